@@ -1,0 +1,246 @@
+// Picture files, the three ways of drawing their pictures, fills and saved windows.
+//
+// A picture is a run stream laid out for the 320-pixel rows of the buffer: records of a 16-bit
+// skip, an 8-bit count and count pixels, ending at the first skip that would carry the offset
+// past 65,535. Every read stays inside the loaded file and every write inside the buffer and
+// its margin, whatever the file holds.
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "gfx/gfx.h"
+
+uint8_t* NSpriteDef = nullptr;
+
+namespace {
+
+size_t fileLength = 0;
+// The entry table as pointers into the loaded file.
+std::vector<const uint8_t*> entries;
+
+const uint8_t* fileEnd() { return NSpriteDef + fileLength; }
+
+uint32_t read32(const uint8_t* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+const uint8_t* stream(int n) {
+    if (n < 1 || n >= static_cast<int>(entries.size())) return nullptr;
+    return entries[n] + 4;  // four bytes that drawing skips
+}
+
+// Walks a run stream from an origin and calls run(offset, pixels, count) for every run.
+// Returns false when the stream reaches past the end of the file before its end mark.
+template <class Run>
+bool walk(const uint8_t* s, uint16_t origin, Run run) {
+    const uint8_t* end = fileEnd();
+    uint16_t offset = origin;
+    for (;;) {
+        if (end - s < 2) return false;
+        uint32_t sum = uint32_t{offset} + (s[0] | (s[1] << 8));
+        s += 2;
+        if (sum > 0xFFFF) return true;
+        offset = static_cast<uint16_t>(sum);
+        if (end - s < 1) return false;
+        uint8_t count = *s++;
+        if (end - s < count) return false;
+        run(offset, s, count);
+        s += count;
+        offset = static_cast<uint16_t>(offset + count);
+    }
+}
+
+uint16_t originOf(int x, int y) { return static_cast<uint16_t>(y * 320 + x); }
+
+// Sprite save record: origin (2 bytes), the stream pointer, then the covered bytes.
+constexpr size_t kRecordHeader = 2 + sizeof(const uint8_t*);
+
+// A stream drawn at (0, 0) must reach its end mark inside the file. A run that wraps the offset
+// past 65,535 ends the check: from there on its course depends on where it is drawn.
+bool streamIsSound(const uint8_t* s) {
+    const uint8_t* end = fileEnd();
+    uint32_t offset = 0;
+    for (;;) {
+        if (end - s < 2) return false;
+        offset += s[0] | (s[1] << 8);
+        s += 2;
+        if (offset > 0xFFFF) return true;
+        if (end - s < 1 || end - s - 1 < *s) return false;
+        offset += *s;
+        s += 1 + *s;
+        if (offset > 0xFFFF) return true;
+    }
+}
+
+bool fileIsSound() {
+    if (fileLength < 2) return false;
+    size_t n = NSpriteDef[0] | (NSpriteDef[1] << 8);
+    if (n < 1 || 2 + 4 * n > fileLength) return false;
+    for (size_t i = 0; i < n; ++i) {
+        uint32_t at = read32(NSpriteDef + 2 + 4 * i);
+        size_t need = i == 0 ? 768 : 4;
+        if (at > fileLength || fileLength - at < need) return false;
+        if (i > 0 && !streamIsSound(NSpriteDef + at + 4)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int NLoadGraph(const char* path) {
+    std::FILE* f = std::fopen(platform::dataPath(path).c_str(), "rb");
+    if (!f) return -2;
+    long length = -1;
+    // A read that fails at once (a directory, say) is a read error, whatever its length.
+    bool readable = !(std::fgetc(f) == EOF && std::ferror(f));
+    if (readable && std::fseek(f, 0, SEEK_END) == 0) length = std::ftell(f);
+    if (length < 0 || std::fseek(f, 0, SEEK_SET) != 0) {
+        std::fclose(f);
+        return -3;
+    }
+    NSpriteDef = new (std::nothrow) uint8_t[length + 32]();
+    if (!NSpriteDef) {
+        std::fclose(f);
+        return -1;
+    }
+    fileLength = static_cast<size_t>(length);
+    uint8_t* dest = NSpriteDef;
+    size_t remaining = fileLength;
+    while (remaining > 0) {
+        size_t chunk = remaining > 65500 ? 65500 : remaining;
+        if (std::fread(dest, 1, chunk, f) != chunk) {
+            std::fclose(f);
+            NUnLoadGraph();
+            return -3;
+        }
+        dest += chunk;
+        remaining -= chunk;
+    }
+    std::fclose(f);
+    if (!fileIsSound()) {
+        NUnLoadGraph();
+        return -2;
+    }
+    N0RelocTable();
+    return 0;
+}
+
+void N0RelocTable() {
+    entries.clear();
+    if (!NSpriteDef) return;
+    size_t n = NSpriteDef[0] | (NSpriteDef[1] << 8);
+    for (size_t i = 0; i < n; ++i) entries.push_back(NSpriteDef + read32(NSpriteDef + 2 + 4 * i));
+}
+
+void NUnLoadGraph() {
+    delete[] NSpriteDef;
+    NSpriteDef = nullptr;
+    fileLength = 0;
+    entries.clear();
+}
+
+int NEntryCount() { return static_cast<int>(entries.size()); }
+
+const uint8_t* NFilePalette() { return entries.empty() ? nullptr : entries[0]; }
+
+void NPlotBlob(int x, int y, int n) {
+    const uint8_t* s = stream(n);
+    if (!s) return;
+    walk(s, originOf(x, y), [](uint16_t at, const uint8_t* px, int count) {
+        std::memcpy(PixlaneBuffer + at, px, count);
+    });
+}
+
+void NClrBlob(int x, int y, int n, uint8_t color) {
+    const uint8_t* s = stream(n);
+    if (!s) return;
+    walk(s, originOf(x, y), [color](uint16_t at, const uint8_t*, int count) {
+        std::memset(PixlaneBuffer + at, color, count);
+    });
+}
+
+size_t NSpriteRecLen(int n) {
+    size_t len = kRecordHeader;
+    if (const uint8_t* s = stream(n))
+        walk(s, 0, [&len](uint16_t, const uint8_t*, int count) { len += count; });
+    return len;
+}
+
+uint8_t* NPlotSprite(int x, int y, int n, uint8_t* save) {
+    const uint8_t* s = stream(n);
+    uint16_t origin = originOf(x, y);
+    std::memcpy(save, &origin, 2);
+    std::memcpy(save + 2, &s, sizeof s);
+    uint8_t* out = save + kRecordHeader;
+    if (!s) return out;
+    walk(s, origin, [&out](uint16_t at, const uint8_t*, int count) {
+        std::memcpy(out, PixlaneBuffer + at, count);
+        out += count;
+    });
+    walk(s, origin, [](uint16_t at, const uint8_t* px, int count) {
+        std::memcpy(PixlaneBuffer + at, px, count);
+    });
+    return out;
+}
+
+void NClrSprite(const uint8_t* save) {
+    uint16_t origin;
+    const uint8_t* s;
+    std::memcpy(&origin, save, 2);
+    std::memcpy(&s, save + 2, sizeof s);
+    if (!s || !NSpriteDef) return;
+    const uint8_t* in = save + kRecordHeader;
+    walk(s, origin, [&in](uint16_t at, const uint8_t*, int count) {
+        std::memcpy(PixlaneBuffer + at, in, count);
+        in += count;
+    });
+}
+
+void NFillArea(uint16_t first, uint16_t last, uint8_t color) {
+    if (first > last) return;
+    std::memset(PixlaneBuffer + first, color, last - first + 1u);
+}
+
+namespace {
+
+// The rectangle's rows as buffer offsets and a width that stays inside the buffer's margin.
+template <class Row>
+void rows(int x1, int y1, int x2, int y2, Row row) {
+    if (x1 > x2 || y1 > y2) return;
+    int width = x2 - x1 + 1;
+    if (width > 320) width = 320;
+    for (int y = y1; y <= y2; ++y) row(originOf(x1, y), width);
+}
+
+}  // namespace
+
+void NFillWind(int x1, int y1, int x2, int y2, uint8_t color) {
+    rows(x1, y1, x2, y2, [color](uint16_t at, int w) { std::memset(PixlaneBuffer + at, color, w); });
+}
+
+uint16_t NSaveLen(int x1, int y1, int x2, int y2) {
+    return static_cast<uint16_t>((y2 - y1 + 1) * (x2 - x1 + 1) + 8);
+}
+
+uint8_t* NSaveWind(int x1, int y1, int x2, int y2, uint8_t* save) {
+    const int16_t corners[4] = {static_cast<int16_t>(x1), static_cast<int16_t>(y1),
+                                static_cast<int16_t>(x2), static_cast<int16_t>(y2)};
+    std::memcpy(save, corners, 8);
+    uint8_t* out = save + 8;
+    rows(x1, y1, x2, y2, [&out](uint16_t at, int w) {
+        std::memcpy(out, PixlaneBuffer + at, w);
+        out += w;
+    });
+    return out;
+}
+
+void NBackWind(const uint8_t* save) {
+    int16_t c[4];
+    std::memcpy(c, save, 8);
+    const uint8_t* in = save + 8;
+    rows(c[0], c[1], c[2], c[3], [&in](uint16_t at, int w) {
+        std::memcpy(PixlaneBuffer + at, in, w);
+        in += w;
+    });
+}

@@ -1,0 +1,154 @@
+#include "platform/headless/headless.h"
+
+#include <deque>
+
+#include "platform/backend.h"
+
+namespace platform::headless {
+
+namespace {
+
+enum class Kind { Key, Extended, Move, Press, Release, Wait };
+
+struct Event {
+    Kind kind;
+    int a = 0, b = 0;
+};
+
+constexpr uint64_t kStartOfDay = 10ull * 3600 * 1000000;  // 10:00:00
+constexpr int64_t kCalendarStart = 1798761600;            // 2027-01-01 00:00:00 UTC
+
+class Headless final : public Backend {
+public:
+    std::deque<Event> script;
+    std::vector<DrawnText> texts;
+    uint64_t clock = 0;
+    uint64_t waitUntil = 0;
+    bool waiting = false;
+    uint64_t lastDelivery = 0;
+    uint64_t idleLimit = 120ull * 1000000;
+    bool logging = false;
+    std::vector<DacBlock> dac;
+
+    void portWritten(uint16_t port, uint8_t value) override {
+        if (!logging) return;
+        if (port == kDacWriteIndex) dac.push_back(DacBlock{value, {}});
+        else if (port == kDacData && !dac.empty()) dac.back().bytes.push_back(value);
+    }
+
+    void setMode(bool) override {}
+    uint64_t now() override { return clock; }
+    uint64_t microsSinceMidnight() override { return (kStartOfDay + clock) % 86400000000ull; }
+    int64_t calendarTime() override { return kCalendarStart + static_cast<int64_t>(clock / 1000000); }
+    // Each reading of the clock costs a millisecond, so timed computations end.
+    void clockRead() override { advance(1000); }
+
+    void advance(uint64_t micros) {
+        clock += micros;
+        if (script.empty() && clock - lastDelivery > idleLimit) throw ScriptExhausted{clock};
+    }
+
+    void pump() override {
+        if (script.empty()) return;
+        Event& e = script.front();
+        Machine& m = machine();
+        switch (e.kind) {
+            case Kind::Wait:
+                if (!waiting) {
+                    waiting = true;
+                    waitUntil = clock + static_cast<uint64_t>(e.a) * 1000;
+                }
+                if (clock < waitUntil) return;
+                waiting = false;
+                break;
+            case Kind::Key:
+                if (!m.keys.empty()) return;
+                m.pushKey(e.a);
+                break;
+            case Kind::Extended:
+                if (!m.keys.empty()) return;
+                m.pushExtended(e.a);
+                break;
+            case Kind::Move:
+                m.mouseX = e.a;
+                m.mouseY = e.b;
+                break;
+            case Kind::Press:
+                m.press(e.a);
+                break;
+            case Kind::Release:
+                m.release(e.a);
+                break;
+        }
+        script.pop_front();
+        lastDelivery = clock;
+    }
+
+    void idle(uint64_t maxMicros) override {
+        uint64_t step = maxMicros ? maxMicros : 1;
+        if (waiting && waitUntil > clock) step = std::min(step, waitUntil - clock);
+        advance(step);
+        pump();
+    }
+
+    void sleep(uint64_t micros) override {
+        advance(micros);
+        pump();
+    }
+
+    [[noreturn]] void terminate(int status) override { throw Terminated{status}; }
+
+    void textDrawn(int x, int y, const char* s, int color, int background) override {
+        texts.push_back(DrawnText{x, y, s, color, background});
+    }
+};
+
+Headless& the() {
+    static Headless h;
+    return h;
+}
+
+void add(Kind k, int a = 0, int b = 0) { the().script.push_back(Event{k, a, b}); }
+
+}  // namespace
+
+void start(bool mousePresent) {
+    Headless& h = the();
+    h.script.clear();
+    h.texts.clear();
+    h.clock = 0;
+    h.waiting = false;
+    h.lastDelivery = 0;
+    h.idleLimit = 120ull * 1000000;
+    h.logging = false;
+    h.dac.clear();
+    install(&h);
+    machine().mousePresent = mousePresent;
+}
+
+void key(int code) { add(Kind::Key, code); }
+void extended(int scan) { add(Kind::Extended, scan); }
+void text(const std::string& s) {
+    for (unsigned char c : s) key(c);
+}
+void mouseMove(int x, int y) { add(Kind::Move, x, y); }
+void press(int button) { add(Kind::Press, button); }
+void release(int button) { add(Kind::Release, button); }
+void click(int x, int y, int button) {
+    mouseMove(x, y);
+    press(button);
+    release(button);
+}
+void wait(unsigned ms) { add(Kind::Wait, static_cast<int>(ms)); }
+bool scriptDone() { return the().script.empty(); }
+void setIdleLimit(unsigned ms) { the().idleLimit = uint64_t{ms} * 1000; }
+uint64_t nowMicros() { return the().clock; }
+const std::vector<DrawnText>& drawnTexts() { return the().texts; }
+void clearDrawnTexts() { the().texts.clear(); }
+void logDac(bool on) {
+    the().logging = on;
+    the().dac.clear();
+}
+const std::vector<DacBlock>& dacLog() { return the().dac; }
+
+}  // namespace platform::headless

@@ -1,0 +1,55 @@
+// The headless machine for tests and tools: a virtual clock that moves only when the program
+// waits, a script of input events, a record of every string the text routine draws, and
+// screen captures. platform::terminate throws platform::Terminated here.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform::headless {
+
+// Thrown when the program keeps waiting for input after the script is used up, so that no
+// test can hang.
+struct ScriptExhausted {
+    uint64_t micros;  // virtual time when the run gave up
+};
+
+// Installs a fresh headless machine (black video memory and DAC, empty script, clock at
+// 10:00:00.00) and resets every platform counter.
+void start(bool mousePresent = true);
+
+// ---- The script: events are delivered one per poll, in order. A key waits until the
+// keyboard buffer is empty.
+void key(int code);          // a plain key: its character or control code
+void extended(int scan);     // an extended key: 0, then the scan code
+void text(const std::string& s);
+void mouseMove(int x, int y);
+void press(int button = 0);
+void release(int button = 0);
+void click(int x, int y, int button = 0);  // move, press, release
+void wait(unsigned ms);      // later events come at least this much virtual time later
+bool scriptDone();
+// How long the program may wait for input after the script is used up (virtual ms).
+void setIdleLimit(unsigned ms);
+
+uint64_t nowMicros();
+
+struct DrawnText {
+    int x, y;
+    std::string text;
+    int color, background;
+};
+const std::vector<DrawnText>& drawnTexts();
+void clearDrawnTexts();
+
+// The DAC writes since logging began: one block per write to the index port 3C8h, with the
+// bytes sent to the data port after it.
+struct DacBlock {
+    int index;
+    std::vector<uint8_t> bytes;
+};
+void logDac(bool on);
+const std::vector<DacBlock>& dacLog();
+
+}  // namespace platform::headless

@@ -1,0 +1,292 @@
+// The emulated machine shared by both backends: video memory, the DAC, the tick counter, the
+// retrace bit, the mouse driver's counters and the keyboard buffer.
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/backend.h"
+
+namespace platform {
+
+namespace {
+
+Machine theMachine;
+Backend* current = nullptr;
+
+constexpr uint64_t kFrameMicros = 1000000 / 70;  // 14,285 us: one 70 Hz frame
+constexpr uint64_t kRetraceMicros = 2000;        // how long bit 3 stays set after a frame starts
+constexpr uint64_t kPollMicros = 10000;          // longest wait of an idle keyboard/mouse poll
+constexpr uint64_t kSpinMicros = 300;            // two empty polls this close: the program idles
+
+uint64_t lastEmptyPoll = 0;
+uint16_t lastTicks = 0;
+
+// An empty poll waits only when the program is spinning on polls, so a computation that looks
+// at the keyboard now and then (the engine thinking) is never slowed down.
+void emptyPoll(uint64_t horizon) {
+    Backend& b = backend();
+    uint64_t t = b.now();
+    if (t - lastEmptyPoll < kSpinMicros) b.idle(horizon);
+    lastEmptyPoll = b.now();
+}
+
+uint64_t ticksToMicros(uint64_t ticks) { return (ticks * 65536 * 1000000 + 1193181) / 1193182; }
+uint64_t microsToTicks(uint64_t micros) { return micros * 1193182 / 65536 / 1000000; }
+
+}  // namespace
+
+void Machine::press(int button) {
+    mouseButtons |= 1 << button;
+    ++presses[button];
+    pressX[button] = mouseX;
+    pressY[button] = mouseY;
+}
+
+void Machine::release(int button) {
+    mouseButtons &= ~(1 << button);
+    ++releases[button];
+    releaseX[button] = mouseX;
+    releaseY[button] = mouseY;
+}
+
+void Machine::pushKey(int code) { keys.push_back(code & 0xFF); }
+
+void Machine::pushExtended(int scan) {
+    keys.push_back(0);
+    keys.push_back(scan);
+}
+
+Machine& machine() { return theMachine; }
+
+void install(Backend* b) {
+    current = b;
+    theMachine = Machine{};
+    lastEmptyPoll = 0;
+    lastTicks = 0;
+}
+
+Backend& backend() {
+    if (!current) {
+        std::fputs("platform: no backend installed\n", stderr);
+        std::abort();
+    }
+    return *current;
+}
+
+// ---- Display -------------------------------------------------------------------------------
+
+void setGraphicsMode() {
+    theMachine.graphics = true;
+    theMachine.videoChanged = true;
+    backend().setMode(true);
+}
+
+void setTextMode() {
+    theMachine.graphics = false;
+    backend().setMode(false);
+}
+
+bool inGraphicsMode() { return theMachine.graphics; }
+
+uint8_t* videoMemory() {
+    theMachine.videoChanged = true;
+    return theMachine.video.data();
+}
+
+const uint8_t* videoContents() { return theMachine.video.data(); }
+
+const uint8_t* dacPalette() { return theMachine.dac.data(); }
+
+void outp(uint16_t port, uint8_t value) {
+    Machine& m = theMachine;
+    backend().portWritten(port, value);
+    switch (port) {
+        case kDacWriteIndex:
+            m.dacWrite = value * 3;
+            break;
+        case kDacReadIndex:
+            m.dacRead = value * 3;
+            break;
+        case kDacData:
+            m.dac[m.dacWrite] = value & 63;
+            m.dacWrite = (m.dacWrite + 1) % 768;
+            m.videoChanged = true;
+            break;
+        default:
+            break;
+    }
+}
+
+uint8_t inp(uint16_t port) {
+    Machine& m = theMachine;
+    if (port == kDacData) {
+        uint8_t v = m.dac[m.dacRead];
+        m.dacRead = (m.dacRead + 1) % 768;
+        return v;
+    }
+    if (port == kInputStatus) {
+        Backend& b = backend();
+        uint64_t phase = b.now() % kFrameMicros;
+        if (phase < kRetraceMicros) return kRetraceBit;
+        // Nobody reads this port but to wait for the retrace: sleep until the next frame.
+        b.idle(kFrameMicros - phase);
+        return (b.now() % kFrameMicros) < kRetraceMicros ? kRetraceBit : 0;
+    }
+    return 0xFF;
+}
+
+// ---- Time ----------------------------------------------------------------------------------
+
+uint16_t biosTicks() {
+    Backend& b = backend();
+    b.pump();
+    uint64_t micros = b.microsSinceMidnight();
+    uint16_t ticks = static_cast<uint16_t>(microsToTicks(micros));
+    if (ticks == lastTicks) {
+        uint64_t next = ticksToMicros(microsToTicks(micros) + 1);
+        uint64_t t = b.now();
+        if (t - lastEmptyPoll < kSpinMicros) b.idle(next > micros ? next - micros : 1);
+        lastEmptyPoll = b.now();
+        ticks = static_cast<uint16_t>(microsToTicks(b.microsSinceMidnight()));
+    }
+    lastTicks = ticks;
+    return ticks;
+}
+
+void delayMs(unsigned ms) { backend().sleep(uint64_t{ms} * 1000); }
+
+TimeOfDay timeOfDay() {
+    Backend& b = backend();
+    b.clockRead();
+    uint64_t cs = b.microsSinceMidnight() / 10000;
+    return TimeOfDay{static_cast<int>(cs / 360000), static_cast<int>(cs / 6000 % 60),
+                     static_cast<int>(cs / 100 % 60), static_cast<int>(cs % 100)};
+}
+
+int64_t calendarTime() {
+    backend().clockRead();
+    return backend().calendarTime();
+}
+
+// ---- Mouse ---------------------------------------------------------------------------------
+
+bool mouseReset(int& buttons) {
+    Machine& m = theMachine;
+    backend().pump();
+    buttons = m.mousePresent ? 2 : 0;
+    if (!m.mousePresent) return false;
+    m.mouseX = kWidth / 2;
+    m.mouseY = kHeight / 2;
+    m.presses[0] = m.presses[1] = m.releases[0] = m.releases[1] = 0;
+    return true;
+}
+
+void mouseStatus(int& x, int& y, int& buttons) {
+    Machine& m = theMachine;
+    backend().pump();
+    static int lastX = -1, lastY = -1, lastButtons = -1;
+    if (m.mouseX == lastX && m.mouseY == lastY && m.mouseButtons == lastButtons)
+        emptyPoll(kPollMicros);
+    lastX = m.mouseX;
+    lastY = m.mouseY;
+    lastButtons = m.mouseButtons;
+    x = m.mouseX;
+    y = m.mouseY;
+    buttons = m.mouseButtons;
+}
+
+void mouseSetPosition(int x, int y) {
+    Machine& m = theMachine;
+    m.mouseX = x < 0 ? 0 : x >= kWidth ? kWidth - 1 : x;
+    m.mouseY = y < 0 ? 0 : y >= kHeight ? kHeight - 1 : y;
+}
+
+int mousePressCount(int button, int& x, int& y) {
+    Machine& m = theMachine;
+    backend().pump();
+    button &= 1;
+    int n = m.presses[button];
+    if (n == 0) emptyPoll(kPollMicros);
+    m.presses[button] = 0;
+    x = m.pressX[button];
+    y = m.pressY[button];
+    return n;
+}
+
+int mouseReleaseCount(int button, int& x, int& y) {
+    Machine& m = theMachine;
+    backend().pump();
+    button &= 1;
+    int n = m.releases[button];
+    if (n == 0) emptyPoll(kPollMicros);
+    m.releases[button] = 0;
+    x = m.releaseX[button];
+    y = m.releaseY[button];
+    return n;
+}
+
+// ---- Keyboard ------------------------------------------------------------------------------
+
+bool kbhit() {
+    backend().pump();
+    if (theMachine.keys.empty()) emptyPoll(kPollMicros);
+    return !theMachine.keys.empty();
+}
+
+int getch() {
+    while (theMachine.keys.empty()) backend().idle(kPollMicros);
+    int k = theMachine.keys.front();
+    theMachine.keys.pop_front();
+    return k;
+}
+
+// ---- Files ---------------------------------------------------------------------------------
+
+namespace {
+
+std::string unixPath(const char* dosPath) {
+    std::string p(dosPath);
+    for (char& c : p)
+        if (c == '\\') c = '/';
+    while (p.rfind("./", 0) == 0) p.erase(0, 2);
+    return p;
+}
+
+std::string findDataDirectory() {
+    namespace fs = std::filesystem;
+    if (const char* env = std::getenv("VELDARO_DATA"); env && *env) return env;
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        fs::path dir = exe.parent_path();
+        for (fs::path candidate : {dir / "data", dir / ".." / "share" / "veldaro"})
+            if (fs::is_directory(candidate, ec)) return fs::weakly_canonical(candidate).string();
+    }
+    return "data";
+}
+
+}  // namespace
+
+const std::string& dataDirectory() {
+    static const std::string dir = findDataDirectory();
+    return dir;
+}
+
+std::string dataPath(const char* dosPath) {
+    std::string p = unixPath(dosPath);
+    return p.rfind('/', 0) == 0 ? p : dataDirectory() + "/" + p;  // absolute paths stay
+}
+
+std::string userPath(const char* dosPath) { return unixPath(dosPath); }
+
+// ---- Process -------------------------------------------------------------------------------
+
+void terminate(int status) {
+    backend().terminate(status);
+    std::abort();  // a backend's terminate does not come back
+}
+
+void textDrawn(int x, int y, const char* text, int color, int background) {
+    if (current) current->textDrawn(x, y, text, color, background);
+}
+
+}  // namespace platform

@@ -1,0 +1,255 @@
+// The SDL2 window: the 320 x 200 picture scaled by whole numbers with the 4:3 aspect of the
+// original screen (each picture row 1.2 pixels high), Alt+Enter for full screen, the close
+// button as the End key. Waiting is done on SDL's event queue, so a program that polls at a
+// prompt sleeps instead of spinning.
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <thread>
+
+#include "platform/backend.h"
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr uint64_t kPresentMicros = 1000000 / 70;
+
+class SdlBackend final : public Backend {
+public:
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    SDL_Rect dest{0, 0, 0, 0};
+    uint64_t lastPresent = 0;
+    bool swallowText = false;  // the key went in as a control key: drop its text event
+    std::chrono::steady_clock::time_point origin = std::chrono::steady_clock::now();
+
+    uint64_t now() override {
+        return std::chrono::duration_cast<std::chrono::microseconds>(
+                   std::chrono::steady_clock::now() - origin)
+            .count();
+    }
+
+    uint64_t microsSinceMidnight() override {
+        auto t = std::chrono::system_clock::now();
+        std::time_t secs = std::chrono::system_clock::to_time_t(t);
+        std::tm local{};
+        localtime_r(&secs, &local);
+        auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
+                          t.time_since_epoch()).count() % 1000000;
+        return ((local.tm_hour * 60ull + local.tm_min) * 60 + local.tm_sec) * 1000000 + micros;
+    }
+
+    int64_t calendarTime() override { return static_cast<int64_t>(std::time(nullptr)); }
+
+    void setMode(bool graphics) override {
+        if (graphics) {
+            if (!window) open();
+        } else {
+            close();
+        }
+    }
+
+    void open() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            std::fprintf(stderr, "veldaro: cannot open the display: %s\n", SDL_GetError());
+            std::exit(1);
+        }
+        SDL_DisplayMode mode;
+        int scale = 3;
+        if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+            scale = 1;
+            while (320 * (scale + 1) <= mode.w * 9 / 10 && 240 * (scale + 1) <= mode.h * 9 / 10)
+                ++scale;
+        }
+        window = SDL_CreateWindow("Veldaro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  320 * scale, 240 * scale, SDL_WINDOW_RESIZABLE);
+        if (window) renderer = SDL_CreateRenderer(window, -1, 0);
+        if (renderer)
+            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
+        if (!texture) {
+            std::fprintf(stderr, "veldaro: cannot open a window: %s\n", SDL_GetError());
+            std::exit(1);
+        }
+        SDL_ShowCursor(SDL_DISABLE);  // the program draws its own pointer
+        SDL_StartTextInput();
+        machine().videoChanged = true;
+        present();
+    }
+
+    void close() {
+        if (texture) SDL_DestroyTexture(texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        texture = nullptr;
+        renderer = nullptr;
+        window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // The largest whole-number scale of 320 x 240 that fits, centred.
+    void layout() {
+        int w, h;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        int scale = std::max(1, std::min(w / 320, h / 240));
+        dest = SDL_Rect{(w - 320 * scale) / 2, (h - 240 * scale) / 2, 320 * scale, 240 * scale};
+    }
+
+    void present() {
+        if (!texture) return;
+        Machine& m = machine();
+        void* pixels;
+        int pitch;
+        if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+            uint32_t colors[256];
+            for (int i = 0; i < 256; ++i) {
+                const uint8_t* c = &m.dac[i * 3];
+                auto up = [](uint8_t v) { return uint32_t((v << 2) | (v >> 4)); };
+                colors[i] = 0xFF000000u | (up(c[0]) << 16) | (up(c[1]) << 8) | up(c[2]);
+            }
+            for (int y = 0; y < kHeight; ++y) {
+                auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+                const uint8_t* src = &m.video[y * kWidth];
+                for (int x = 0; x < kWidth; ++x) row[x] = colors[src[x]];
+            }
+            SDL_UnlockTexture(texture);
+        }
+        layout();
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, texture, nullptr, &dest);
+        SDL_RenderPresent(renderer);
+        m.videoChanged = false;
+        lastPresent = now();
+    }
+
+    void mouseAt(int wx, int wy) {
+        if (dest.w == 0) return;
+        Machine& m = machine();
+        int x = (wx - dest.x) * kWidth / dest.w;
+        int y = (wy - dest.y) * kHeight / dest.h;
+        m.mouseX = std::clamp(x, 0, kWidth - 1);
+        m.mouseY = std::clamp(y, 0, kHeight - 1);
+    }
+
+    void keyDown(const SDL_KeyboardEvent& k) {
+        Machine& m = machine();
+        SDL_Keymod mod = static_cast<SDL_Keymod>(k.keysym.mod);
+        bool ctrl = mod & KMOD_CTRL, alt = mod & KMOD_ALT;
+        SDL_Keycode sym = k.keysym.sym;
+        swallowText = false;
+        if (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER)) {
+            bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+            SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            m.videoChanged = true;
+            swallowText = true;
+            return;
+        }
+        switch (sym) {
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER: m.pushKey(ctrl ? key::CtrlEnter : key::Enter); return;
+            case SDLK_BACKSPACE: m.pushKey(ctrl ? key::CtrlBackspace : key::Backspace); return;
+            case SDLK_ESCAPE: m.pushKey(key::Esc); return;
+            case SDLK_UP: m.pushExtended(key::Up); return;
+            case SDLK_DOWN: m.pushExtended(key::Down); return;
+            case SDLK_LEFT: m.pushExtended(ctrl ? key::CtrlLeft : key::Left); return;
+            case SDLK_RIGHT: m.pushExtended(ctrl ? key::CtrlRight : key::Right); return;
+            case SDLK_INSERT: m.pushExtended(key::Insert); return;
+            case SDLK_DELETE: m.pushExtended(key::Delete); return;
+            case SDLK_END: m.pushExtended(key::End); return;
+            case SDLK_F1: m.pushExtended(key::F1); return;
+            case SDLK_F2: m.pushExtended(key::F2); return;
+            case SDLK_F5: m.pushExtended(key::F5); return;
+            case SDLK_F7: m.pushExtended(key::F7); return;
+            case SDLK_F8: m.pushExtended(key::F8); return;
+            default: break;
+        }
+        if (alt && sym == SDLK_m) {
+            m.pushExtended(key::AltM);
+            swallowText = true;
+        } else if (ctrl || alt) {
+            swallowText = true;  // no other control or Alt combination is a key of the program
+        }
+    }
+
+    void handle(const SDL_Event& e) {
+        Machine& m = machine();
+        switch (e.type) {
+            case SDL_QUIT: m.pushExtended(key::End); break;
+            case SDL_KEYDOWN: keyDown(e.key); break;
+            case SDL_TEXTINPUT:
+                if (!swallowText)
+                    for (const char* c = e.text.text; *c; ++c)
+                        if (*c >= 32 && *c < 127) m.pushKey(*c);
+                swallowText = false;
+                break;
+            case SDL_MOUSEMOTION: mouseAt(e.motion.x, e.motion.y); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : -1;
+                if (b < 0) break;
+                mouseAt(e.button.x, e.button.y);
+                if (e.type == SDL_MOUSEBUTTONDOWN) m.press(b); else m.release(b);
+                break;
+            }
+            case SDL_WINDOWEVENT: m.videoChanged = true; break;
+            default: break;
+        }
+    }
+
+    void pump() override {
+        if (!window) return;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) handle(e);
+        if (machine().videoChanged && now() - lastPresent >= kPresentMicros) present();
+    }
+
+    void idle(uint64_t maxMicros) override {
+        pump();
+        uint64_t wait = maxMicros;
+        if (machine().videoChanged) {
+            uint64_t since = now() - lastPresent;
+            wait = std::min(wait, since >= kPresentMicros ? 0 : kPresentMicros - since);
+        }
+        if (!window || wait < 2000) {
+            std::this_thread::sleep_for(std::chrono::microseconds(wait));
+        } else {
+            SDL_Event e;
+            if (SDL_WaitEventTimeout(&e, static_cast<int>(wait / 1000))) handle(e);
+        }
+        pump();
+    }
+
+    void sleep(uint64_t micros) override {
+        uint64_t until = now() + micros;
+        for (uint64_t t = now(); t < until; t = now()) idle(until - t);
+    }
+
+    [[noreturn]] void terminate(int status) override {
+        close();
+        SDL_Quit();
+        std::fflush(stdout);
+        std::exit(status);
+    }
+};
+
+}  // namespace
+
+void install() {
+    static SdlBackend backend;
+    platform::install(&backend);
+    if (SDL_Init(0) != 0) {
+        std::fprintf(stderr, "veldaro: SDL cannot start: %s\n", SDL_GetError());
+        std::exit(1);
+    }
+}
+
+}  // namespace platform::sdl
