@@ -26,15 +26,34 @@ extern const LangText t0000end, t0001end;
 // The promotion chooser.
 extern const LangText t000ch;
 
-// Main-menu titles, and the entry numbers (the same in every language).
+// Main-menu titles, and the entry numbers (the same in every language); entry 22 is blank.
 extern const LangText tm1000, tm200a, tm200b, tm200c, tm200d, tm200e, tm200f, tm200g, tm200h,
-    tm300a, tm300b, tm400a, tm400b, tm400c, tm5000, tm6000, tm7000, tm8000, tm9000, tm1000_,
-    tm1100, tm1200, tm2200, tm1300;
-extern const char *const tm1000n, *const tm200an, *const tm200bn, *const tm200cn,
-    *const tm200dn, *const tm200en, *const tm200fn, *const tm200gn, *const tm200hn,
-    *const tm300an, *const tm300bn, *const tm400an, *const tm400bn, *const tm400cn,
-    *const tm5000n, *const tm6000n, *const tm7000n, *const tm8000n, *const tm9000n,
-    *const tm1000_n, *const tm1100n, *const tm1200n, *const tm2200n, *const tm1300n;
+    tm300a, tm300b, tm400a, tm400b, tm400c, tm5000, tm6000, tm7000, tm8000, tm9000, tm10000,
+    tm11000, tm12000, tmblank, tm13000;
+extern const char* const tm1000n;
+extern const char* const tm200an;
+extern const char* const tm200bn;
+extern const char* const tm200cn;
+extern const char* const tm200dn;
+extern const char* const tm200en;
+extern const char* const tm200fn;
+extern const char* const tm200gn;
+extern const char* const tm200hn;
+extern const char* const tm300an;
+extern const char* const tm300bn;
+extern const char* const tm400an;
+extern const char* const tm400bn;
+extern const char* const tm400cn;
+extern const char* const tm5000n;
+extern const char* const tm6000n;
+extern const char* const tm7000n;
+extern const char* const tm8000n;
+extern const char* const tm9000n;
+extern const char* const tm10000n;
+extern const char* const tm11000n;
+extern const char* const tm12000n;
+extern const char* const tmblankn;
+extern const char* const tm13000n;
 
 // Every table above, for checks of the whole collection.
 struct NamedText {
