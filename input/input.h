@@ -1,0 +1,96 @@
+// The input services: they merge the mouse and the keyboard into the few things a lesson asks
+// for -- an icon, a board square, a move, yes or no, a square name -- and return small codes,
+// so a lesson never sees raw input. They also own the two keys that act everywhere keys are
+// read through getKey: End asks to quit the program, Alt+M asks for the main menu.
+#pragma once
+
+#include <cstdint>
+
+#include "app/testi.h"  // LangText, Lang, and the yes and no words YL, NL
+
+// Result codes shared by the services and their callers.
+namespace result {
+// 0..63: a board square.
+constexpr int16_t Ok = 64;        // OK icon
+constexpr int16_t Back = 65;      // left-arrow icon (back, repeat)
+constexpr int16_t Forward = 66;   // right-arrow icon (forward, continue)
+constexpr int16_t Help = 67;      // help icon
+constexpr int16_t Answer = 68;    // answer icon
+constexpr int16_t Nothing = 70;   // a click on no icon and no square; no square under the pointer
+constexpr int16_t Wrong = 100;    // a wrong answer (exercise makers)
+constexpr int16_t Menu = 110;     // Alt+M
+constexpr int16_t Move = 120;     // getMove: a move was entered
+constexpr int16_t Yes = 120;      // getYN, getYNSosp
+constexpr int16_t No = 130;
+constexpr int16_t Idle = 200;     // a non-blocking poll found nothing
+}  // namespace result
+
+// Key codes as getKey returns them: a plain key is its character (a signed byte widened), an
+// extended key its scan code * 256.
+namespace keycode {
+constexpr int16_t Enter = 13, CtrlEnter = 10, Backspace = 8, CtrlBackspace = 127, Esc = 27;
+constexpr int16_t Bang = 33, Question = 63;
+constexpr int16_t Up = 0x4800, Down = 0x5000, Left = 0x4B00, Right = 0x4D00, Insert = 0x5200,
+                  Delete = 0x5300, End = 0x4F00, AltM = 0x3200, CtrlLeft = 0x7300,
+                  CtrlRight = 0x7400;
+}  // namespace keycode
+
+// Set by getKey when the key it read was Alt+M, cleared by every other call.
+extern uint8_t MenuReq;
+// The square cursor, a square or 70, kept between calls; and the square its frame is drawn on
+// (70: none). Both start at 70; start-up puts them on 0 (A1) when there is no mouse.
+extern int16_t Sq_Hot, OldSq_Hot;
+
+// Reads a key: with wait 0 returns 0 when none is waiting, else waits for one. End asks to quit
+// (after throwing away one more waiting character, if any) and comes back as End when the
+// learner declines; Alt+M sets MenuReq.
+int16_t getKey(int16_t wait);
+// 1 when a left-button press is pending or a key is waiting (both are taken and dropped).
+int16_t KeyPress();
+// Reads one waiting key if no menu request is pending (a key other than Alt+M is lost);
+// returns MenuReq.
+int16_t MenuR();
+
+// 1 for the icon codes 64..68 and the menu request 110.
+int16_t IsIcon(int16_t code);
+
+// The icons of the lesson screen: hot rectangle (hot-spot coordinates, inclusive), pressed
+// picture and where it is drawn, key.
+//   OK           64  x 5..48,   y 40..65  picture 14 at (5, 40)   Ctrl+Enter
+//   left arrow   65  x 51..75,  y 40..65  picture 15 at (51, 40)  Ctrl+Left
+//   right arrow  66  x 80..104, y 40..65  picture 16 at (80, 40)  Ctrl+Right
+//   help         67  x 51..75,  y 11..36  picture 17 at (51, 11)  "?"
+//   answer       68  x 80..104, y 11..36  picture 18 at (80, 11)  "!"
+//   menu        110  -                                            Alt+M
+// Shows a pressed icon: the picture as a sprite at (x, y), the panel (0, 0)-(114, 75) copied,
+// 250 ms, the sprite taken off and the panel copied again.
+void PremiIcon(int16_t x, int16_t y, int16_t picture);
+// 1 when (x, y) lies in the icon's rectangle, after showing it pressed; else 0.
+int16_t TestOK(int16_t x, int16_t y);
+int16_t TestARRSX(int16_t x, int16_t y);
+int16_t TestARRDX(int16_t x, int16_t y);
+int16_t TestRISP(int16_t x, int16_t y);
+int16_t TestHELP(int16_t x, int16_t y);
+
+// Waits for an icon, clicked or by its key: 64..68 or 110.
+int16_t getMouseIcon();
+// One non-blocking poll of mouse and keyboard: 64..68, 110, 70 (a click or key that is no
+// icon) or 200 (nothing happened).
+int16_t __getMouseIcon();
+// One non-blocking mouse poll: the code of a pressed icon, else 70.
+int16_t _getMouseIcon();
+
+// Lets the learner pick a board square, with the mouse or with the cursor (arrow keys, Insert
+// to pick): 0..63, an icon code 64..68, 110, or 70 (Insert while the cursor is on no square).
+int16_t getMouseSquare();
+// Lets the learner enter a move: a square with a piece, then a target. 120 with from and to
+// set, or an icon code 64..68 or 110. Picking the selected piece again drops the selection.
+int16_t getMove(int16_t& from, int16_t& to);
+// A yes/no question in the box (9, 69)-(102, 80), icons allowed: 120, 130, 64..68 or 110.
+int16_t getYN();
+// The same box without icons: 120, 130 or 110.
+int16_t getYNSosp();
+// A field for typing a square name: buf holds len + 1 bytes; letters a..h and digits 1..8 are
+// taken in upper case. Returns 64 when the full name is confirmed (Enter, Ctrl+Enter or the OK
+// icon), another icon code 65..68, or 110. The typed text stays in buf.
+int16_t gened(char* buf, int16_t len, int16_t x, int16_t y, int16_t color, uint8_t back);
