@@ -32,10 +32,10 @@ extern TextSlot TextSlots[kTextSlots];
 extern const uint8_t colarr[10];
 // The colour and background the last colour change replaced (one level, for BackCol).
 extern uint8_t OldCl, OldBkCl;
-// The picture buffer text is drawn into.
-extern uint8_t* bufseg;
+// The picture buffer text is drawn into: always the current one.
+extern uint8_t*& bufseg;
 
-// Clears the slots, takes the picture buffer as the target, loads font8.chv into slot 1 as
+// Clears the slots, loads font8.chv into slot 1 as
 // proportional and sets it to colour index 0 on background 0. 0, or -1 when the font cannot be
 // loaded.
 int InitTextVga();

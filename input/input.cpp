@@ -1,0 +1,399 @@
+// The input services: keys, icons, square picks, moves, yes/no answers, the square-name field.
+#include "input/input.h"
+
+#include <cctype>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "app/app.h"
+#include "board/board.h"
+#include "gfx/gfx.h"
+#include "input/mouse.h"
+#include "platform/platform.h"
+#include "textvga/textvga.h"
+
+uint8_t MenuReq = 0;
+int16_t Sq_Hot = 70;
+int16_t OldSq_Hot = 70;
+
+namespace {
+
+constexpr int16_t kNoSquare = 70;
+
+struct Icon {
+    int16_t code;
+    int16_t x1, x2, y1, y2;
+    int16_t picture, px, py;
+};
+
+constexpr Icon kOk{64, 5, 48, 40, 65, 14, 5, 40};
+constexpr Icon kBack{65, 51, 75, 40, 65, 15, 51, 40};
+constexpr Icon kForward{66, 80, 104, 40, 65, 16, 80, 40};
+constexpr Icon kHelp{67, 51, 75, 11, 36, 17, 51, 11};
+constexpr Icon kAnswer{68, 80, 104, 11, 36, 18, 80, 11};
+
+int16_t testIcon(const Icon& icon, int16_t x, int16_t y) {
+    if (x < icon.x1 || x > icon.x2 || y < icon.y1 || y > icon.y2) return 0;
+    PremiIcon(icon.px, icon.py, icon.picture);
+    return 1;
+}
+
+// A click tested against the icons in their order: OK, left, right, answer, help.
+int16_t iconAt(int16_t x, int16_t y) {
+    if (TestOK(x, y)) return result::Ok;
+    if (TestARRSX(x, y)) return result::Back;
+    if (TestARRDX(x, y)) return result::Forward;
+    if (TestRISP(x, y)) return result::Answer;
+    if (TestHELP(x, y)) return result::Help;
+    return result::Nothing;
+}
+
+void pressIcon(const Icon& icon) { PremiIcon(icon.px, icon.py, icon.picture); }
+
+// The six icon keys: the five icons with their press shown, Alt+M without; anything else 70.
+int16_t iconKey(int16_t k) {
+    switch (k) {
+        case keycode::CtrlEnter: pressIcon(kOk); return result::Ok;
+        case keycode::CtrlLeft: pressIcon(kBack); return result::Back;
+        case keycode::CtrlRight: pressIcon(kForward); return result::Forward;
+        case keycode::Question: pressIcon(kHelp); return result::Help;
+        case keycode::Bang: pressIcon(kAnswer); return result::Answer;
+        case keycode::AltM: return result::Menu;
+        default: return result::Nothing;
+    }
+}
+
+// A press of the left button: presses reported by one poll, with the hot spot.
+struct Poll {
+    int16_t presses = 0;
+    int16_t x = 0, y = 0;
+};
+
+Poll pollMouse() {
+    Poll p;
+    int16_t status = 0;
+    p.x = static_cast<int16_t>(MxL + 4);
+    p.y = static_cast<int16_t>(MyL + 4);
+    GetMousePress(0, status, p.presses, p.x, p.y);
+    return p;
+}
+
+int16_t lang() { return Lang >= 0 && Lang < 5 ? Lang : 1; }
+
+// The first letter of a word, in upper case.
+int firstLetter(const char* word) { return std::toupper(static_cast<unsigned char>(word[0])); }
+
+// 120 for the first letter of the yes word, 130 for the no word's, any case; else 70.
+int16_t yesNoKey(int16_t k) {
+    if (k <= 0 || k > 255) return result::Nothing;
+    int c = std::toupper(k);
+    if (c == firstLetter(YL[lang()])) return result::Yes;
+    if (c == firstLetter(NL[lang()])) return result::No;
+    return result::Nothing;
+}
+
+// A click on the yes/no buttons: left of x 51 yes, right of 59 no, between them nothing.
+int16_t yesNoAt(int16_t x, int16_t y) {
+    if (x < 9 || x > 102 || y < 71 || y > 80) return result::Nothing;
+    if (x < 51) return result::Yes;
+    if (x > 59) return result::No;
+    return result::Nothing;
+}
+
+bool onBoard(int16_t square) { return square >= 0 && square <= 63; }
+
+// The last square the cursor stood on, where an arrow key brings it back from no square.
+int16_t lastBoardSquare = 0;
+
+// Where the mouse was at the last square pick poll; the pointer takes the cursor over only
+// when it moves or clicks.
+int16_t lastPointerX = -1, lastPointerY = -1;
+
+void moveCursorFrame() {
+    if (Sq_Hot == OldSq_Hot) return;
+    DHotSq(OldSq_Hot);
+    HotSq(Sq_Hot);
+    OldSq_Hot = Sq_Hot;
+    if (onBoard(Sq_Hot)) lastBoardSquare = Sq_Hot;
+}
+
+// The arrow keys on the cursor. Up and Down stop at the top and bottom ranks; Left and Right
+// run on across the ends of the ranks and stop at A1 and H8. On no square (70), an arrow brings
+// the cursor back to the square it last stood on (A1 the first time) without moving it further,
+// so the cursor only ever stands on 0..63 or 70.
+bool arrow(int16_t k) {
+    if (k != keycode::Up && k != keycode::Down && k != keycode::Left && k != keycode::Right)
+        return false;
+    if (!onBoard(Sq_Hot)) {
+        Sq_Hot = lastBoardSquare;
+    } else if (k == keycode::Up) {
+        if (Sq_Hot <= 55) Sq_Hot += 8;
+    } else if (k == keycode::Down) {
+        if (Sq_Hot > 7) Sq_Hot -= 8;
+    } else if (k == keycode::Left) {
+        if (Sq_Hot > 0) Sq_Hot -= 1;
+    } else if (Sq_Hot <= 62) {
+        Sq_Hot += 1;
+    }
+    moveCursorFrame();
+    return true;
+}
+
+// The yes/no box's buttons and words; the area under it is saved first.
+uint8_t* openYesNoBox() {
+    uint8_t* save = new (std::nothrow) uint8_t[NSaveLen(9, 69, 102, 80)];
+    if (!save) myexit(1);
+    NSaveWind(9, 69, 102, 80, save);
+    NFillWind(9, 69, 51, 79, 115);
+    NFillWind(10, 70, 50, 78, 105);
+    NFillWind(59, 69, 102, 79, 115);
+    NFillWind(60, 70, 101, 78, 105);
+    settextcolorvga(1, 1, 105);
+    _textvga(1, 11, 71, YL[lang()]);
+    _textvga(1, 62, 71, NL[lang()]);
+    settextcolorvga(1, 0, 0);
+    NRefreshScreen();
+    return save;
+}
+
+void closeYesNoBox(uint8_t* save) {
+    NBackWind(save);
+    delete[] save;
+    NRefreshScreen();
+}
+
+}  // namespace
+
+int16_t getKey(int16_t wait) {
+    MenuReq = 0;
+    if (wait == 0 && !platform::kbhit()) return 0;
+    int c = platform::getch();
+    int16_t k = c == 0 ? static_cast<int16_t>((platform::getch() & 0xFF) << 8)
+                       : static_cast<int16_t>(static_cast<int8_t>(c));
+    if (k == keycode::End) {
+        if (platform::kbhit()) platform::getch();
+        myexit(0);  // comes back only when the learner declines
+    }
+    if (k == keycode::AltM) MenuReq = 1;
+    return k;
+}
+
+int16_t KeyPress() {
+    bool pressed = MousePress() > 0;
+    if (platform::kbhit()) {
+        getKey(0);
+        pressed = true;
+    }
+    return pressed ? 1 : 0;
+}
+
+int16_t MenuR() {
+    if (MenuReq == 0) getKey(0);
+    return MenuReq;
+}
+
+int16_t IsIcon(int16_t code) { return (code >= 64 && code <= 68) || code == 110 ? 1 : 0; }
+
+void PremiIcon(int16_t x, int16_t y, int16_t picture) {
+    size_t len = NSpriteRecLen(picture);
+    if (len < 1500) len = 1500;
+    uint8_t* save = new (std::nothrow) uint8_t[len];
+    if (!save) myexit(-1);
+    NPlotSprite(x, y, picture, save);
+    NRefreshWind(0, 0, 114, 75);
+    platform::delayMs(250);
+    NClrSprite(save);
+    NRefreshWind(0, 0, 114, 75);
+    delete[] save;
+}
+
+int16_t TestOK(int16_t x, int16_t y) { return testIcon(kOk, x, y); }
+int16_t TestARRSX(int16_t x, int16_t y) { return testIcon(kBack, x, y); }
+int16_t TestARRDX(int16_t x, int16_t y) { return testIcon(kForward, x, y); }
+int16_t TestRISP(int16_t x, int16_t y) { return testIcon(kAnswer, x, y); }
+int16_t TestHELP(int16_t x, int16_t y) { return testIcon(kHelp, x, y); }
+
+int16_t getMouseIcon() {
+    KeyPress();
+    int16_t r = result::Nothing;
+    while (r == result::Nothing) {
+        Poll p = pollMouse();
+        if (p.presses > 0) r = iconAt(p.x, p.y);
+        else r = iconKey(getKey(0));
+    }
+    return r;
+}
+
+int16_t __getMouseIcon() {
+    Poll p = pollMouse();
+    if (p.presses > 0) return iconAt(p.x, p.y);
+    if (!platform::kbhit()) return result::Idle;
+    return iconKey(getKey(0));
+}
+
+int16_t _getMouseIcon() {
+    Poll p = pollMouse();
+    return p.presses > 0 ? iconAt(p.x, p.y) : result::Nothing;
+}
+
+int16_t getMouseSquare() {
+    // The frame goes where the cursor is; whatever OldSq_Hot said before, it is now this square,
+    // so the frame taken off at the end is the one drawn here.
+    HotSq(Sq_Hot);
+    OldSq_Hot = Sq_Hot;
+    if (onBoard(Sq_Hot)) lastBoardSquare = Sq_Hot;
+    int16_t r = -1;
+    while (r < 0) {
+        int16_t k = getKey(0);
+        switch (k) {
+            case keycode::CtrlEnter:
+            case keycode::CtrlLeft:
+            case keycode::CtrlRight:
+            case keycode::Question:
+            case keycode::Bang:
+            case keycode::AltM: r = iconKey(k); break;
+            case keycode::Insert: r = Sq_Hot; break;
+            default: arrow(k); break;
+        }
+        if (r >= 0 || MousePresent == -1) continue;
+        Poll p = pollMouse();
+        // The pointer takes the cursor when it moves or clicks, so the arrow keys keep working
+        // while it rests.
+        bool moved = p.x != lastPointerX || p.y != lastPointerY;
+        lastPointerX = p.x;
+        lastPointerY = p.y;
+        if (moved || p.presses > 0) {
+            Sq_Hot = getSquareId(p.x, p.y);
+            moveCursorFrame();
+        }
+        if (p.presses > 0) {
+            int16_t square = getSquareId(p.x, p.y);
+            if (onBoard(square)) r = square;
+            else if (int16_t icon = iconAt(p.x, p.y); icon != result::Nothing) r = icon;
+        }
+    }
+    DHotSq(OldSq_Hot);
+    return r;
+}
+
+int16_t getMove(int16_t& from, int16_t& to) {
+    for (;;) {
+        int16_t r = getMouseSquare();
+        if (onBoard(r) && IsPiece(r) != -1) {
+            from = r;
+            LightSq(r);
+            int16_t second;
+            do {
+                second = getMouseSquare();
+            } while (!onBoard(second) && !IsIcon(second));
+            DLightSq();
+            if (IsIcon(second)) return second;
+            if (second == from) continue;
+            to = second;
+            return result::Move;
+        }
+        if (IsIcon(r)) return r;
+    }
+}
+
+int16_t getYN() {
+    uint8_t* save = openYesNoBox();
+    int16_t r = result::Nothing;
+    while (r == result::Nothing) {
+        Poll p = pollMouse();
+        if (p.presses > 0) {
+            r = iconAt(p.x, p.y);
+            if (r == result::Nothing) r = yesNoAt(p.x, p.y);
+        } else if (platform::kbhit()) {
+            int16_t k = getKey(0);
+            r = iconKey(k);
+            if (r == result::Nothing) r = yesNoKey(k);
+        }
+    }
+    closeYesNoBox(save);
+    return r;
+}
+
+int16_t getYNSosp() {
+    uint8_t* save = openYesNoBox();
+    int16_t r = result::Nothing;
+    while (r == result::Nothing) {
+        Poll p = pollMouse();
+        if (p.presses > 0) {
+            r = yesNoAt(p.x, p.y);
+        } else if (platform::kbhit()) {
+            int16_t k = getKey(0);
+            r = k == keycode::AltM ? result::Menu : yesNoKey(k);
+        }
+    }
+    closeYesNoBox(save);
+    return r;
+}
+
+int16_t gened(char* buf, int16_t len, int16_t x, int16_t y, int16_t color, uint8_t back) {
+    if (len < 0) len = 0;
+    const int right = x + 8 * len;
+    const uint8_t frame = color >= 0 && color <= 9 ? colarr[color] : colarr[0];
+    settextcolorvga(1, color, back);
+    NFillWind(x - 2, y - 2, right + 2, y + 9, frame);
+    NFillWind(x - 1, y - 1, right + 1, y + 8, back);
+    NRefreshWind(x - 2, y - 2, right + 2, y + 9);
+    std::memset(buf, 0, static_cast<size_t>(len) + 1);
+    int i = 0;
+    bool insert = false;
+    int16_t r = -1;
+    while (r < 0) {
+        buf[len] = 0;
+        NFillWind(x - 1, y - 1, right + 1, y + 8, back);
+        _textvga(1, x, y, buf);
+        NRefreshWind(x - 2, y - 2, right + 2, y + 9);
+        int16_t k = getKey(0);
+        bool letter = (k >= 'a' && k <= 'h') || (k >= 'A' && k <= 'H') || (k >= '1' && k <= '8');
+        if (letter) {
+            if (i < len) {
+                if (insert) std::memmove(buf + i + 1, buf + i, static_cast<size_t>(len - i - 1));
+                buf[i++] = static_cast<char>(std::toupper(k));
+            }
+            continue;
+        }
+        switch (k) {
+            case 0: {
+                int16_t icon = _getMouseIcon();
+                if (icon == result::Ok && i < len) break;
+                if (icon != result::Nothing) r = icon;
+                break;
+            }
+            case keycode::Backspace:
+            case keycode::CtrlBackspace:
+                if (i > 0) {
+                    std::memmove(buf + i - 1, buf + i, static_cast<size_t>(len - i + 1));
+                    --i;
+                }
+                break;
+            case keycode::Delete:
+                if (i < len) std::memmove(buf + i, buf + i + 1, static_cast<size_t>(len - i));
+                break;
+            case keycode::Enter:
+            case keycode::CtrlEnter:
+                if (i == len) {
+                    pressIcon(kOk);
+                    r = result::Ok;
+                }
+                break;
+            case keycode::Esc:
+                std::memset(buf, 0, static_cast<size_t>(len) + 1);
+                i = 0;
+                break;
+            case keycode::Insert: insert = !insert; break;
+            case keycode::Bang:
+            case keycode::Question:
+            case keycode::CtrlLeft:
+            case keycode::CtrlRight:
+            case keycode::AltM: r = iconKey(k); break;
+            default: break;
+        }
+    }
+    settextcolorvga(1, 0, 0);
+    return r;
+}
