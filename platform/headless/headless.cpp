@@ -8,11 +8,12 @@ namespace platform::headless {
 
 namespace {
 
-enum class Kind { Key, Extended, Move, Press, Release, Wait };
+enum class Kind { Key, Extended, Move, Press, Release, Wait, Look };
 
 struct Event {
     Kind kind;
     int a = 0, b = 0;
+    std::function<void()> look;
 };
 
 constexpr uint64_t kStartOfDay = 10ull * 3600 * 1000000;  // 10:00:00
@@ -79,6 +80,13 @@ public:
             case Kind::Release:
                 m.release(e.a);
                 break;
+            case Kind::Look: {
+                auto look = std::move(e.look);
+                script.pop_front();
+                lastDelivery = clock;
+                look();
+                return;
+            }
         }
         script.pop_front();
         lastDelivery = clock;
@@ -108,7 +116,7 @@ Headless& the() {
     return h;
 }
 
-void add(Kind k, int a = 0, int b = 0) { the().script.push_back(Event{k, a, b}); }
+void add(Kind k, int a = 0, int b = 0) { the().script.push_back(Event{k, a, b, {}}); }
 
 }  // namespace
 
@@ -140,6 +148,9 @@ void click(int x, int y, int button) {
     release(button);
 }
 void wait(unsigned ms) { add(Kind::Wait, static_cast<int>(ms)); }
+void checkpoint(std::function<void()> look) {
+    the().script.push_back(Event{Kind::Look, 0, 0, std::move(look)});
+}
 bool scriptDone() { return the().script.empty(); }
 void setIdleLimit(unsigned ms) { the().idleLimit = uint64_t{ms} * 1000; }
 uint64_t nowMicros() { return the().clock; }

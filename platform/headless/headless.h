@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ void press(int button = 0);
 void release(int button = 0);
 void click(int x, int y, int button = 0);  // move, press, release
 void wait(unsigned ms);      // later events come at least this much virtual time later
+// Runs a function when the script reaches it, in the middle of the program's poll: a test's
+// look at the screen or the state while the program waits.
+void checkpoint(std::function<void()> look);
 bool scriptDone();
 // How long the program may wait for input after the script is used up (virtual ms).
 void setIdleLimit(unsigned ms);
