@@ -1,0 +1,153 @@
+#include "engine/fen.h"
+
+#include <cstring>
+#include <sstream>
+
+#include "engine/movgen.h"
+
+namespace engine {
+
+namespace {
+
+bool fail(std::string* error, const std::string& why) {
+    clearboard();
+    clearmovtab();
+    calcpiecetab();
+    depth = -1;
+    if (error) *error = why;
+    return false;
+}
+
+int16_t piecefromletter(char c) {
+    switch (c) {
+        case 'k':
+            return king;
+        case 'q':
+            return queen;
+        case 'r':
+            return rook;
+        case 'b':
+            return bishop;
+        case 'n':
+            return knight;
+        case 'p':
+            return pawn;
+        default:
+            return empty;
+    }
+}
+
+}  // namespace
+
+bool setupfen(const std::string& fen, std::string* error) {
+    if (attackentry(1).pieceset == 0) calcattacktab();
+    std::istringstream in(fen);
+    std::string placement, side, castling = "-", ep = "-";
+    in >> placement >> side;
+    if (!(in >> castling)) castling = "-";
+    if (!(in >> ep)) ep = "-";
+    if (placement.empty()) return fail(error, "no position given");
+    if (side.empty()) side = "w";
+
+    clearboard();
+    clearmovtab();
+    int rank = 7, file = 0;
+    int kings[2] = {0, 0};
+    for (char c : placement) {
+        if (c == '/') {
+            if (file != 8 || rank == 0) return fail(error, "bad rank in piece placement");
+            --rank;
+            file = 0;
+        } else if (c >= '1' && c <= '8') {
+            file += c - '0';
+            if (file > 8) return fail(error, "rank too long in piece placement");
+        } else {
+            const char lower = static_cast<char>(c | 0x20);
+            const int16_t type = piecefromletter(lower);
+            if (type == empty || file > 7)
+                return fail(error, std::string("bad piece letter '") + c + "'");
+            const int16_t color = c == lower ? black : white;
+            const int square = rank * 16 + file;
+            if (type == pawn && (rank == 0 || rank == 7))
+                return fail(error, "pawn on the first or last rank");
+            if (type == king) ++kings[color];
+            insPieceInBoard(type, color, square);
+            ++file;
+        }
+    }
+    if (rank != 0 || file != 8) return fail(error, "piece placement does not cover eight ranks");
+    if (kings[white] != 1 || kings[black] != 1)
+        return fail(error, "each side needs exactly one king");
+    if (!calcpiecetab()) return fail(error, "more than 16 pieces of one colour");
+
+    if (side == "w")
+        player = white;
+    else if (side == "b")
+        player = black;
+    else
+        return fail(error, "side to move must be w or b");
+    opponent = static_cast<int16_t>(1 - player);
+    depth = -1;
+    if (attacks(player, piecetab[opponent][0].isquare))
+        return fail(error, "the side not to move is in check");
+
+    // History, newest first from ply -1: the double step, then the markers of lost castling rights.
+    int ply = -1;
+    if (ep != "-") {
+        if (ep.size() != 2 || ep[0] < 'a' || ep[0] > 'h' || (ep[1] != '3' && ep[1] != '6'))
+            return fail(error, "bad en-passant square");
+        const int epfile = ep[0] - 'a';
+        const int eprank = ep[1] - '1';
+        // The pawn of opponent that has just made the double step past the en-passant square.
+        if (eprank != (player == white ? 5 : 2))
+            return fail(error, "en-passant square on the wrong rank");
+        const int mid = eprank * 16 + epfile;
+        const int to = mid + pawndir[opponent];
+        const int from = mid - pawndir[opponent];
+        if (board[to].piece != pawn || board[to].color != opponent || board[mid].piece != empty ||
+            board[from].piece != empty)
+            return fail(error, "en-passant square without a double step");
+        plymove(ply--) =
+            MoveRec{static_cast<int8_t>(to), static_cast<int8_t>(from), 0, pawn, empty};
+    }
+    for (int16_t color = white; color <= black; ++color) {
+        const int base = color == white ? 0 : 112;
+        const char kingside = color == white ? 'K' : 'k';
+        const char queenside = color == white ? 'Q' : 'q';
+        const bool hask = castling.find(kingside) != std::string::npos;
+        const bool hasq = castling.find(queenside) != std::string::npos;
+        // A pawn move that stands still: non-reversible, so it also ends the reversible run.
+        auto marker = [&](int square) {
+            plymove(ply--) =
+                MoveRec{static_cast<int8_t>(square), static_cast<int8_t>(square), 0, pawn, empty};
+        };
+        if (!hask && !hasq) {
+            marker(base + 4);
+        } else {
+            if (!hask) marker(base + 7);
+            if (!hasq) marker(base);
+        }
+    }
+    // The oldest end of the history; content 1 says the game began from the initial position.
+    if (ply == -1 && fen.rfind("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 0) == 0)
+        plymove(ply).content = 1;
+    return true;
+}
+
+std::string squarename(int square) {
+    if (square < 0 || !onboard(square)) return "--";
+    std::string name;
+    name += static_cast<char>('a' + (square & 7));
+    name += static_cast<char>('1' + (square >> 4));
+    return name;
+}
+
+std::string movename(const MoveRec& move) {
+    if (move.movpiece == empty) return "0000";
+    std::string name = squarename(move.oldsquare) + squarename(move.newsquare);
+    if (move.spe && move.movpiece != king && move.movpiece != pawn)
+        name += " qrbn"[move.movpiece - 1];
+    return name;
+}
+
+}  // namespace engine

@@ -1,0 +1,305 @@
+#include "engine/movgen.h"
+
+#include <cstdlib>
+
+namespace engine {
+
+const int16_t dirtab[8] = {1, -1, 16, -16, 17, -17, 15, -15};
+const int16_t knightdir[8] = {14, -14, 18, -18, 31, -31, 33, -33};
+const int16_t pawndir[2] = {16, -16};
+const int8_t castmove[2][2][2] = {{{2, 4}, {6, 4}}, {{114, 116}, {118, 116}}};
+const uint8_t bittab[7] = {0, 1, 2, 4, 8, 16, 32};
+
+AttackEntry attacktab[239];
+MoveRec buffer[maxmoves + 1];
+uint16_t bufcount = 0;
+uint16_t bufpnt = 0;
+MoveRec next = zeromove;
+
+void calcattacktab() {
+    for (AttackEntry& e : attacktab) e = AttackEntry{0, 0};
+    for (int k = 0; k < 8; ++k) {
+        const uint8_t set = k < 4 ? bittab[rook] + bittab[queen] : bittab[bishop] + bittab[queen];
+        for (int distance = 1; distance <= 7; ++distance) {
+            AttackEntry& e = attacktab[dirtab[k] * distance + attacktaboffset];
+            e.pieceset = set;
+            e.direction = dirtab[k];
+        }
+    }
+    for (int k = 0; k < 8; ++k) attacktab[dirtab[k] + attacktaboffset].pieceset |= bittab[king];
+    for (int k = 0; k < 8; ++k) {
+        AttackEntry& e = attacktab[knightdir[k] + attacktaboffset];
+        e.pieceset = bittab[knight];
+        e.direction = knightdir[k];
+    }
+}
+
+int attacks(int16_t color, int square) {
+    const int s = square - pawndir[color];
+    if (onboard(s - 1) && board[s - 1].piece == pawn && board[s - 1].color == color) return 1;
+    if (onboard(s + 1) && board[s + 1].piece == pawn && board[s + 1].color == color) return 1;
+    for (int i = officierno[color]; i >= 0; --i) {
+        const PieceEntry& p = piecetab[color][i];
+        if (p.ipiece != empty && pieceattacks(p.ipiece, color, p.isquare, square)) return 1;
+    }
+    return 0;
+}
+
+namespace {
+
+// A piece of that type and colour stands on the square and no move of the recorded history has
+// the square as its destination.
+bool unmoved(int square, int16_t color, int16_t type) {
+    if (board[square].piece != type || board[square].color != color) return false;
+    for (int ply = depth - 1; ply >= minply; --ply) {
+        const MoveRec& m = plymove(ply);
+        if (m.movpiece == empty) break;
+        if (m.newsquare == square) return false;
+    }
+    return true;
+}
+
+inline bool doublestep(const MoveRec& m) {
+    return m.movpiece == pawn && std::abs(m.newsquare - m.oldsquare) >= 32;
+}
+
+}  // namespace
+
+void calccastling(int16_t color, uint8_t& flags) {
+    const int base = color == white ? 0 : 112;
+    flags = 0;
+    if (!unmoved(base + 4, color, king)) return;
+    if (unmoved(base, color, rook)) flags += 1;
+    if (unmoved(base + 7, color, rook)) flags += 2;
+}
+
+bool reversiblemove(const MoveRec& move) {
+    return move.movpiece != empty && move.movpiece != pawn && move.content == empty &&
+           move.spe == 0;
+}
+
+uint8_t fiftymovecnt() {
+    int n = 0;
+    while (depth - n >= minply && reversiblemove(plymove(depth - n))) ++n;
+    return static_cast<uint8_t>(n);
+}
+
+uint8_t repetition(int immediate) {
+    int8_t count = 1, matches = 1;
+    int8_t last = static_cast<int8_t>(depth + 1);
+    int8_t limit = static_cast<int8_t>(last - 4);
+    int8_t first = last;
+    int8_t check, t;
+    int target, trace;
+
+    while (first - 1 >= minply && reversiblemove(plymove(first - 1)) &&
+           (limit < first || immediate == 0))
+        --first;
+    if (limit < first) return static_cast<uint8_t>(count);
+    check = last;
+
+    for (;;) {
+        // Step 5: the next older move of the run.
+        --check;
+        target = plymove(check).newsquare;
+        // Step 6: a later move by the same side left the target again: nothing to trace.
+        bool leftagain = false;
+        for (int p = check + 2; p < last; p += 2)
+            if (plymove(p).oldsquare == target) {
+                leftagain = true;
+                break;
+            }
+        if (!leftagain) {
+            // Step 7: follow the piece back to where it stood.
+            trace = plymove(check).oldsquare;
+            t = check;
+            do {
+                if (t - 2 < first) return static_cast<uint8_t>(count);
+                t = static_cast<int8_t>(t - 2);
+                if (plymove(t).newsquare == trace) trace = plymove(t).oldsquare;
+            } while (!(trace == target && t <= limit + 1));
+            // Step 8: the repeated stretch must reach further back.
+            if (t < limit) {
+                limit = t;
+                if (((last - limit) & 1) != 0) {
+                    if (limit == first) return static_cast<uint8_t>(count);
+                    --limit;
+                }
+                check = last;
+            }
+        }
+        // Step 9.
+        if (check > limit) continue;
+        // Step 10: one more occurrence; look for another one further back.
+        ++matches;
+        count = matches;
+        if (limit - 2 < first) return static_cast<uint8_t>(count);
+        last = limit;
+        limit = static_cast<int8_t>(limit - 2);
+        check = last;
+    }
+}
+
+int killmovgen(const MoveRec& move) {
+    const int newsquare = move.newsquare;
+    const int oldsquare = move.oldsquare;
+    // A record that does not name two squares of the board (the empty move among them) is never
+    // possible.
+    if (newsquare < 0 || oldsquare < 0 || !onboard(newsquare) || !onboard(oldsquare)) return 0;
+    if (move.spe && move.movpiece == king) {
+        uint8_t flags;
+        calccastling(player, flags);
+        const bool kingside = newsquare > oldsquare;
+        const int halfway = (newsquare + oldsquare) / 2;
+        if ((flags & (kingside ? 2 : 1)) != 0 && board[newsquare].piece == empty &&
+            board[halfway].piece == empty && (kingside || board[newsquare - 1].piece == empty) &&
+            !attacks(opponent, oldsquare) && !attacks(opponent, newsquare) &&
+            !attacks(opponent, halfway))
+            return 1;
+        // Not possible as a castling: rule 3 below rejects it.
+    } else if (move.spe && move.movpiece == pawn) {
+        if (depth - 1 < minply) return 0;
+        const MoveRec& prev = plymove(depth - 1);
+        return doublestep(prev) && board[oldsquare].piece == pawn &&
+               board[oldsquare].color == player &&
+               newsquare == (prev.newsquare + prev.oldsquare) / 2;
+    }
+    const int16_t type = (move.spe && move.movpiece != king) ? pawn : move.movpiece;
+    if (type == empty) return 0;
+    if (board[oldsquare].piece != type || board[oldsquare].color != player) return 0;
+    if (board[newsquare].piece != move.content) return 0;
+    if (move.content != empty && board[newsquare].color != opponent) return 0;
+    if (type != pawn) return pieceattacks(type, player, oldsquare, newsquare);
+    if (std::abs(newsquare - oldsquare) < 32) return 1;
+    return board[(newsquare + oldsquare) / 2].piece == empty;
+}
+
+namespace {
+
+struct MoveWriter {
+    MoveRec* list;
+    int count = 0;
+    inline void add(int newsquare, int oldsquare, int16_t spe, int16_t movpiece, int16_t content) {
+        if (count < maxmoves)
+            list[count++] = MoveRec{static_cast<int8_t>(newsquare), static_cast<int8_t>(oldsquare),
+                                    spe, movpiece, content};
+    }
+    inline void addpromotions(int newsquare, int oldsquare, int16_t content) {
+        for (int16_t type = queen; type <= knight; ++type)
+            add(newsquare, oldsquare, 1, type, content);
+    }
+};
+
+}  // namespace
+
+int generatemoves(MoveRec* list) {
+    MoveWriter out{list};
+    const int16_t me = player;
+    const int16_t other = opponent;
+    const int forward = pawndir[me];
+
+    // 1. Captures, target by target in the opponent's table order (never its king).
+    for (int i = 1; i <= pawnno[other]; ++i) {
+        const PieceEntry& target = piecetab[other][i];
+        if (target.ipiece == empty) continue;
+        const int to = target.isquare;
+        const int16_t content = target.ipiece;
+        for (int side = -1; side <= 1; side += 2) {
+            const int from = to - forward + side;
+            if (!onboard(from) || board[from].piece != pawn || board[from].color != me) continue;
+            if (to < 8 || to >= 112)
+                out.addpromotions(to, from, content);
+            else
+                out.add(to, from, 0, pawn, content);
+        }
+        for (int j = officierno[me]; j >= 0; --j) {
+            const PieceEntry& p = piecetab[me][j];
+            if (p.ipiece == empty || p.ipiece == pawn) continue;
+            if (pieceattacks(p.ipiece, me, p.isquare, to))
+                out.add(to, p.isquare, 0, p.ipiece, content);
+        }
+    }
+
+    // 2. Castling, king side then queen side.
+    for (int side = 1; side >= 0; --side) {
+        const MoveRec castling{castmove[me][side][0], castmove[me][side][1], 1, king, empty};
+        if (killmovgen(castling)) out.add(castling.newsquare, castling.oldsquare, 1, king, empty);
+    }
+
+    // 3. Quiet moves, piece by piece from the last table entry backwards.
+    for (int i = pawnno[me]; i >= 0; --i) {
+        const PieceEntry& p = piecetab[me][i];
+        const int from = p.isquare;
+        switch (p.ipiece) {
+            case empty:
+                break;
+            case king:
+            case knight: {
+                const int16_t* steps = p.ipiece == king ? dirtab : knightdir;
+                for (int k = 7; k >= 0; --k) {
+                    const int to = from + steps[k];
+                    if (onboard(to) && board[to].piece == empty)
+                        out.add(to, from, 0, p.ipiece, empty);
+                }
+                break;
+            }
+            case queen:
+            case rook:
+            case bishop: {
+                const int kfirst = p.ipiece == rook ? 3 : 7;
+                const int klast = p.ipiece == bishop ? 4 : 0;
+                for (int k = kfirst; k >= klast; --k) {
+                    for (int to = from + dirtab[k]; onboard(to) && board[to].piece == empty;
+                         to += dirtab[k])
+                        out.add(to, from, 0, p.ipiece, empty);
+                }
+                break;
+            }
+            case pawn: {
+                const int to = from + forward;
+                if (!onboard(to) || board[to].piece != empty) break;
+                if (to < 8 || to >= 112) {
+                    out.addpromotions(to, from, empty);
+                } else {
+                    out.add(to, from, 0, pawn, empty);
+                    const int to2 = to + forward;
+                    if ((from < 24 || from >= 96) && onboard(to2) && board[to2].piece == empty)
+                        out.add(to2, from, 0, pawn, empty);
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+
+    // 4. En passant after a double step, from the lower file first.
+    if (depth - 1 >= minply) {
+        const MoveRec& prev = plymove(depth - 1);
+        if (doublestep(prev)) {
+            const int to = (prev.newsquare + prev.oldsquare) / 2;
+            for (int side = -1; side <= 1; side += 2) {
+                const int from = prev.newsquare + side;
+                if (!onboard(from)) continue;
+                const MoveRec ep{static_cast<int8_t>(to), static_cast<int8_t>(from), 1, pawn,
+                                 empty};
+                if (killmovgen(ep)) out.add(to, from, 1, pawn, empty);
+            }
+        }
+    }
+    return out.count;
+}
+
+void initmovgen() {
+    bufpnt = 0;
+    bufcount = static_cast<uint16_t>(generatemoves(buffer + 1));
+}
+
+void movgen() {
+    if (bufpnt < bufcount)
+        next = buffer[++bufpnt];
+    else
+        next = zeromove;
+}
+
+}  // namespace engine

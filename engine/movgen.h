@@ -1,0 +1,74 @@
+// Attacks and move generation: which squares a piece attacks, whether a colour attacks a square,
+// castling rights from the history, the reversible-move count, repetitions, whether a stored move
+// can be played now, and the list of pseudo-legal moves of the side to move in a fixed order (the
+// opening book names a book move by its position in that list).
+#pragma once
+
+#include <cstdint>
+
+#include "engine/board.h"
+
+namespace engine {
+
+extern const int16_t dirtab[8];  // rook lines 0..3, bishop lines 4..7
+extern const int16_t knightdir[8];
+extern const int16_t pawndir[2];        // 16 for white, -16 for black
+extern const int8_t castmove[2][2][2];  // [colour][0 queen side, 1 king side] = {to, from}
+extern const uint8_t bittab[7];
+
+struct AttackEntry {
+    uint8_t pieceset;   // bittab bits of the types that reach the target along this difference
+    int16_t direction;  // unit step from origin towards target (a knight's step for knights)
+};
+// Indexed by target - origin + attacktaboffset (differences -119..119).
+constexpr int attacktaboffset = 119;
+extern AttackEntry attacktab[239];
+inline const AttackEntry& attackentry(int difference) {
+    return attacktab[difference + attacktaboffset];
+}
+
+// The move list: positions 1..bufcount of buffer. It holds every pseudo-legal move of any
+// position with at most 16 pieces a side (the most is 10 for a king plus 27 for each of 15
+// queens), so bufcount and bufpnt are 16-bit.
+constexpr int maxmoves = 420;
+extern MoveRec buffer[maxmoves + 1];
+extern uint16_t bufcount;
+extern uint16_t bufpnt;
+extern MoveRec next;
+
+void calcattacktab();
+
+// The piece of that type and colour on from attacks to in the current position. One table
+// lookup excludes most piece-square pairs before a ray is walked.
+inline int pieceattacks(int16_t piece, int16_t color, int from, int to) {
+    if (piece == pawn) {
+        const int d = to - from - pawndir[color];
+        return d == 1 || d == -1;
+    }
+    const AttackEntry& e = attackentry(to - from);
+    if ((e.pieceset & bittab[piece]) == 0) return 0;
+    if (piece == king || piece == knight) return 1;
+    int square = from + e.direction;
+    while (square != to) {
+        if (board[square].piece != empty) return 0;
+        square += e.direction;
+    }
+    return 1;
+}
+
+int attacks(int16_t color, int square);
+// Flag 1: queen-side castling still allowed; flag 2: king-side (history and placement only).
+void calccastling(int16_t color, uint8_t& flags);
+bool reversiblemove(const MoveRec& move);
+uint8_t fiftymovecnt();
+uint8_t repetition(int immediate);
+int killmovgen(const MoveRec& move);
+void initmovgen();
+void movgen();
+
+// Writes the pseudo-legal moves of player at ply depth into list, in the order of initmovgen,
+// and returns their number (at most maxmoves). initmovgen is this on buffer; callers that keep
+// one list per ply (perft) use it directly.
+int generatemoves(MoveRec* list);
+
+}  // namespace engine
