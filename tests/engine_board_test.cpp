@@ -62,6 +62,34 @@ TEST(EngineBoard, SeventeenthPieceOfAColourIsTakenOff) {
     EXPECT_TRUE(calcpiecetab());
 }
 
+TEST(EngineBoard, SetupRefusesImpossiblePositions) {
+    const char* bad[] = {
+        "8/8/8/8/8/8/8/8 w - -",                    // no kings
+        "4k3/8/8/8/8/8/8/3KK3 w - -",               // two white kings
+        "4k3/8/8/8/8/8/8/4K3 x - -",                // side to move
+        "4k3/8/8/8/8/8/8/4K2 w - -",                // short rank
+        "4k3/8/8/8/8/8/8/4K3/8 w - -",              // nine ranks
+        "4kP2/8/8/8/8/8/8/4K3 w - -",               // pawn on the last rank
+        "4k3/8/8/8/8/8/8/4R1K1 w - -",              // black, not to move, in check
+        "4k3/8/8/3pP3/8/8/8/4K3 w - e6",            // no double step past e6
+        "4k3/8/8/3pP3/8/8/8/4K3 b - d6",            // wrong side for d6
+        "4k3/8/8/8/8/QQQQQQQQ/QQQQQQQQ/4K3 w - -",  // 17 white pieces
+        "4k3/8/8/8/8/8/8/4K3 w - - trailing",       // ignored: accepted below
+    };
+    for (size_t i = 0; i + 1 < std::size(bad); ++i) {
+        std::string error;
+        EXPECT_FALSE(setupfen(bad[i], &error)) << bad[i];
+        EXPECT_FALSE(error.empty()) << bad[i];
+        EXPECT_EQ(pawnno[white], -1) << bad[i];  // left cleared
+    }
+    EXPECT_TRUE(setupfen(bad[std::size(bad) - 1]));
+    // The en-passant square becomes the double step at ply -1.
+    ASSERT_TRUE(setupfen("4k3/8/8/3pP3/8/8/8/4K3 w - d6"));
+    EXPECT_EQ(plymove(-1).oldsquare, sq("d7"));
+    EXPECT_EQ(plymove(-1).newsquare, sq("d5"));
+    EXPECT_EQ(plymove(-1).movpiece, pawn);
+}
+
 TEST(EngineBoard, InsPieceInBoardRefusesBadArguments) {
     clearboard();
     EXPECT_FALSE(insPieceInBoard(queen, white, 8));    // off the board

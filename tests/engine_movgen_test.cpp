@@ -145,6 +145,24 @@ TEST(EngineMovgen, FiftyMoveCountStartsAfterCaptureOrPawnMove) {
     EXPECT_EQ(fiftymovecnt(), 0);
 }
 
+// A history filled to its oldest ply without an empty entry: the backward scans stop at ply -104.
+TEST(EngineMovgen, HistoryScansStopAtTheOldestPly) {
+    setup("4k3/8/8/8/8/8/8/4K1N1 w - -");
+    for (int ply = minply; ply <= maxply; ++ply)
+        plymove(ply) = MoveRec{static_cast<int8_t>(sq(ply % 2 ? "e7" : "f3")),
+                               static_cast<int8_t>(sq(ply % 2 ? "e8" : "g1")), 0,
+                               static_cast<int16_t>(ply % 2 ? king : knight), empty};
+    depth = maxply;
+    EXPECT_EQ(fiftymovecnt(), 128);
+    EXPECT_EQ(repetition(0), 1);
+    EXPECT_EQ(castling(white), 0);
+    depth = minply;
+    EXPECT_EQ(fiftymovecnt(), 1);
+    EXPECT_EQ(repetition(0), 1);
+    EXPECT_EQ(killmovgen(MoveRec{0x53, 0x44, 1, pawn, empty}), 0);  // e5xd6 en passant
+    EXPECT_EQ(generatemoves(buffer + 1), 5 + 3);
+}
+
 TEST(EngineMovgen, KillmovgenChecksAStoredMove) {
     setup("4k3/8/8/3n4/4P3/8/8/4K3 w - -");
     const MoveRec capture = findmove("e4d5");
