@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 namespace platform {
@@ -100,7 +101,9 @@ const std::string& dataDirectory();
 // backend throws platform::Terminated instead, so tests can see it.
 [[noreturn]] void terminate(int status);
 
-struct Terminated {
+struct Terminated : std::runtime_error {
+    explicit Terminated(int s)
+        : std::runtime_error("the program ended with status " + std::to_string(s)), status(s) {}
     int status;
 };
 

@@ -46,7 +46,7 @@ public:
 
     void advance(uint64_t micros) {
         clock += micros;
-        if (script.empty() && clock - lastDelivery > idleLimit) throw ScriptExhausted{clock};
+        if (script.empty() && clock - lastDelivery > idleLimit) throw ScriptExhausted(clock);
     }
 
     void pump() override {
@@ -104,7 +104,7 @@ public:
         pump();
     }
 
-    [[noreturn]] void terminate(int status) override { throw Terminated{status}; }
+    [[noreturn]] void terminate(int status) override { throw Terminated(status); }
 
     void textDrawn(int x, int y, const char* s, int color, int background) override {
         texts.push_back(DrawnText{x, y, s, color, background});

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,11 @@ namespace platform::headless {
 
 // Thrown when the program keeps waiting for input after the script is used up, so that no
 // test can hang.
-struct ScriptExhausted {
+struct ScriptExhausted : std::runtime_error {
+    explicit ScriptExhausted(uint64_t at)
+        : std::runtime_error("the program waited for input after the script's end, at " +
+                             std::to_string(at / 1000) + " ms"),
+          micros(at) {}
     uint64_t micros;  // virtual time when the run gave up
 };
 

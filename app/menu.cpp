@@ -1,0 +1,94 @@
+#include "app/menu.h"
+
+#include <algorithm>
+
+#include "app/app.h"
+#include "gfx/gfx.h"
+#include "input/input.h"
+#include "input/mouse.h"
+#include "textvga/textvga.h"
+
+const LangText* const menus[24] = {
+    &tm1000, &tm200a, &tm200b, &tm200c, &tm200d, &tm200e, &tm200f, &tm200g,
+    &tm200h, &tm300a, &tm300b, &tm400a, &tm400b, &tm400c, &tm5000, &tm6000,
+    &tm7000, &tm8000, &tm9000, &tm10000, &tm11000, &tm12000, &tmblank, &tm13000};
+const char* const* const nums[24] = {
+    &tm1000n, &tm200an, &tm200bn, &tm200cn, &tm200dn, &tm200en, &tm200fn, &tm200gn,
+    &tm200hn, &tm300an, &tm300bn, &tm400an, &tm400bn, &tm400cn, &tm5000n, &tm6000n,
+    &tm7000n, &tm8000n, &tm9000n, &tm10000n, &tm11000n, &tm12000n, &tmblankn, &tm13000n};
+int16_t LessSelected[24] = {};
+
+namespace {
+constexpr int16_t kBlank = 22;
+}
+
+void WrLine(int16_t i, uint8_t color) {
+    int16_t x = i < 12 ? 1 : 160;
+    int16_t y = static_cast<int16_t>(102 + 8 * (i % 12));
+    textcolorvga(1, color, 0);
+    _textvga(1, x, y, *nums[i]);
+    _textvga(1, x + 25, y, (*menus[i])[Lang]);
+    NRefreshWind(0, 102, 319, 199);
+    settextcolorvga(1, 0, 0);
+}
+
+void SelectLine(int16_t i) { WrLine(i, 172); }
+
+void DeSelectLine(int16_t i) { WrLine(i, LessSelected[i] ? 204 : 240); }
+
+int16_t getLine(int16_t x, int16_t y) {
+    return static_cast<int16_t>((y - 102) / 8 + (x >= 160 ? 12 : 0));
+}
+
+int16_t menu(int16_t n) {
+    MSi = 2;
+    LoadGraphOrExit(".\\spr\\_menu.spr");
+    NBlackPalette();
+    NFillWind(0, 0, 319, 199, 0);
+    NPlotBlob(0, 0, 1);
+    NFillWind(0, 102, 319, 199, 0);
+    NRefreshScreen();
+    for (int16_t i = 0; i < 24; ++i) DeSelectLine(i);
+    SelectLine(n);
+    getKey(0);
+    SetMouseYBound(102, 198);
+    int16_t status, presses, x, y;
+    GetMousePress(0, status, presses, x, y);
+    NFadePaletteIn(0, 255, 20);
+
+    int16_t entry = n, drawn = n;
+    for (bool chosen = false; !chosen;) {
+        if (MousePresent != -1) {
+            GetMousePress(0, status, presses, x, y);
+            entry = std::clamp<int16_t>(getLine(x, y), 0, 23);
+            if (presses) chosen = true;
+        }
+        switch (getKey(0)) {
+            case keycode::Enter:
+            case keycode::CtrlEnter: chosen = true; break;
+            case keycode::Up:
+                entry = entry == 0 ? 23 : entry - 1;
+                if (entry == kBlank) entry = 21;
+                break;
+            case keycode::Down: entry = (entry + 1) % 24; break;
+            case keycode::Left:
+                if (entry >= 12) entry -= 12;
+                break;
+            case keycode::Right:
+                if (entry < 12) entry = std::min<int16_t>(entry + 12, 23);
+                break;
+            default: break;
+        }
+        if (entry == kBlank) entry = 23;
+        if (entry != drawn) {
+            DeSelectLine(drawn);
+            SelectLine(entry);
+            drawn = entry;
+        }
+    }
+    StopMs();
+    NFadePaletteOut(0, 255, 20);
+    SetMouseYBound(0, 199);
+    NUMyLoadGraph();
+    return entry;
+}

@@ -1,0 +1,42 @@
+// The lesson screen's text panel (x 9..102, y 82..186: 13 lines of 8 pixels, line n at
+// y = 74 + 8n), its verdicts, counters and scores, the continue pause, and the two pop-up boxes.
+// A leading underscore marks the worker that only draws into the buffer.
+#pragma once
+
+#include <cstdint>
+
+extern char stx[20];
+extern uint8_t* BuffTable;
+
+void MyRefTable();
+void MyRefLine(int16_t n);
+int16_t TestLen(const char* s);
+void _DelLine(int16_t n);
+void DelLine(int16_t n);
+int16_t _WrTxt(int16_t n, const char* s);
+int16_t WrTxt(int16_t n, const char* s);
+void _MyTxt(int16_t n, const char* text);
+void MyTxt(int16_t n, const char* text);
+void TextContinue();
+void _ClearTable();
+void ClearTable();
+void _WriteExXdiY(int16_t x, int16_t y);
+void WriteExXdiY(int16_t x, int16_t y);
+void _WriteScore(int16_t points, int16_t total, int16_t percent);
+void WriteScore(int16_t points, int16_t total, int16_t percent);
+void WriteScoreEnd(int16_t total, int16_t percent);
+void SaveTable();
+void _RestoreTable();
+void RestoreTable();
+void RispOk();
+void RispWrong();
+void Riprova();
+int16_t getContinueSosp();
+int16_t OkContinue();
+void WrRepEx();
+void WrRepLess();
+int16_t SeconSerie();
+// The yes/no box over the current screen: 1 yes, 0 no.
+int16_t MySure(const char* question);
+// A message box that waits for a key or a click.
+void SendMsg(const char* message);

@@ -1,0 +1,134 @@
+// The exit path, the picture-file wrappers and the quit question.
+#include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "app/testi.h"
+#include "gfx/gfx.h"
+#include "input/input.h"
+#include "input/mouse.h"
+#include "platform/platform.h"
+#include "support/shell.h"
+
+namespace hl = platform::headless;
+using testsupport::Shell;
+
+namespace {
+
+int exitStatus(int16_t status, std::string* printed) {
+    testing::internal::CaptureStdout();
+    int seen = 1000;
+    try {
+        myexit(status);
+    } catch (const platform::Terminated& t) {
+        seen = t.status;
+    }
+    *printed = testing::internal::GetCapturedStdout();
+    return seen;
+}
+
+TEST_F(Shell, FatalExitsPrintTheirMessageInTextModeAndEndWithTheStatus) {
+    struct Case {
+        int16_t status;
+        const char* message;
+    } cases[] = {
+        {-1, "\n\tInsufficient Memory -1\n"}, {1, "\n\tInsufficient Memory 1\n"},
+        {-2, "\n\tFile not found -2\n"},      {2, "\n\tFile not found 2\n"},
+        {-3, "\n\tRead Error - Code -3\n"},   {3, "\n\tRead Error - Code 3\n"},
+        {4, "\n  Error 4\n"},                 {-7, "\n  Error -7\n"},
+    };
+    for (const Case& c : cases) {
+        restart();
+        ASSERT_EQ(MyLoadGraph(".\\spr\\_board.spr"), 0);
+        std::string printed;
+        EXPECT_EQ(exitStatus(c.status, &printed), c.status);
+        EXPECT_EQ(printed, c.message);
+        EXPECT_FALSE(platform::inGraphicsMode());
+        EXPECT_EQ(PixlaneBuffer, nullptr);
+        EXPECT_EQ(NSpriteDef, nullptr);
+    }
+}
+
+TEST_F(Shell, WrappersRememberTheFileAndPointerToComeBackTo) {
+    MSi = 20;
+    ASSERT_EQ(MyLoadGraph(".\\spr\\_board.spr"), 0);
+    EXPECT_STREQ(SprName, ".\\spr\\_board.spr");
+    EXPECT_EQ(OldMsi, 20);
+    NUMyLoadGraph();
+    MSi = 2;
+    ASSERT_EQ(NLoadGraph(".\\spr\\_ms.spr"), 0);
+    EXPECT_EQ(MyReload(), 0);
+    EXPECT_EQ(MSi, 20);
+    EXPECT_EQ(NEntryCount() > 18, true);  // the lesson screen's file is back
+    EXPECT_EQ(MyLoadGraph(".\\spr\\_missing.spr"), -2);
+}
+
+TEST_F(Shell, ExitLessLeavesABlackBufferAndNoFile) {
+    ASSERT_EQ(MyLoadGraph(".\\spr\\_board.spr"), 0);
+    NPlotBlob(0, 0, 1);
+    hl::logDac(true);
+    ExitLess();
+    EXPECT_EQ(NSpriteDef, nullptr);
+    EXPECT_EQ(std::count(PixlaneBuffer, PixlaneBuffer + 64000, 0), 64000);
+    EXPECT_EQ(hl::dacLog().size(), 13u * 5);  // levels 255 down to 15
+}
+
+// The quit question in every language: its yes letter quits through the credits with status 0,
+// anything else comes back to exactly the screen that was there.
+TEST_F(Shell, QuitIsConfirmedWithTheYesLetterOfTheLanguage) {
+    struct Case {
+        int16_t lang;
+        int key;
+        bool quits;
+    } cases[] = {
+        {1, 'y', true}, {1, 'Y', true}, {1, 'n', false}, {1, 's', false}, {0, 's', true},
+        {4, 'S', true}, {2, 'o', true}, {2, 'n', false}, {3, 'j', true}, {3, 'y', false},
+        {1, 0, false},  // an extended key
+    };
+    for (const Case& c : cases) {
+        restart();
+        Lang = c.lang;
+        ASSERT_EQ(MyLoadGraph(".\\spr\\_board.spr"), 0);
+        NPlotBlob(0, 0, 1);
+        NRefreshScreen();
+        auto before = screen();
+        std::vector<uint8_t> box;
+        hl::wait(50);
+        hl::checkpoint([&] { box = screen(); });
+        if (c.key) hl::key(c.key); else hl::extended(platform::key::Delete);
+        hl::key(' ');  // for the credits
+        int status = -100;
+        try {
+            status = myexit(0);
+        } catch (const platform::Terminated& t) {
+            status = 1000 + t.status;
+        }
+        EXPECT_EQ(status, c.quits ? 1000 : 0) << c.lang << " " << c.key;
+        EXPECT_EQ(box[90 * 320 + 81], static_cast<uint8_t>(prcolbke));
+        EXPECT_EQ(box[58 * 320 + 78], static_cast<uint8_t>(prcolare));
+        if (!c.quits) {
+            EXPECT_EQ(screen(), before);
+            EXPECT_STREQ(SprName, ".\\spr\\_board.spr");
+            EXPECT_TRUE(platform::kbhit());  // the space is still there
+        } else {
+            EXPECT_FALSE(platform::inGraphicsMode());
+            EXPECT_TRUE(drew("Veldaro - CREDITS"));
+        }
+        while (platform::inGraphicsMode() && platform::kbhit()) platform::getch();
+    }
+}
+
+TEST_F(Shell, EndThroughGetKeyAsksToQuitInTheBoxColoursOfTheScreen) {
+    ASSERT_EQ(MyLoadGraph(".\\spr\\_menu.spr"), 0);
+    prcolare = 172;
+    prcolbke = 204;
+    std::vector<uint8_t> box;
+    hl::extended(platform::key::End);
+    hl::wait(50);
+    hl::checkpoint([&] { box = screen(); });
+    hl::key('n');
+    EXPECT_EQ(getKey(1), keycode::End);  // declined: End comes back like any key
+    EXPECT_EQ(box[58 * 320 + 78], 172);
+    EXPECT_EQ(box[60 * 320 + 80], 204);
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// The language screen, the main menu and the shell's texts.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+#include "app/app.h"
+#include "app/lang.h"
+#include "app/menu.h"
+#include "app/panel.h"
+#include "app/testi.h"
+#include "gfx/gfx.h"
+#include "platform/platform.h"
+#include "support/shell.h"
+
+namespace hl = platform::headless;
+using testsupport::Shell;
+namespace key = platform::key;
+
+namespace {
+
+TEST_F(Shell, LanguageKeysChooseInEitherCase) {
+    struct Case {
+        std::function<void()> input;
+        int16_t lang;
+        bool mouse;
+    } cases[] = {
+        {[] { hl::key('i'); }, 0, true},
+        {[] { hl::key('G'); }, 1, true},
+        {[] { hl::text("Bf"); }, 2, true},  // B of GB chooses nothing
+        {[] { hl::key('d'); }, 3, false},
+        {[] { hl::extended(0x44); hl::key('E'); }, 4, true},  // F10: its scan code is no letter
+        {[] { testsupport::clickHot(45, 130); }, 0, true},
+        {[] { testsupport::clickHot(100, 119); testsupport::clickHot(75, 130); testsupport::clickHot(270, 141); testsupport::clickHot(300, 140); }, 4, true},
+        {[] { testsupport::clickHot(190, 130); testsupport::clickHot(123, 120); }, 1, true},
+        {[] { testsupport::clickHot(45, 130); hl::key('f'); }, 2, false},  // no mouse: only keys
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(n++);
+        restart(c.mouse);
+        c.input();
+        EXPECT_EQ(SelectLang(), c.lang);
+        EXPECT_EQ(NSpriteDef, nullptr);
+    }
+}
+
+struct MenuCase {
+    int16_t start;
+    std::vector<int> keys;  // plain characters, or -scan for extended keys
+    int16_t chosen;
+};
+
+TEST_F(Shell, MenuKeys) {
+    const int Up = -key::Up, Down = -key::Down, Left = -key::Left, Right = -key::Right;
+    MenuCase cases[] = {
+        {0, {13}, 0},          {21, {Down, 13}, 23}, {23, {Up, 13}, 21},
+        {23, {Down, 10}, 0},   {0, {Up, 13}, 23},    {10, {Right, 13}, 23},
+        {11, {Right, 13}, 23}, {23, {Left, 13}, 11}, {5, {Right, 13}, 17},
+        {17, {Right, 13}, 17}, {3, {Left, 13}, 3},   {4, {'x', -key::AltM, Down, 13}, 5},
+    };
+    for (const MenuCase& c : cases) {
+        SCOPED_TRACE(c.start);
+        restart(false);
+        for (int k : c.keys) {
+            hl::wait(500);  // after the fade-in: the menu throws away a key waiting before it
+            k < 0 ? hl::extended(-k) : hl::key(k);
+        }
+        EXPECT_EQ(menu(c.start), c.chosen) << c.start;
+    }
+}
+
+TEST_F(Shell, MenuColoursAndTheBlankEntry) {
+    restart(false);
+    LessSelected[11] = 1;
+    hl::wait(500);
+    hl::key(13);
+    menu(0);
+    auto colourOf = [](const char* title) {
+        int c = -1;
+        for (const auto& t : hl::drawnTexts())
+            if (t.text == title) c = t.color;
+        return c;
+    };
+    EXPECT_EQ(colourOf("The Chessboard"), 172);
+    EXPECT_EQ(colourOf("Checking"), 204);
+    EXPECT_EQ(colourOf("King"), 240);
+    LessSelected[11] = 0;
+
+    restart(true);
+    hl::wait(500);
+    testsupport::clickHot(200, 102 + 8 * 10 + 3);  // the blank row of the right column
+    EXPECT_EQ(menu(0), 23);
+}
+
+TEST(ShellTexts, EveryTextHasFiveLanguagesInTheFontsCharacters) {
+    // Besides the font's glyphs: the space, and "-" and ";", which print as gaps.
+    auto allowed = [](unsigned char c) {
+        return std::isalnum(c) || std::strchr(" ?/.',!-;", c) || c == 0xF8;
+    };
+    for (int i = 0; i < AllTextsCount; ++i) {
+        const NamedText& t = AllTexts[i];
+        int conversions = -1;
+        for (int lang = 0; lang < 5; ++lang) {
+            const char* s = (*t.text)[lang];
+            ASSERT_NE(s, nullptr) << t.name;
+            int n = 0;
+            for (const char* p = s; *p; ++p) {
+                EXPECT_TRUE(allowed(*p) || *p == '%') << t.name << " " << lang << " '" << *p << "'";
+                n += *p == '%';
+            }
+            if (conversions >= 0) {
+                EXPECT_EQ(n, conversions) << t.name;
+            }
+            conversions = n;
+        }
+    }
+}
+
+TEST_F(Shell, MenuTitlesFitTheirColumnAndNumbersAreTheSameEverywhere) {
+    for (int lang = 0; lang < 5; ++lang) {
+        Lang = static_cast<int16_t>(lang);
+        for (int i = 0; i < 24; ++i)
+            EXPECT_LE(TestLen((*menus[i])[Lang]), 134) << (*menus[i])[Lang];
+    }
+    for (int lang = 0; lang < 5; ++lang) EXPECT_STREQ((*menus[22])[lang], "");
+    EXPECT_STREQ(*nums[22], "");
+    EXPECT_STREQ(*nums[19], "10.");
+}
+
+}  // namespace

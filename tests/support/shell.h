@@ -1,0 +1,31 @@
+// A headless program with its picture buffer, font and mouse set up, as start-up leaves them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless.h"
+
+namespace testsupport {
+
+// A click with the pointer's hot spot (the centre of the 9 x 9 pointer) at (x, y): the mouse
+// driver itself reports the pointer's top-left corner. The pointer arrives, and the press is
+// taken in, 30 ms before the next event, as a poll loop reads several driver functions a pass
+// and each may deliver an event.
+void clickHot(int x, int y);
+
+class Shell : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Starts over, with or without a mouse.
+    void restart(bool mouse = true);
+    // The strings drawn since the last clear, in order.
+    std::vector<std::string> texts() const;
+    bool drew(const std::string& s) const;
+    std::vector<uint8_t> screen() const;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,37 @@
+# Shared by the real-window scripts: an Xvfb display of our own and helpers to drive the window.
+xvfb_start() {
+  for n in $(seq 90 140); do
+    [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
+    Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    XVFB_PID=$!
+    export DISPLAY=:$n
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+    kill $XVFB_PID 2>/dev/null
+  done
+  echo "cannot start Xvfb" >&2
+  return 1
+}
+
+xvfb_stop() { [ -n "${XVFB_PID:-}" ] && kill $XVFB_PID 2>/dev/null; wait $XVFB_PID 2>/dev/null || true; }
+
+# The program's window id, waiting up to 20 s for it.
+find_window() {
+  for _ in $(seq 200); do
+    w=$(xdotool search --name '^Veldaro$' 2>/dev/null | head -n 1)
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Captures the window to a PNG and fails when it shows one flat colour.
+capture() {
+  import -window "$1" "$2" 2>/dev/null || { echo "cannot capture $2" >&2; return 1; }
+  colours=$(convert "$2" -format %k info:)
+  if [ "$colours" -le 1 ]; then echo "$2 is one flat colour" >&2; return 1; fi
+}
+
+press() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  xdotool key --clearmodifiers "$2"
+}
