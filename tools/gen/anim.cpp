@@ -21,7 +21,7 @@ std::vector<Image> introFrames(const Art& a) {
     Canvas bg = titleBackground(a);
     std::vector<Image> frames;
     const int n = 38;
-    const double cx = 80, cy = 80, rx = 66, ry = 21, rim = 6;
+    const double cx = 80, cy = 76, rx = 74, ry = 25, rim = 7;
     struct Seat {
         Kind k;
         bool black;
@@ -56,8 +56,8 @@ std::vector<Image> introFrames(const Art& a) {
         std::sort(order.begin(), order.end());
         for (auto [depth, k] : order) {
             double ang = turn + k * kPi / 3;
-            double px = cx + 0.62 * rx * dcos(ang), py = cy + 0.62 * ry * dsin(ang);
-            double sc = 0.34 * (1 + 0.16 * depth);
+            double px = cx + 0.7 * rx * dcos(ang), py = cy + 0.7 * ry * dsin(ang);
+            double sc = 0.33 * (1 + 0.14 * depth);
             cv.paint(ellipse(px + 2, py, 13 * sc / 0.34, 3.5), Color{0, 0, 0}, 0, 0, 159, 115, 3);
             drawPiece(cv, a, seats[k].k, px, py - 96 * sc, sc, Look{seats[k].black, false, 0, 0});
         }
@@ -69,7 +69,7 @@ std::vector<Image> introFrames(const Art& a) {
 std::vector<Image> rotatingBoard(const Art& a) {
     Canvas bg = presentBackground(a);
     std::vector<Image> frames;
-    const double phi = 0.62, D = 4.4, f = 300, cx = 160, cy = 122;
+    const double phi = 0.62, D = 4.4, f = 250, cy = 124, cx = 160;
     const double sp = dsin(phi), cp = dcos(phi);
     const double half = 1.0, rimHalf = 1.12, thick = 0.1;
     for (int i = 1; i <= 16; ++i) {

@@ -195,7 +195,7 @@ Image Art::quantize(const Canvas& cv, bool dither) const {
             if (cv.alpha(x, y) < 128) continue;
             Color col = cv.get(x, y);
             if (dither) {
-                int d = (bayer[y & 3][x & 3] - 8) * 3 / 2;
+                int d = bayer[y & 3][x & 3] - 8;
                 col = Color{std::clamp(col.r + d, 0, 255), std::clamp(col.g + d, 0, 255),
                             std::clamp(col.b + d, 0, 255)};
             }

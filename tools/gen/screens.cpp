@@ -46,9 +46,9 @@ void boardFrame(const Art& a, Canvas& cv) {
             // grain runs along each band
             bool vertical = x < 134 || x > 309;
             int along = vertical ? y : x, across = vertical ? x : y;
-            int g = (along * 3 + across * 17 + (noise(across, 0, 7) & 15)) % 23;
-            Color col = g < 4 ? dark : g > 19 ? light : base;
-            cv.set(x, y, mix(col, base, noise(x, y) & 3, 6));
+            int g = (along + across * 7 + (noise(across, 0, 7) & 7) + (noise(along / 9, across, 5) & 3)) % 19;
+            Color col = g < 2 ? dark : g > 16 ? light : base;
+            cv.set(x, y, col);
         }
     bevel(cv, 124, 1, 318, 196, a.c(112), a.c(110), 1);
     bevel(cv, 125, 2, 317, 195, a.c(40), a.c(29), 1);
@@ -61,12 +61,12 @@ void coordinates(const Art& a, Image& img, int side) {
         int fw = a.font.textWidth(file) - 1;
         int fx = kBoardX + 22 * i + (22 - fw) / 2;
         a.font.drawInk(img, fx + 1, 189, file, kCoordShadow, kCoordShadow);
-        a.font.drawInk(img, fx, 188, file, kCoord, kCoord);
+        a.font.drawInk(img, fx, 188, file, kCoord, 112);
         int rw = a.font.textWidth(rank) - 1;
         int ry = kBoardY + 22 * i + 8;
         int rx = 125 + (8 - rw) / 2;
         a.font.drawInk(img, rx + 1, ry + 1, rank, kCoordShadow, kCoordShadow);
-        a.font.drawInk(img, rx, ry, rank, kCoord, kCoord);
+        a.font.drawInk(img, rx, ry, rank, kCoord, 112);
     }
 }
 
@@ -214,7 +214,7 @@ Image arrowPicture(const Art& a, int which) {
     if (which == 6 || which == 8) {
         Image r(22, 22);
         for (int y = 0; y < 22; ++y)
-            for (int x = 0; x < 22; ++x) r.set(x, y, img.get(21 - y, x));
+            for (int x = 0; x < 22; ++x) r.set(x, y, img.get(y, 21 - x));
         return r;
     }
     return img;
@@ -241,12 +241,11 @@ namespace {
 void titleText(const Art& a, Canvas& cv, const std::string& text, int cx, int y, int scale) {
     Image ink(320, 8 * scale);
     int w = (a.font.textWidth(text) - 1) * scale;
-    a.font.drawInk(ink, 0, 0, text, 1, 1, scale);
-    std::vector<Shape> blocks;
+    a.font.drawInk(ink, 0, 0, text, 1, -1, scale);  // soft edges are left out when enlarged
     Shape inkShape = [ink, cx, y, w](double px, double py) {
         int ix = static_cast<int>(px - (cx - w / 2) + 1000) - 1000;
         int iy = static_cast<int>(py - y + 1000) - 1000;
-        return ix >= 0 && iy >= 0 && ix < ink.w && iy < ink.h && ink.get(ix, iy) >= 0;
+        return ix >= 0 && iy >= 0 && ix < ink.w && iy < ink.h && ink.get(ix, iy) == 1;
     };
     int x1 = cx - w / 2 - 4, x2 = cx + w / 2 + 4, y1 = y - 4, y2 = y + 8 * scale + 4;
     cv.paint(translate(grow(inkShape, 1.5), 2, 3), Color{0, 0, 0}, x1, y1, x2 + 3, y2 + 3);
@@ -275,7 +274,7 @@ void floorBoard(const Art& a, Canvas& cv, int y1, int y2, double cx, double squa
             double z = 1000.0 / dy;
             double wx = (x + 0.5 - cx) * z / 1000.0 * (y2 - (y1 - 30)) / squareAtBottom;
             double wz = z / 1000.0 * (y2 - (y1 - 30));
-            int fx = static_cast<int>(wx + 100) , fz = static_cast<int>(wz * 4);
+            int fx = static_cast<int>(wx + 100.5), fz = static_cast<int>(wz * 4);
             Color col = (fx + fz) % 2 ? a.c(106) : a.c(107);
             int fade = std::clamp(static_cast<int>((y - y1) * 255 / std::max(1, y2 - y1)), 0, 255);
             Color dim = mix(Color{10, 10, 30}, col, fade, 255 + 128);
@@ -408,7 +407,11 @@ Canvas titleBackground(const Art& a) {
             double r = dx * dx + dy * dy;
             if (r < 1) cv.blend(x, y, Color{110, 70, 140}, static_cast<int>((1 - r) * 110));
         }
-    titleText(a, cv, "VELDARO", 160, 18, 6);
+    titleText(a, cv, "VELDARO", 160, 16, 6);
+    for (int x = 60; x < 260; ++x) {
+        int fade = std::min(x - 60, 259 - x) * 4;
+        cv.blend(x, 72, a.c(127), std::min(255, fade));
+    }
     return cv;
 }
 

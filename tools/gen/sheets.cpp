@@ -33,14 +33,15 @@ struct Screen {
         fill(x + 11, y + 3, x + 12, y + 18, 102);
         fill(x + 3, y + 10, x + 18, y + 11, 102);
     }
-    void save(const std::string& path, int scale = 3) {
+    void save(const std::string& path, int scale = 3, int x0 = 0, int y0 = 0, int w = 320,
+              int h = 200) {
         std::vector<uint8_t> rgb;
-        for (int y = 0; y < 200 * scale; ++y)
-            for (int x = 0; x < 320 * scale; ++x) {
-                Color c = a.c(buf[(y / scale) * 320 + x / scale]);
+        for (int y = 0; y < h * scale; ++y)
+            for (int x = 0; x < w * scale; ++x) {
+                Color c = a.c(buf[(y0 + y / scale) * 320 + x0 + x / scale]);
                 rgb.insert(rgb.end(), {uint8_t(c.r), uint8_t(c.g), uint8_t(c.b)});
             }
-        writePng(path, 320 * scale, 200 * scale, rgb);
+        writePng(path, w * scale, h * scale, rgb);
     }
 };
 
@@ -176,6 +177,19 @@ void writeSheets(const Art& a, const std::map<std::string, SprFile>& files,
         for (int sq = 0; sq < 64; ++sq)
             if (kStart[63 - sq] > 0) p.plot(board, kStart[63 - sq], sqX(sq), sqY(sq));
         p.save(dir + "/mock_turned_promotion.png");
+    }
+    {
+        // every piece on both square colours, close up
+        Screen s(a);
+        s.fill(0, 0, 319, 199, 0);
+        s.plot(board, 1, 0, 0);
+        for (int i = 0; i < 6; ++i) {
+            s.plot(board, 8 + i, sqX(16 + i), sqY(16 + i));
+            s.plot(board, 8 + i, sqX(24 + i + 1), sqY(24 + i + 1));
+            s.plot(board, 2 + i, sqX(32 + i), sqY(32 + i));
+            s.plot(board, 2 + i, sqX(40 + i + 1), sqY(40 + i + 1));
+        }
+        s.save(dir + "/mock_pieces.png", 5, 134, 54, 176, 88);
     }
     {
         // Lesson 1: the answer arrows for B7 and the named board
