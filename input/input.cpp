@@ -49,18 +49,32 @@ int16_t iconAt(int16_t x, int16_t y) {
     return result::Nothing;
 }
 
-void pressIcon(const Icon& icon) { PremiIcon(icon.px, icon.py, icon.picture); }
+void pressIcon(const Icon& icon) {
+    PremiIcon(icon.px, icon.py, icon.picture);
+}
 
 // The six icon keys: the five icons with their press shown, Alt+M without; anything else 70.
 int16_t iconKey(int16_t k) {
     switch (k) {
-        case keycode::CtrlEnter: pressIcon(kOk); return result::Ok;
-        case keycode::CtrlLeft: pressIcon(kBack); return result::Back;
-        case keycode::CtrlRight: pressIcon(kForward); return result::Forward;
-        case keycode::Question: pressIcon(kHelp); return result::Help;
-        case keycode::Bang: pressIcon(kAnswer); return result::Answer;
-        case keycode::AltM: return result::Menu;
-        default: return result::Nothing;
+        case keycode::CtrlEnter:
+            pressIcon(kOk);
+            return result::Ok;
+        case keycode::CtrlLeft:
+            pressIcon(kBack);
+            return result::Back;
+        case keycode::CtrlRight:
+            pressIcon(kForward);
+            return result::Forward;
+        case keycode::Question:
+            pressIcon(kHelp);
+            return result::Help;
+        case keycode::Bang:
+            pressIcon(kAnswer);
+            return result::Answer;
+        case keycode::AltM:
+            return result::Menu;
+        default:
+            return result::Nothing;
     }
 }
 
@@ -79,10 +93,14 @@ Poll pollMouse() {
     return p;
 }
 
-int16_t lang() { return Lang >= 0 && Lang < 5 ? Lang : 1; }
+int16_t lang() {
+    return Lang >= 0 && Lang < 5 ? Lang : 1;
+}
 
 // The first letter of a word, in upper case.
-int firstLetter(const char* word) { return std::toupper(static_cast<unsigned char>(word[0])); }
+int firstLetter(const char* word) {
+    return std::toupper(static_cast<unsigned char>(word[0]));
+}
 
 // 120 for the first letter of the yes word, 130 for the no word's, any case; else 70.
 int16_t yesNoKey(int16_t k) {
@@ -101,7 +119,9 @@ int16_t yesNoAt(int16_t x, int16_t y) {
     return result::Nothing;
 }
 
-bool onBoard(int16_t square) { return square >= 0 && square <= 63; }
+bool onBoard(int16_t square) {
+    return square >= 0 && square <= 63;
+}
 
 // The last square the cursor stood on, where an arrow key brings it back from no square.
 int16_t lastBoardSquare = 0;
@@ -193,7 +213,9 @@ int16_t MenuR() {
     return MenuReq;
 }
 
-int16_t IsIcon(int16_t code) { return (code >= 64 && code <= 68) || code == 110 ? 1 : 0; }
+int16_t IsIcon(int16_t code) {
+    return (code >= 64 && code <= 68) || code == 110 ? 1 : 0;
+}
 
 void PremiIcon(int16_t x, int16_t y, int16_t picture) {
     size_t len = NSpriteRecLen(picture);
@@ -208,19 +230,31 @@ void PremiIcon(int16_t x, int16_t y, int16_t picture) {
     delete[] save;
 }
 
-int16_t TestOK(int16_t x, int16_t y) { return testIcon(kOk, x, y); }
-int16_t TestARRSX(int16_t x, int16_t y) { return testIcon(kBack, x, y); }
-int16_t TestARRDX(int16_t x, int16_t y) { return testIcon(kForward, x, y); }
-int16_t TestRISP(int16_t x, int16_t y) { return testIcon(kAnswer, x, y); }
-int16_t TestHELP(int16_t x, int16_t y) { return testIcon(kHelp, x, y); }
+int16_t TestOK(int16_t x, int16_t y) {
+    return testIcon(kOk, x, y);
+}
+int16_t TestARRSX(int16_t x, int16_t y) {
+    return testIcon(kBack, x, y);
+}
+int16_t TestARRDX(int16_t x, int16_t y) {
+    return testIcon(kForward, x, y);
+}
+int16_t TestRISP(int16_t x, int16_t y) {
+    return testIcon(kAnswer, x, y);
+}
+int16_t TestHELP(int16_t x, int16_t y) {
+    return testIcon(kHelp, x, y);
+}
 
 int16_t getMouseIcon() {
     KeyPress();
     int16_t r = result::Nothing;
     while (r == result::Nothing) {
         Poll p = pollMouse();
-        if (p.presses > 0) r = iconAt(p.x, p.y);
-        else r = iconKey(getKey(0));
+        if (p.presses > 0)
+            r = iconAt(p.x, p.y);
+        else
+            r = iconKey(getKey(0));
     }
     return r;
 }
@@ -252,9 +286,15 @@ int16_t getMouseSquare() {
             case keycode::CtrlRight:
             case keycode::Question:
             case keycode::Bang:
-            case keycode::AltM: r = iconKey(k); break;
-            case keycode::Insert: r = Sq_Hot; break;
-            default: arrow(k); break;
+            case keycode::AltM:
+                r = iconKey(k);
+                break;
+            case keycode::Insert:
+                r = Sq_Hot;
+                break;
+            default:
+                arrow(k);
+                break;
         }
         if (r >= 0 || MousePresent == -1) continue;
         Poll p = pollMouse();
@@ -269,8 +309,10 @@ int16_t getMouseSquare() {
         }
         if (p.presses > 0) {
             int16_t square = getSquareId(p.x, p.y);
-            if (onBoard(square)) r = square;
-            else if (int16_t icon = iconAt(p.x, p.y); icon != result::Nothing) r = icon;
+            if (onBoard(square))
+                r = square;
+            else if (int16_t icon = iconAt(p.x, p.y); icon != result::Nothing)
+                r = icon;
         }
     }
     DHotSq(OldSq_Hot);
@@ -385,13 +427,18 @@ int16_t gened(char* buf, int16_t len, int16_t x, int16_t y, int16_t color, uint8
                 std::memset(buf, 0, static_cast<size_t>(len) + 1);
                 i = 0;
                 break;
-            case keycode::Insert: insert = !insert; break;
+            case keycode::Insert:
+                insert = !insert;
+                break;
             case keycode::Bang:
             case keycode::Question:
             case keycode::CtrlLeft:
             case keycode::CtrlRight:
-            case keycode::AltM: r = iconKey(k); break;
-            default: break;
+            case keycode::AltM:
+                r = iconKey(k);
+                break;
+            default:
+                break;
         }
     }
     settextcolorvga(1, 0, 0);

@@ -11,18 +11,18 @@
 // Result codes shared by the services and their callers.
 namespace result {
 // 0..63: a board square.
-constexpr int16_t Ok = 64;        // OK icon
-constexpr int16_t Back = 65;      // left-arrow icon (back, repeat)
-constexpr int16_t Forward = 66;   // right-arrow icon (forward, continue)
-constexpr int16_t Help = 67;      // help icon
-constexpr int16_t Answer = 68;    // answer icon
-constexpr int16_t Nothing = 70;   // a click on no icon and no square; no square under the pointer
-constexpr int16_t Wrong = 100;    // a wrong answer (exercise makers)
-constexpr int16_t Menu = 110;     // Alt+M
-constexpr int16_t Move = 120;     // getMove: a move was entered
-constexpr int16_t Yes = 120;      // getYN, getYNSosp
+constexpr int16_t Ok = 64;       // OK icon
+constexpr int16_t Back = 65;     // left-arrow icon (back, repeat)
+constexpr int16_t Forward = 66;  // right-arrow icon (forward, continue)
+constexpr int16_t Help = 67;     // help icon
+constexpr int16_t Answer = 68;   // answer icon
+constexpr int16_t Nothing = 70;  // a click on no icon and no square; no square under the pointer
+constexpr int16_t Wrong = 100;   // a wrong answer (exercise makers)
+constexpr int16_t Menu = 110;    // Alt+M
+constexpr int16_t Move = 120;    // getMove: a move was entered
+constexpr int16_t Yes = 120;     // getYN, getYNSosp
 constexpr int16_t No = 130;
-constexpr int16_t Idle = 200;     // a non-blocking poll found nothing
+constexpr int16_t Idle = 200;  // a non-blocking poll found nothing
 }  // namespace result
 
 // Key codes as getKey returns them: a plain key is its character (a signed byte widened), an

@@ -18,9 +18,13 @@ namespace {
 
 constexpr size_t kPointerRecord = 500;
 
-bool haveMouse() { return MousePresent != -1; }
+bool haveMouse() {
+    return MousePresent != -1;
+}
 
-void refreshPointer(int x, int y) { NRefreshWind(x, y, x + 8, y + 8); }
+void refreshPointer(int x, int y) {
+    NRefreshWind(x, y, x + 8, y + 8);
+}
 
 // The corner the record was drawn at.
 void recordCorner(int& x, int& y) {
@@ -107,10 +111,14 @@ void GetMousePress(int16_t button, int16_t& status, int16_t& presses, int16_t& x
             py = std::clamp(py, top, bottom);
             break;
         }
-        if (px < left) ++px;
-        else if (px > right) --px;
-        if (py < top) ++py;
-        else if (py > bottom) --py;
+        if (px < left)
+            ++px;
+        else if (px > right)
+            --px;
+        if (py < top)
+            ++py;
+        else if (py > bottom)
+            --py;
         platform::mouseSetPosition(px, py);
         platform::mouseStatus(px, py, buttons);
     }
@@ -124,8 +132,10 @@ void GetMousePress(int16_t button, int16_t& status, int16_t& presses, int16_t& x
     }
     int bx, by;
     if (Release == 0) {
-        if (platform::mouseReleaseCount(button, bx, by) > 0) Release = 1;
-        else platform::mousePressCount(button, bx, by);  // drops presses made while held
+        if (platform::mouseReleaseCount(button, bx, by) > 0)
+            Release = 1;
+        else
+            platform::mousePressCount(button, bx, by);  // drops presses made while held
     }
     if (Release == 1) {
         int count = platform::mousePressCount(button, bx, by);

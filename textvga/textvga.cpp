@@ -16,7 +16,9 @@ uint8_t*& bufseg = PixlaneBuffer;
 
 namespace {
 
-TextSlot* slotOf(int slot) { return slot >= 1 && slot <= kTextSlots ? &TextSlots[slot - 1] : nullptr; }
+TextSlot* slotOf(int slot) {
+    return slot >= 1 && slot <= kTextSlots ? &TextSlots[slot - 1] : nullptr;
+}
 
 // The glyph of a character, or -1 for a blank cell.
 int glyphOf(uint8_t c) {
@@ -24,14 +26,22 @@ int glyphOf(uint8_t c) {
     if (c >= 'A' && c <= 'Z') return 10 + (c - 'A');
     if (c >= 'a' && c <= 'z') return 36 + (c - 'a');
     switch (c) {
-        case '?': return 62;
-        case '/': return 63;
-        case '.': return 64;
-        case '\'': return 65;
-        case ',': return 66;
-        case '!': return 67;
-        case 0xF8: return 68;
-        default: return -1;
+        case '?':
+            return 62;
+        case '/':
+            return 63;
+        case '.':
+            return 64;
+        case '\'':
+            return 65;
+        case ',':
+            return 66;
+        case '!':
+            return 67;
+        case 0xF8:
+            return 68;
+        default:
+            return -1;
     }
 }
 

@@ -14,15 +14,15 @@ constexpr int kMaxGlyphs = 69;
 constexpr int kGlyphTableLen = kMaxGlyphs * 8 * 8;  // 4,416 bytes
 
 struct TextSlot {
-    uint8_t* font8;     // glyph table: row r of glyph g, column c at r * 8 * numchar + 8 * g + c
-    uint8_t* prop8;     // width of each glyph (proportional slots only)
-    uint8_t numrighe;   // rows per glyph (8)
-    uint8_t numbyte;    // bytes per glyph row, also the width of a blank cell (8)
-    uint8_t numchar;    // glyphs in the table, at most 69
-    uint8_t prop;       // 1 when the slot has a width table
-    uint8_t dim;        // 8 when the slot's tables are allocated, 0 when the slot is free
-    uint8_t color;      // base colour of the glyph pixels
-    uint8_t back;       // background colour
+    uint8_t* font8;    // glyph table: row r of glyph g, column c at r * 8 * numchar + 8 * g + c
+    uint8_t* prop8;    // width of each glyph (proportional slots only)
+    uint8_t numrighe;  // rows per glyph (8)
+    uint8_t numbyte;   // bytes per glyph row, also the width of a blank cell (8)
+    uint8_t numchar;   // glyphs in the table, at most 69
+    uint8_t prop;      // 1 when the slot has a width table
+    uint8_t dim;       // 8 when the slot's tables are allocated, 0 when the slot is free
+    uint8_t color;     // base colour of the glyph pixels
+    uint8_t back;      // background colour
 };
 
 // The slots, indexed by slot number - 1.
