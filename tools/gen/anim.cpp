@@ -69,7 +69,7 @@ std::vector<Image> introFrames(const Art& a) {
 std::vector<Image> rotatingBoard(const Art& a) {
     Canvas bg = presentBackground(a);
     std::vector<Image> frames;
-    const double phi = 0.62, D = 4.4, f = 250, cy = 124, cx = 160;
+    const double phi = 0.62, D = 4.4, f = 260, cy = 110, cx = 160;
     const double sp = dsin(phi), cp = dcos(phi);
     const double half = 1.0, rimHalf = 1.12, thick = 0.1;
     for (int i = 1; i <= 16; ++i) {

@@ -75,22 +75,38 @@ void contactSheet(const Art& a, const SprFile& f, const std::string& path, int s
         cw = std::max(cw, img.w);
         ch = std::max(ch, img.h);
     }
-    int cols = std::max(1, std::min<int>(static_cast<int>(pics.size()), 1600 / (cw * scale + 8)));
-    int rows = (static_cast<int>(pics.size()) + cols - 1) / cols;
-    int W = cols * (cw * scale + 8) + 8, H = rows * (ch * scale + 8) + 8;
+    // flow layout: small pictures scaled up, screens at their own size
+    struct Place {
+        int x, y, scale;
+    };
+    std::vector<Place> at;
+    int W = 1400, cx = 8, cy = 8, rowH = 0;
+    for (const Image& p : pics) {
+        int sc = p.w > 100 ? 1 : scale;
+        if (cx + p.w * sc + 8 > W && cx > 8) {
+            cx = 8;
+            cy += rowH + 8;
+            rowH = 0;
+        }
+        at.push_back({cx, cy, sc});
+        cx += p.w * sc + 8;
+        rowH = std::max(rowH, p.h * sc);
+    }
+    int H = cy + rowH + 8;
+    (void)cw;
+    (void)ch;
     std::vector<uint8_t> rgb(size_t(W) * H * 3, 40);
     for (size_t i = 0; i < pics.size(); ++i) {
-        int ox = 8 + (i % cols) * (cw * scale + 8), oy = 8 + (i / cols) * (ch * scale + 8);
-        for (int y = 0; y < ch * scale; ++y)
-            for (int x = 0; x < cw * scale; ++x) {
-                int px = x / scale, py = y / scale;
+        int sc = at[i].scale;
+        for (int y = 0; y < pics[i].h * sc; ++y)
+            for (int x = 0; x < pics[i].w * sc; ++x) {
+                int px = x / sc, py = y / sc;
                 Color c = ((x / 6 + y / 6) & 1) ? Color{110, 110, 110} : Color{150, 150, 150};
-                if (px < pics[i].w && py < pics[i].h && pics[i].get(px, py) >= 0)
-                    c = a.c(pics[i].get(px, py));
-                size_t at = (size_t(oy + y) * W + ox + x) * 3;
-                rgb[at] = uint8_t(c.r);
-                rgb[at + 1] = uint8_t(c.g);
-                rgb[at + 2] = uint8_t(c.b);
+                if (pics[i].get(px, py) >= 0) c = a.c(pics[i].get(px, py));
+                size_t o = (size_t(at[i].y + y) * W + at[i].x + x) * 3;
+                rgb[o] = uint8_t(c.r);
+                rgb[o + 1] = uint8_t(c.g);
+                rgb[o + 2] = uint8_t(c.b);
             }
     }
     writePng(path, W, H, rgb);
@@ -102,11 +118,7 @@ void writeSheets(const Art& a, const std::map<std::string, SprFile>& files,
                  const std::string& dir) {
     std::filesystem::create_directories(dir);
     for (const auto& [name, f] : files) {
-        int scale = 3;
-        if (name == "_board" || name == "_l1" || name == "_nomi" || name == "_ms") scale = 4;
-        if (name == "_menu" || name == "_titolo" || name == "_present" || name == "_cred" ||
-            name == "_rot" || name == "_nob" || name == "_cord")
-            scale = 1;
+        int scale = 4;
         if (name.rfind("_intr", 0) == 0 && name != "_intr01" && name != "_intr020") continue;
         contactSheet(a, f, dir + "/" + name + ".png", scale);
     }
