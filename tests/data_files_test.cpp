@@ -151,8 +151,7 @@ TEST_F(DataFiles, EveryPictureLiesInsideTheAreaItIsDrawnIn) {
         for (const Use& u : f.pictures) maxN = std::max(maxN, u.n);
         EXPECT_GT(NEntryCount(), maxN);
         for (const Use& u : f.pictures) {
-            SCOPED_TRACE("picture " + std::to_string(u.n) + " at " + std::to_string(u.x) + "," +
-                         std::to_string(u.y));
+            SCOPED_TRACE(testing::Message() << "picture " << u.n << " at " << u.x << "," << u.y);
             std::vector<size_t> px = covered(u.x, u.y, u.n);
             ASSERT_FALSE(px.empty());
             size_t outside = 0;
