@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +29,11 @@ public:
     SDL_Texture* texture = nullptr;
     SDL_Rect dest{0, 0, 0, 0};
     uint64_t lastPresent = 0;
+    // What the window shows now: a copy that is rewritten with the same bytes (the pointer
+    // redrawn where it was) costs no upload.
+    std::array<uint8_t, kVideoBytes> shownVideo{};
+    std::array<uint8_t, 768> shownDac{};
+    bool redraw = true;  // the window needs its picture whatever it was
     bool swallowText = false;  // the key went in as a control key: drop its text event
     std::chrono::steady_clock::time_point origin = std::chrono::steady_clock::now();
 
@@ -82,6 +88,7 @@ public:
         SDL_ShowCursor(SDL_DISABLE);  // the program draws its own pointer
         SDL_StartTextInput();
         machine().videoChanged = true;
+        redraw = true;
         present();
     }
 
@@ -106,6 +113,12 @@ public:
     void present() {
         if (!texture) return;
         Machine& m = machine();
+        m.videoChanged = false;
+        lastPresent = now();
+        if (!redraw && m.video == shownVideo && m.dac == shownDac) return;
+        shownVideo = m.video;
+        shownDac = m.dac;
+        redraw = false;
         void* pixels;
         int pitch;
         if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
@@ -127,8 +140,6 @@ public:
         SDL_RenderClear(renderer);
         SDL_RenderCopy(renderer, texture, nullptr, &dest);
         SDL_RenderPresent(renderer);
-        m.videoChanged = false;
-        lastPresent = now();
     }
 
     void mouseAt(int wx, int wy) {
@@ -150,6 +161,7 @@ public:
             bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
             SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
             m.videoChanged = true;
+            redraw = true;
             swallowText = true;
             return;
         }
@@ -200,20 +212,25 @@ public:
                 if (e.type == SDL_MOUSEBUTTONDOWN) m.press(b); else m.release(b);
                 break;
             }
-            case SDL_WINDOWEVENT: m.videoChanged = true; break;
+            case SDL_WINDOWEVENT:
+                m.videoChanged = true;
+                redraw = true;
+                break;
             default: break;
         }
     }
 
+    // Input only: the picture is shown when the program waits, so that what it draws and
+    // takes away within one pass of a loop (the pointer, during a poll) is never caught half way.
     void pump() override {
         if (!window) return;
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
-        if (machine().videoChanged && now() - lastPresent >= kPresentMicros) present();
     }
 
     void idle(uint64_t maxMicros) override {
         pump();
+        if (machine().videoChanged && now() - lastPresent >= kPresentMicros) present();
         uint64_t wait = maxMicros;
         if (machine().videoChanged) {
             uint64_t since = now() - lastPresent;
