@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/backend.h"
+#include "platform/sdl/keymap.h"
 
 namespace platform::sdl {
 
@@ -152,43 +153,14 @@ public:
     }
 
     void keyDown(const SDL_KeyboardEvent& k) {
-        Machine& m = machine();
-        SDL_Keymod mod = static_cast<SDL_Keymod>(k.keysym.mod);
-        bool ctrl = mod & KMOD_CTRL, alt = mod & KMOD_ALT;
-        SDL_Keycode sym = k.keysym.sym;
-        swallowText = false;
-        if (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER)) {
+        KeyPress key = translateKey(k.keysym.sym, k.keysym.mod);
+        swallowText = key.swallowText;
+        for (int i = 0; i < key.count; ++i) machine().keys.push_back(key.codes[i]);
+        if (key.fullScreen) {
             bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
             SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-            m.videoChanged = true;
+            machine().videoChanged = true;
             redraw = true;
-            swallowText = true;
-            return;
-        }
-        switch (sym) {
-            case SDLK_RETURN:
-            case SDLK_KP_ENTER: m.pushKey(ctrl ? key::CtrlEnter : key::Enter); return;
-            case SDLK_BACKSPACE: m.pushKey(ctrl ? key::CtrlBackspace : key::Backspace); return;
-            case SDLK_ESCAPE: m.pushKey(key::Esc); return;
-            case SDLK_UP: m.pushExtended(key::Up); return;
-            case SDLK_DOWN: m.pushExtended(key::Down); return;
-            case SDLK_LEFT: m.pushExtended(ctrl ? key::CtrlLeft : key::Left); return;
-            case SDLK_RIGHT: m.pushExtended(ctrl ? key::CtrlRight : key::Right); return;
-            case SDLK_INSERT: m.pushExtended(key::Insert); return;
-            case SDLK_DELETE: m.pushExtended(key::Delete); return;
-            case SDLK_END: m.pushExtended(key::End); return;
-            case SDLK_F1: m.pushExtended(key::F1); return;
-            case SDLK_F2: m.pushExtended(key::F2); return;
-            case SDLK_F5: m.pushExtended(key::F5); return;
-            case SDLK_F7: m.pushExtended(key::F7); return;
-            case SDLK_F8: m.pushExtended(key::F8); return;
-            default: break;
-        }
-        if (alt && sym == SDLK_m) {
-            m.pushExtended(key::AltM);
-            swallowText = true;
-        } else if (ctrl || alt) {
-            swallowText = true;  // no other control or Alt combination is a key of the program
         }
     }
 
