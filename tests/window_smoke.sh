@@ -6,6 +6,7 @@ set -u
 exe=$1
 data=$2
 out=${VELDARO_SMOKE_OUT:-$(mktemp -d)}
+mkdir -p "$out"
 . "$(dirname "$0")/xvfb_lib.sh"
 for tool in Xvfb xdotool import convert xdpyinfo; do
   command -v $tool >/dev/null || { echo "missing $tool"; exit 1; }
@@ -48,5 +49,12 @@ VELDARO_DATA="$empty" "$exe" >missing.txt 2>&1
 status=$?
 grep -q "File not found 2" missing.txt || fail "missing pictures: $(cat missing.txt)"
 [ $status -eq 2 ] || fail "missing pictures: status $status"
+# Without its font.
+rm "$empty/font8.chv"
+cp -r "$data/spr" "$empty/"
+VELDARO_DATA="$empty" "$exe" >nofont.txt 2>&1
+status=$?
+grep -q "File not found 2" nofont.txt || fail "missing font: $(cat nofont.txt)"
+[ $status -eq 2 ] || fail "missing font: status $status"
 rm -rf "$empty"
 echo "window smoke test passed"

@@ -1,0 +1,60 @@
+// The whole program on the headless machine: start-up, the language screen, the menu, and the
+// quit question declined and then accepted.
+#include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "app/menu.h"
+#include "app/testi.h"
+#include "input/input.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "support/shell.h"
+
+namespace hl = platform::headless;
+
+namespace {
+
+int runProgram() {
+    try {
+        VeldaroMain();
+    } catch (const platform::Terminated& t) {
+        return t.status;
+    }
+}
+
+TEST(Startup, LanguageMenuAndTheQuitQuestion) {
+    hl::start(false);
+    std::vector<uint8_t> menuShown, afterNo;
+    auto screen = [] {
+        const uint8_t* v = platform::videoContents();
+        return std::vector<uint8_t>(v, v + platform::kVideoBytes);
+    };
+    hl::wait(2000);
+    hl::key('d');  // German
+    hl::wait(2000);
+    hl::checkpoint([&] { menuShown = screen(); });
+    hl::extended(platform::key::End);
+    hl::wait(300);
+    hl::key('n');  // Nein
+    hl::wait(300);
+    hl::checkpoint([&] { afterNo = screen(); });
+    hl::extended(platform::key::End);
+    hl::wait(300);
+    hl::key('j');  // Ja
+    hl::wait(300);
+    hl::key(' ');  // leaves the credits
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_EQ(Lang, 3);
+    EXPECT_EQ(menuShown, afterNo);
+    EXPECT_EQ(Sq_Hot, 0);  // no mouse: the square cursor starts on A1
+    bool credits = false, menuTitle = false;
+    for (const auto& t : hl::drawnTexts()) {
+        credits |= t.text == "Veldaro - CREDITS";
+        menuTitle |= t.text == "Schachbrett" && t.color == 172;
+    }
+    EXPECT_TRUE(menuTitle);
+    EXPECT_TRUE(credits);
+    EXPECT_FALSE(platform::inGraphicsMode());
+}
+
+}  // namespace
