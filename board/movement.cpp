@@ -27,10 +27,13 @@ int clampTo(int v, int lo, int hi) {
     return v < lo ? lo : v > hi ? hi : v;
 }
 
-// Waits until the tick counter reaches the deadline. The 16-bit difference is compared, so the
-// counter's wrap neither cuts a frame short nor makes one last a whole turn of the counter.
-void waitFor(uint16_t deadline) {
-    while (static_cast<int16_t>(static_cast<uint16_t>(*NClock - deadline)) < 0) {
+// Waits until the tick counter reaches the deadline and returns the count that did. The 16-bit
+// difference is compared, so the counter's wrap neither cuts a frame short nor makes one last a
+// whole turn of the counter.
+uint16_t waitFor(uint16_t deadline) {
+    for (;;) {
+        uint16_t now = *NClock;
+        if (static_cast<int16_t>(static_cast<uint16_t>(now - deadline)) >= 0) return now;
     }
 }
 
@@ -67,9 +70,14 @@ void glide(int16_t from, int16_t to, bool special) {
     }
 
     NClrSprite(record);
-    if (!special) KeyPress();  // a press made before the move does not hurry it
+    // The frame delay, and the deadline as the count of the last wait plus the delay. A
+    // hurried move (delay 0) does not look at the counter at all: its deadline is always met.
+    // The counter is read before the keyboard is polled, so that the emulated machine does not
+    // take the read for a busy wait.
     int16_t delay = MoveTime;
-    uint16_t deadline = static_cast<uint16_t>(*NClock + delay);
+    uint16_t now = *NClock;
+    uint16_t deadline = static_cast<uint16_t>(now + delay);
+    if (!special) KeyPress();  // a press made before the move does not hurry it
     int x = x1, y = y1;
     for (int i = 0; i < frames; ++i) {
         if (KeyPress()) delay = 0;
@@ -78,11 +86,11 @@ void glide(int16_t from, int16_t to, bool special) {
         plotSquareSprite(x, y, piece, record);
         NRefreshWind(clampTo(x - 22, 0, 319), clampTo(y - 22, 0, 199), clampTo(x + 44, 0, 319),
                      clampTo(y + 44, 0, 199));
-        waitFor(deadline);
-        deadline = static_cast<uint16_t>(*NClock + delay);
+        if (delay != 0) now = waitFor(deadline);
+        deadline = static_cast<uint16_t>(now + delay);
         NClrSprite(record);
     }
-    waitFor(deadline);
+    if (delay != 0) waitFor(deadline);
 
     _ClearPiece(to);
     plotSquareSprite(x2, y2, piece, record);
