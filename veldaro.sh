@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 mode=${1:-run}
 build=${VELDARO_BUILD:-build}
 packages=(cmake g++ make pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev)
-[ "$mode" = test ] && packages+=(xvfb xdotool imagemagick x11-utils stockfish)
+[ "$mode" = test ] && packages+=(xvfb xdotool imagemagick x11-utils)
 
 missing=()
 for p in "${packages[@]}"; do

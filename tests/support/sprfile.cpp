@@ -59,7 +59,7 @@ std::string writeTemp(const std::string& name, const std::vector<uint8_t>& bytes
     fs::create_directories(dir);
     fs::path p = dir / name;
     std::FILE* f = std::fopen(p.c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
     return p.string();
 }
