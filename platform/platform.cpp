@@ -200,28 +200,31 @@ void mouseSetPosition(int x, int y) {
     m.mouseY = y < 0 ? 0 : y >= kHeight ? kHeight - 1 : y;
 }
 
-int mousePressCount(int button, int& x, int& y) {
-    Machine& m = theMachine;
+namespace {
+
+// Functions 5 and 6 share their shape: a count since the last query, cleared by it, and the
+// position of the last event counted.
+int takeCount(int* counts, const int* xs, const int* ys, int button, int& x, int& y) {
     backend().pump();
     button &= 1;
-    int n = m.presses[button];
+    int n = counts[button];
     if (n == 0) emptyPoll(kPollMicros);
-    m.presses[button] = 0;
-    x = m.pressX[button];
-    y = m.pressY[button];
+    counts[button] = 0;
+    x = xs[button];
+    y = ys[button];
     return n;
+}
+
+}  // namespace
+
+int mousePressCount(int button, int& x, int& y) {
+    Machine& m = theMachine;
+    return takeCount(m.presses, m.pressX, m.pressY, button, x, y);
 }
 
 int mouseReleaseCount(int button, int& x, int& y) {
     Machine& m = theMachine;
-    backend().pump();
-    button &= 1;
-    int n = m.releases[button];
-    if (n == 0) emptyPoll(kPollMicros);
-    m.releases[button] = 0;
-    x = m.releaseX[button];
-    y = m.releaseY[button];
-    return n;
+    return takeCount(m.releases, m.releaseX, m.releaseY, button, x, y);
 }
 
 // ---- Keyboard ------------------------------------------------------------------------------
