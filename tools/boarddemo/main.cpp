@@ -3,6 +3,7 @@
 // from VELDARO_DATA when it is set).
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "app/app.h"
@@ -89,6 +90,8 @@ void scene() {
 
 int main(int argc, char** argv) {
     if (argc > 1) outDir = argv[1];
+    std::error_code ec;
+    std::filesystem::create_directories(outDir, ec);
     if (!std::getenv("VELDARO_DATA")) setenv("VELDARO_DATA", VELDARO_BUILD_DATA, 1);
     hl::start(false);
     try {
