@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "gfx/gfx.h"
+
 // Piece codes, which are also the picture numbers of the piece images in every picture file
 // used with the board. Black codes are the white ones minus 6.
 enum : int16_t {
@@ -40,7 +42,7 @@ constexpr uint8_t kCursorColor = 105;  // cursor frame off the selected square
 
 // A square's sprite save record holds the pixels under the piece's opaque pixels. It is sized
 // for a picture that covers the whole 23 x 23 window; a larger picture is not drawn.
-constexpr size_t kSquareSpriteLen = 2 + sizeof(void*) + 23 * 23;
+constexpr size_t kSquareSpriteLen = kSpriteRecHeader + 23 * 23;
 
 struct SquareRec {
     int16_t piece;                  // piece code, -1 when empty

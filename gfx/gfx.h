@@ -63,7 +63,9 @@ const uint8_t* NFilePalette();
 
 void NPlotBlob(int x, int y, int n);
 void NClrBlob(int x, int y, int n, uint8_t color);
-// Bytes a sprite save record of picture n needs (at most, wherever it is drawn).
+// Bytes a sprite save record of picture n needs (at most, wherever it is drawn). A record names
+// its picture, so it may be cleared after the same file was loaded again.
+constexpr size_t kSpriteRecHeader = 8;
 size_t NSpriteRecLen(int n);
 uint8_t* NPlotSprite(int x, int y, int n, uint8_t* save);
 void NClrSprite(const uint8_t* save);

@@ -5,6 +5,7 @@
 // past 65,535. Every read stays inside the loaded file and every write inside the buffer and
 // its margin, whatever the file holds.
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -30,21 +31,21 @@ const uint8_t* stream(int n) {
     return entries[n] + 4;  // four bytes that drawing skips
 }
 
-// Walks a run stream from an origin and calls run(offset, pixels, count) for every run.
-// Returns false when the stream reaches past the end of the file before its end mark.
+// Walks a run stream from an origin and calls run(offset, pixels, count) for every run, up to
+// its end mark or the end of the file.
 template <class Run>
-bool walk(const uint8_t* s, uint16_t origin, Run run) {
+void walk(const uint8_t* s, uint16_t origin, Run run) {
     const uint8_t* end = fileEnd();
     uint16_t offset = origin;
     for (;;) {
-        if (end - s < 2) return false;
+        if (end - s < 2) return;
         uint32_t sum = uint32_t{offset} + (s[0] | (s[1] << 8));
         s += 2;
-        if (sum > 0xFFFF) return true;
+        if (sum > 0xFFFF) return;
         offset = static_cast<uint16_t>(sum);
-        if (end - s < 1) return false;
+        if (end - s < 1) return;
         uint8_t count = *s++;
-        if (end - s < count) return false;
+        if (end - s < count) return;
         run(offset, s, count);
         s += count;
         offset = static_cast<uint16_t>(offset + count);
@@ -53,8 +54,10 @@ bool walk(const uint8_t* s, uint16_t origin, Run run) {
 
 uint16_t originOf(int x, int y) { return static_cast<uint16_t>(y * 320 + x); }
 
-// Sprite save record: origin (2 bytes), the stream pointer, then the covered bytes.
-constexpr size_t kRecordHeader = 2 + sizeof(const uint8_t*);
+// Sprite save record: origin (2 bytes), picture number (2), number of saved bytes (4), then the
+// covered bytes. It names the picture rather than pointing into the file, so it stays good when
+// the same file is loaded again (a pop-up box lends the picture slot and gives it back).
+constexpr size_t kRecordHeader = kSpriteRecHeader;
 
 // A stream drawn at (0, 0) must reach its end mark inside the file. A run that wraps the offset
 // past 65,535 ends the check: from there on its course depends on where it is drawn.
@@ -170,30 +173,39 @@ size_t NSpriteRecLen(int n) {
 uint8_t* NPlotSprite(int x, int y, int n, uint8_t* save) {
     const uint8_t* s = stream(n);
     uint16_t origin = originOf(x, y);
-    std::memcpy(save, &origin, 2);
-    std::memcpy(save + 2, &s, sizeof s);
+    int16_t picture = static_cast<int16_t>(n);
     uint8_t* out = save + kRecordHeader;
-    if (!s) return out;
-    walk(s, origin, [&out](uint16_t at, const uint8_t*, int count) {
-        std::memcpy(out, PixlaneBuffer + at, count);
-        out += count;
-    });
-    walk(s, origin, [](uint16_t at, const uint8_t* px, int count) {
-        std::memcpy(PixlaneBuffer + at, px, count);
-    });
+    if (s) {
+        walk(s, origin, [&out](uint16_t at, const uint8_t*, int count) {
+            std::memcpy(out, PixlaneBuffer + at, count);
+            out += count;
+        });
+        walk(s, origin, [](uint16_t at, const uint8_t* px, int count) {
+            std::memcpy(PixlaneBuffer + at, px, count);
+        });
+    }
+    uint32_t saved = static_cast<uint32_t>(out - save - kRecordHeader);
+    std::memcpy(save, &origin, 2);
+    std::memcpy(save + 2, &picture, 2);
+    std::memcpy(save + 4, &saved, 4);
     return out;
 }
 
 void NClrSprite(const uint8_t* save) {
     uint16_t origin;
-    const uint8_t* s;
+    int16_t picture;
+    uint32_t saved;
     std::memcpy(&origin, save, 2);
-    std::memcpy(&s, save + 2, sizeof s);
-    if (!s || !NSpriteDef) return;
+    std::memcpy(&picture, save + 2, 2);
+    std::memcpy(&saved, save + 4, 4);
+    const uint8_t* s = stream(picture);
+    if (!s) return;
     const uint8_t* in = save + kRecordHeader;
-    walk(s, origin, [&in](uint16_t at, const uint8_t*, int count) {
-        std::memcpy(PixlaneBuffer + at, in, count);
-        in += count;
+    walk(s, origin, [&in, &saved](uint16_t at, const uint8_t*, int count) {
+        uint32_t n = std::min<uint32_t>(count, saved);  // never more than the record holds
+        std::memcpy(PixlaneBuffer + at, in, n);
+        in += n;
+        saved -= n;
     });
 }
 

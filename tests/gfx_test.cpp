@@ -173,6 +173,20 @@ TEST_F(Gfx, SpritesRestoreTheBufferInReverseOrder) {
     EXPECT_EQ(buffer(), before);
 }
 
+TEST_F(Gfx, SpriteComesOffAfterItsFileWasLoadedAgain) {
+    std::string path = writeTemp("again.spr", sprFile(flatPalette(63), {runStream(solid(6, 6, 4))}));
+    ASSERT_EQ(NLoadGraph(path.c_str()), 0);
+    std::memset(PixlaneBuffer, 7, 64000);
+    auto before = buffer();
+    std::vector<uint8_t> save(NSpriteRecLen(1));
+    NPlotSprite(50, 60, 1, save.data());
+    NUnLoadGraph();
+    std::vector<uint8_t> elsewhere(1 << 20);  // the file comes back at another address
+    ASSERT_EQ(NLoadGraph(path.c_str()), 0);
+    NClrSprite(save.data());
+    EXPECT_EQ(buffer(), before);
+}
+
 TEST_F(Gfx, FillsAndWindows) {
     std::memset(PixlaneBuffer, 0, 64000);
     EXPECT_EQ(NSaveLen(3, 3, 3, 3), 9);
