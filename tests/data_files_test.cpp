@@ -46,7 +46,8 @@ void addPointer(FileUse& f, int n) { f.pictures.push_back({n, 100, 50, {100, 50,
 void addPieces(FileUse& f) {
     for (int code = 2; code <= 13; ++code)
         for (auto [x, y] : {std::pair{134, 164}, std::pair{288, 10}})
-            f.pictures.push_back({code, x, y, square(x, y), 230});
+            // Off the top row and left column, which the square shares with its neighbours.
+            f.pictures.push_back({code, x, y, {x + 1, y + 1, x + 21, y + 21}, 230});
 }
 
 void addPressedIcons(FileUse& f) {
