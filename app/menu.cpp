@@ -52,15 +52,21 @@ int16_t menu(int16_t n) {
     SelectLine(n);
     getKey(0);
     SetMouseYBound(102, 198);
-    int16_t status, presses, x, y;
+    int16_t status = 0, presses = 0, x = 0, y = 0;
     GetMousePress(0, status, presses, x, y);
     NFadePaletteIn(0, 255, 20);
 
     int16_t entry = n, drawn = n;
+    // The pointer takes the highlight when it moves or clicks; resting, it leaves the entry to
+    // the arrow keys, so the keyboard works with a mouse on the table too.
+    int16_t restX = x, restY = y;
     for (bool chosen = false; !chosen;) {
         if (MousePresent != -1) {
             GetMousePress(0, status, presses, x, y);
-            entry = std::clamp<int16_t>(getLine(x, y), 0, 23);
+            if (presses || x != restX || y != restY)
+                entry = std::clamp<int16_t>(getLine(x, y), 0, 23);
+            restX = x;
+            restY = y;
             if (presses) chosen = true;
         }
         switch (getKey(0)) {

@@ -87,6 +87,13 @@ TEST_F(Shell, MenuColoursAndTheBlankEntry) {
     EXPECT_EQ(colourOf("King"), 240);
     LessSelected[11] = 0;
 
+    restart(true);  // a resting pointer leaves the highlight to the keys
+    hl::wait(500);
+    hl::extended(key::Down);
+    hl::wait(300);
+    hl::key(13);
+    EXPECT_EQ(menu(4), 5);
+
     restart(true);
     hl::wait(500);
     testsupport::clickHot(200, 102 + 8 * 10 + 3);  // the blank row of the right column
