@@ -1,11 +1,22 @@
-// The engine's only way to the screen and the keyboard. The play screen plugs in its own
-// functions; command-line tools and tests leave the ones they do not need empty, and an empty
-// hook does nothing (no command, no stop key, nothing shown).
+// The engine's only way to the screen, the keyboard and the time of day. The play screen plugs in
+// its own functions; command-line tools and tests plug in the ones they need and leave the others
+// empty, and an empty hook does nothing (no command, no stop key, nothing shown, a clock that
+// stands at midnight).
 #pragma once
+
+#include <cstdint>
 
 #include "engine/board.h"
 
 namespace engine {
+
+// The time of day as the clocks read it.
+struct TimeOfDay {
+    uint16_t hour;  // 0..23
+    uint16_t minute;
+    uint16_t second;
+    uint16_t hundredth;
+};
 
 struct EngineHooks {
     // Reads one action of the player into text (a command name, or the four characters of a
@@ -17,6 +28,31 @@ struct EngineHooks {
     void (*showmove)(const MoveRec& move, bool back) = nullptr;
     // Shows a text of the engine (an error, a game-end comment) to the player.
     void (*showmessage)(const char* text) = nullptr;
+
+    // The time of day with hundredths of a second (any monotonic source will do; the clocks
+    // correct a run past midnight).
+    void (*timeofday)(TimeOfDay& now) = nullptr;
+    // The calendar time in seconds, the seed of the random bonus of the two weakest levels.
+    uint32_t (*calendartime)() = nullptr;
+    // Shows a game clock that has just been stopped: its colour and its total in seconds.
+    void (*showtime)(int16_t color, double seconds) = nullptr;
+
+    // The player's input between the moves of a search. scankeys reads what has come (while the
+    // engine thinks on its own time only when the stop key was pressed) and answers true when a
+    // command is there. The search then takes its line off the board and calls takecommand,
+    // which interprets the command (a move picked is matched against the legal moves) and
+    // answers its code: 3 play now, 12 the player's move (stored in move), 13 leave, another
+    // code for any other command, or -1 when nothing is left of it. dropcommand forgets a
+    // command the search does not act on; enterkeymove enters the matched move as the player's
+    // move (store it at ply depth + 1 and make it with makemove, showing it).
+    bool (*scankeys)() = nullptr;
+    int (*takecommand)(MoveRec& move) = nullptr;
+    void (*dropcommand)() = nullptr;
+    void (*enterkeymove)() = nullptr;
+
+    // Called after every iteration of the search with mainline, mainevalu, maxdepth and the
+    // node count up to date (a protocol front end reports them).
+    void (*iterationdone)() = nullptr;
 };
 
 inline EngineHooks hooks;
@@ -32,6 +68,32 @@ inline void hookshowmove(const MoveRec& move, bool back) {
 }
 inline void hookshowmessage(const char* text) {
     if (hooks.showmessage) hooks.showmessage(text);
+}
+inline TimeOfDay hooktimeofday() {
+    TimeOfDay now{0, 0, 0, 0};
+    if (hooks.timeofday) hooks.timeofday(now);
+    return now;
+}
+inline uint32_t hookcalendartime() {
+    return hooks.calendartime ? hooks.calendartime() : 0;
+}
+inline void hookshowtime(int16_t color, double seconds) {
+    if (hooks.showtime) hooks.showtime(color, seconds);
+}
+inline bool hookscankeys() {
+    return hooks.scankeys ? hooks.scankeys() : false;
+}
+inline int hooktakecommand(MoveRec& move) {
+    return hooks.takecommand ? hooks.takecommand(move) : -1;
+}
+inline void hookdropcommand() {
+    if (hooks.dropcommand) hooks.dropcommand();
+}
+inline void hookenterkeymove() {
+    if (hooks.enterkeymove) hooks.enterkeymove();
+}
+inline void hookiterationdone() {
+    if (hooks.iterationdone) hooks.iterationdone();
 }
 
 }  // namespace engine

@@ -1,0 +1,69 @@
+// veldaro-engine: the engine as a UCI program, for chess GUIs and engine matches.
+//
+//   veldaro-engine              a UCI session on standard input and output
+//   veldaro-engine bench [N]    the benchmark search to depth N (default 6): node count and speed
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+#include <string>
+
+#include "engine/hooks.h"
+#include "engine/movgen.h"
+#include "engine/uci.h"
+
+namespace {
+
+const auto programstart = std::chrono::steady_clock::now();
+
+// The time since the program started, as a time of day (it wraps at 24 hours, which the clocks
+// read as midnight).
+void timeofday(engine::TimeOfDay& now) {
+    const auto elapsed = std::chrono::steady_clock::now() - programstart;
+    const long long centis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() / 10;
+    now.hundredth = static_cast<uint16_t>(centis % 100);
+    now.second = static_cast<uint16_t>(centis / 100 % 60);
+    now.minute = static_cast<uint16_t>(centis / 6000 % 60);
+    now.hour = static_cast<uint16_t>(centis / 360000 % 24);
+}
+
+uint32_t calendartime() {
+    return static_cast<uint32_t>(std::time(nullptr));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::hooks.timeofday = timeofday;
+    engine::hooks.calendartime = calendartime;
+    engine::calcattacktab();
+    if (argc >= 2 && std::string(argv[1]) == "bench") {
+        int depth = 6;
+        if (argc >= 3) {
+            char* end = nullptr;
+            const long n = std::strtol(argv[2], &end, 10);
+            if (end == argv[2] || *end != '\0' || n < 1 || n > engine::maxply) {
+                std::fprintf(stderr, "usage: veldaro-engine bench [1..%d]\n", engine::maxply);
+                return 2;
+            }
+            depth = static_cast<int>(n);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const uint64_t nodes = engine::benchsearch(depth, std::cout);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::printf("Nodes searched: %llu\nTime: %.3f s\nNodes/second: %.0f\n",
+                    static_cast<unsigned long long>(nodes), seconds,
+                    seconds > 0 ? nodes / seconds : 0.0);
+        return 0;
+    }
+    if (argc >= 2) {
+        std::fprintf(stderr, "usage: veldaro-engine [bench [depth]]\n");
+        return 2;
+    }
+    std::ios::sync_with_stdio(false);
+    engine::uciLoop(std::cin, std::cout);
+    return 0;
+}
