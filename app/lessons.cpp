@@ -1,8 +1,10 @@
 #include "app/lessons.h"
 
+#include "lessons/l2a.h"
+
 const LessonProc LessonTable[24] = {
     nullptr,  // 0  1.   Less1
-    nullptr,  // 1  2.a  Less2_a
+    [] { Less2_a(); },  // 1  2.a
     nullptr,  // 2  2.b  L2King
     nullptr,  // 3  2.c  L2Rook
     nullptr,  // 4  2.d  L2Bishop

@@ -128,6 +128,59 @@ const char* const tm12000n = "12.";
 const char* const tmblankn = "";
 const char* const tm13000n = "13.";
 
+// ---- Exercises: the framework's shared texts and Lesson 2a -------------------------------
+
+const LangText L_ESERCIZI = {{"ESERCIZI", "EXERCISES", "EXERCICES", "UEBUNGEN", "EJERCICIOS"}};
+const LangText LRispEs = {{"giusto", "right", "juste", "richtig", "correcto"}};
+const LangText tu0001 = {{"soluzione possibile", "possible solution", "solution possible",
+                          "moegliche Loesung", "solucion posible"}};
+const LangText tu0002 = {{
+    "Indica in quali case puoi andare con una mossa",
+    "Show to which squares you can go in one move",
+    "Montre sur quelles cases tu peux aller en un coup",
+    "Zeige, auf welche Felder du mit einem Zug ziehen kannst",
+    "Indica a que casillas puedes ir con una jugada",
+}};
+const LangText tu0003 = {{
+    "Indica in quali case puoi andare con una mossa, comprese quelle in cui puoi prendere un "
+    "pezzo",
+    "Show to which squares you can go in one move including those in which you can take a "
+    "piece",
+    "Montre sur quelles cases tu peux aller en un coup, y compris celles ou tu peux prendre une "
+    "piece",
+    "Zeige, auf welche Felder du mit einem Zug ziehen kannst, auch die, auf denen du eine Figur "
+    "schlagen kannst",
+    "Indica a que casillas puedes ir con una jugada, incluidas las casillas donde puedes "
+    "capturar una pieza",
+}};
+const LangText tu0004 = {{"e ora fai la mossa giusta", "and now do the correct move",
+                          "et maintenant joue le bon coup", "und jetzt mache den richtigen Zug",
+                          "y ahora haz la jugada correcta"}};
+
+const LangText ta2000 = {{"LEZIONE 2.a", "LESSON 2.a", "LECON 2.a", "LEKTION 2.a",
+                          "LECCION 2.a"}};
+const LangText ta2001 = {{"I PEZZI E IL LORO VALORE", "PIECES AND THEIR VALUE",
+                          "LES PIECES ET LEUR VALEUR", "DIE FIGUREN UND IHR WERT",
+                          "LAS PIEZAS Y SU VALOR"}};
+const LangText ta2002 = {{"DISPOSIZIONE DEI PEZZI", "PLACEMENT OF THE PIECES",
+                          "PLACEMENT DES PIECES", "AUFSTELLUNG DER FIGUREN",
+                          "COLOCACION DE LAS PIEZAS"}};
+const LangText ta2003 = {{"Indica la casa del pezzo", "Shows the piece's square",
+                          "Montre la case de la piece", "Zeige das Feld der Figur",
+                          "Indica la casilla de la pieza"}};
+const LangText ta2004 = {{"Disposizione corretta", "Correct placement", "Placement correct",
+                          "Richtige Aufstellung", "Colocacion correcta"}};
+const LangText ta2010 = {{"Torri", "Rooks", "Tours", "Tuerme", "Torres"}};
+const LangText ta2011 = {{"Cavalli", "Knights", "Cavaliers", "Springer", "Caballos"}};
+const LangText ta2012 = {{"Alfieri", "Bishops", "Fous", "Laeufer", "Alfiles"}};
+const LangText ta2013 = {{"Re e Donna", "King and Queen", "Roi et Dame", "Koenig und Dame",
+                          "Rey y Dama"}};
+const LangText ta2014 = {{"Pedoni", "Pawns", "Pions", "Bauern", "Peones"}};
+const LangText ta2015 = {{"Tutti i pezzi", "All the pieces", "Toutes les pieces",
+                          "Alle Figuren", "Todas las piezas"}};
+
+// ---- End of the exercise texts -----------------------------------------------------------
+
 #define T(name) {#name, &name}
 const NamedText AllTexts[] = {
     T(YL), T(NL), T(t0000), T(t0001), T(t0002), T(t0003), T(t0004), T(t00041), T(t0005),
@@ -136,6 +189,10 @@ const NamedText AllTexts[] = {
     T(tm200d), T(tm200e), T(tm200f), T(tm200g), T(tm200h), T(tm300a), T(tm300b), T(tm400a),
     T(tm400b), T(tm400c), T(tm5000), T(tm6000), T(tm7000), T(tm8000), T(tm9000), T(tm10000),
     T(tm11000), T(tm12000), T(tmblank), T(tm13000),
+    // The exercise texts.
+    T(L_ESERCIZI), T(LRispEs), T(tu0001), T(tu0002), T(tu0003), T(tu0004), T(ta2000),
+    T(ta2001), T(ta2002), T(ta2003), T(ta2004), T(ta2010), T(ta2011), T(ta2012), T(ta2013),
+    T(ta2014), T(ta2015),
 };
 #undef T
 const int AllTextsCount = sizeof AllTexts / sizeof AllTexts[0];

@@ -55,6 +55,20 @@ extern const char* const tm12000n;
 extern const char* const tmblankn;
 extern const char* const tm13000n;
 
+// ---- Exercises: the framework's shared texts and Lesson 2a -------------------------------
+
+// "EXERCISES", the answer's heading "right"; "possible solution", the two instructions of the
+// marking exercises, and "and now do the correct move" of the double attacks.
+extern const LangText L_ESERCIZI, LRispEs;
+extern const LangText tu0001, tu0002, tu0003, tu0004;
+
+// Lesson 2a: title and subtitle, the presentation's heading, the exercises' instruction and
+// help, the group names (also the exercise titles) and "All the pieces".
+extern const LangText ta2000, ta2001, ta2002, ta2003, ta2004;
+extern const LangText ta2010, ta2011, ta2012, ta2013, ta2014, ta2015;
+
+// ---- End of the exercise texts -----------------------------------------------------------
+
 // Every table above, for checks of the whole collection.
 struct NamedText {
     const char* name;

@@ -1,0 +1,379 @@
+// Lesson 2a: the pieces and where they stand at the start.
+#include "lessons/l2a.h"
+
+#include <new>
+
+#include "app/app.h"
+#include "app/panel.h"
+#include "app/testi.h"
+#include "board/board.h"
+#include "gfx/gfx.h"
+#include "input/input.h"
+#include "input/mouse.h"
+#include "lessons/lutil.h"
+#include "platform/platform.h"
+#include "textvga/textvga.h"
+
+#define U(code) \
+    { code, -1, 0 }
+#define U8(code) U(code), U(code), U(code), U(code), U(code), U(code), U(code), U(code)
+
+PosItem T1[4] = {U(12), U(12), U(6), U(6)};
+PosItem T2[4] = {U(12), U(12), U(6), U(6)};
+PosItem CC1[4] = {U(11), U(11), U(5), U(5)};
+PosItem CC2[4] = {U(11), U(11), U(5), U(5)};
+PosItem A1[4] = {U(10), U(10), U(4), U(4)};
+PosItem A2[4] = {U(10), U(10), U(4), U(4)};
+PosItem R1[4] = {U(8), U(9), U(2), U(3)};
+PosItem R2[4] = {U(8), U(9), U(2), U(3)};
+PosItem ALL[32] = {U(12), U(12), U(11), U(11), U(10), U(10), U(8), U(9), U8(13),
+                   U(6),  U(6),  U(5),  U(5),  U(4),  U(4),  U(2), U(3), U8(7)};
+PosItem P[16] = {U8(13), U8(7)};
+
+#undef U8
+#undef U
+
+PosExItem Ess1[5] = {
+    {T1, 2, &ta2010, 4}, {CC1, 2, &ta2011, 4},  {A1, 2, &ta2012, 4},
+    {R1, 2, &ta2013, 4}, {ALL, 2, &ta2015, 32},
+};
+PosExItem Ess2[5] = {
+    {A2, 2, &ta2012, 4}, {CC2, 2, &ta2011, 4}, {T2, 2, &ta2010, 4},
+    {R2, 2, &ta2013, 4}, {P, 2, &ta2014, 16},
+};
+
+int16_t ScoreTot2_a = 0, ScoreLost2_a = 0, ScorePerCent2_a = 0;
+int16_t ScoreTot2_aa = 0, ScoreLost2_aa = 0, ScorePerCent2_aa = 0;
+
+namespace {
+
+constexpr int16_t kShowX = 19, kShowY = 114;  // where the piece to place is shown
+
+void present() {
+    NRaster();
+    NRefreshScreen();
+}
+
+// Text in the title colour, wrapped from the line given; the colour before comes back.
+void _WrTitle(int16_t line, const char* text) {
+    settextcolorvga(1, 1, 0);
+    _MyTxt(line, text);
+    BackCol();
+}
+
+bool isSquare(int16_t code) {
+    return code >= 0 && code <= 63;
+}
+
+// A group of the presentation: its pieces come and go three times while its name blinks on its
+// line, and stay.
+struct Piece {
+    int16_t code;
+    const char* square;
+};
+
+template <size_t N>
+void blinkGroup(int16_t line, const LangText& name, const Piece (&pieces)[N]) {
+    for (int k = 0; k < 3; ++k) {
+        _DelLine(line);
+        for (const Piece& p : pieces) _ClearPiece(NameToSquare(p.square));
+        present();
+        platform::delayMs(400);
+        settextcolorvga(1, 1, 0);
+        _WrTxt(line, name[Lang]);
+        settextcolorvga(1, 0, 0);
+        for (const Piece& p : pieces) _PrintPiece(p.code, NameToSquare(p.square));
+        present();
+        platform::delayMs(400);
+    }
+}
+
+// The end of a pause of the presentation: the right arrow or the menu request stops it.
+bool stops(int16_t code) {
+    return code == result::Forward || MenuR();
+}
+
+// Takes the shown piece off again and frees its area.
+void unshow(uint8_t* save) {
+    NClrSprite(save);
+    delete[] save;
+    present();
+}
+
+}  // namespace
+
+// ---- The presentation ----------------------------------------------------------------------
+
+void PresentRook() {
+    blinkGroup(4, ta2010, {{12, "A1"}, {12, "H1"}, {6, "A8"}, {6, "H8"}});
+}
+
+void PresentKnight() {
+    blinkGroup(5, ta2011, {{11, "B1"}, {11, "G1"}, {5, "B8"}, {5, "G8"}});
+}
+
+void PresentBishop() {
+    blinkGroup(6, ta2012, {{10, "C1"}, {10, "F1"}, {4, "C8"}, {4, "F8"}});
+}
+
+void PresentKing() {
+    blinkGroup(7, ta2013, {{8, "E1"}, {9, "D1"}, {2, "E8"}, {3, "D8"}});
+}
+
+void PresentPawn() {
+    blinkGroup(8, ta2014,
+               {{13, "A2"},
+                {13, "B2"},
+                {13, "C2"},
+                {13, "D2"},
+                {13, "E2"},
+                {13, "F2"},
+                {13, "G2"},
+                {13, "H2"},
+                {7, "A7"},
+                {7, "B7"},
+                {7, "C7"},
+                {7, "D7"},
+                {7, "E7"},
+                {7, "F7"},
+                {7, "G7"},
+                {7, "H7"}});
+}
+
+void Less2_aPresent() {
+    _ClearTable();
+    _MyTxt(1, ta2002[Lang]);
+    MyRefTable();
+    if (stops(getContinueSosp())) return;
+    void (*const groups[])() = {PresentRook, PresentKnight, PresentBishop, PresentKing,
+                                PresentPawn};
+    for (auto group : groups) {
+        group();
+        if (stops(getContinueSosp())) return;
+    }
+    ClearBoard();
+}
+
+// ---- The exercises -------------------------------------------------------------------------
+
+int16_t SelNum(const PosExItem* series, int16_t start) {
+    return SelOpen(series, start, 5);
+}
+
+int16_t TestPos(int16_t square, int16_t piece, const PosExItem& ex) {
+    for (int16_t k = 0; k < ex.count; ++k)
+        if (ex.table[k].placed != -1 && ex.table[k].square == square) return 0;
+    return InitPos[square] == piece ? 1 : 0;
+}
+
+uint8_t* PosPiece(int16_t piece) {
+    // Sized for the piece's picture: a fixed small area could not hold a large piece's record.
+    auto* save = new (std::nothrow) uint8_t[NSpriteRecLen(piece)];
+    if (!save) {
+        myexit(-1);
+        return nullptr;
+    }
+    NPlotSprite(kShowX, kShowY, piece, save);
+    NRefreshWind(kShowX, kShowY, kShowX + 22, kShowY + 22);
+    return save;
+}
+
+int16_t Pos(PosExItem& ex) {
+    _ClearBoard();
+    settextcolorvga(1, 1, 0);
+    _WrTxt(1, (*ex.title)[Lang]);
+    BackCol();
+    present();
+    for (int16_t k = 0; k < ex.count; ++k)
+        if (ex.table[k].placed != -1) _PrintPiece(ex.table[k].piece, ex.table[k].square);
+    present();
+    for (int16_t k = 0; k < ex.count; ++k) {
+        PosItem& item = ex.table[k];
+        if (item.placed != -1) continue;
+        uint8_t* save = PosPiece(item.piece);
+        for (;;) {
+            int16_t r = getMouseSquare();
+            if (isSquare(r)) {
+                if (!TestPos(r, item.piece, ex)) {
+                    unshow(save);
+                    return result::Wrong;
+                }
+                _DelLine(9);
+                item.placed = 1;
+                item.square = r;
+                PrintPiece(item.piece, r);
+                unshow(save);
+                break;
+            }
+            if (MenuR()) {
+                unshow(save);
+                return result::Menu;
+            }
+            if (r == result::Back || r == result::Forward || r == result::Help) {
+                unshow(save);
+                return r;
+            }
+        }
+    }
+    return result::Ok;
+}
+
+namespace {
+
+// The help: the whole starting position under "Correct placement". Returns false when the
+// learner asked for the menu at its pause; the panel and the board are back in the buffer
+// either way.
+bool showStart() {
+    SaveTable();
+    SaveBoard();
+    ClearTable();
+    WrTxt(4, ta2004[Lang]);
+    DrawStartBoard();
+    getContinueSosp();
+    if (MenuR()) {
+        _RestoreBoard();
+        _RestoreTable();
+        return false;
+    }
+    RestoreBoard();
+    RestoreTable();
+    return true;
+}
+
+}  // namespace
+
+int16_t ExerLess2_a(PosExItem* series, int16_t& won, int16_t& lost, int16_t& percent) {
+    _ClearTable();
+    settextcolorvga(1, 1, 0);
+    _WrTxt(1, L_ESERCIZI[Lang]);
+    _WrTxt(2, ta2000[Lang]);
+    settextcolorvga(1, 0, 0);
+    MyRefTable();
+    getContinueSosp();
+    if (MenuR()) return result::Menu;
+    _ClearTable();
+    MyTxt(2, ta2003[Lang]);
+
+    auto score = [&](int16_t i) {
+        ScoreUtil(won, lost, percent);
+        WriteScore(series[i].points, won, percent);
+    };
+    int16_t i = 0;
+    for (;;) {
+        DelLine(9);
+        if (MenuR()) return result::Menu;
+        i = SelNum(series, i);
+        if (i == -1) return -1;
+        WriteExXdiY(static_cast<int16_t>(i + 1), 5);
+        score(i);
+        bool next = false;
+        while (!next) {
+            switch (int16_t r = Pos(series[i])) {
+                case result::Ok:
+                    RispOk();
+                    ScoreRight(series[i].points, won);
+                    score(i);
+                    next = true;
+                    break;
+                case result::Wrong:
+                    RispWrong();
+                    ScoreWrong(series[i].points, lost);
+                    score(i);
+                    Riprova();
+                    break;
+                case result::Back:
+                    do --i;
+                    while (i >= 0 && series[i].points == 0);
+                    next = true;
+                    break;
+                case result::Forward:
+                    ++i;
+                    next = true;
+                    break;
+                case result::Help:
+                    if (!showStart()) return result::Menu;
+                    ScoreWrong(series[i].points, lost);
+                    score(i);
+                    break;
+                default:
+                    (void)r;
+                    if (MenuR()) return result::Menu;
+                    break;
+            }
+        }
+    }
+}
+
+void ResetLess2_a() {
+    for (PosExItem* series : {Ess1, Ess2})
+        for (int n = 0; n < 5; ++n) {
+            series[n].points = 2;
+            for (int16_t k = 0; k < series[n].count; ++k) {
+                series[n].table[k].placed = -1;
+                series[n].table[k].square = 0;
+            }
+        }
+    ScoreTot2_a = ScoreLost2_a = ScorePerCent2_a = 0;
+    ScoreTot2_aa = ScoreLost2_aa = ScorePerCent2_aa = 0;
+}
+
+// ---- The lesson ----------------------------------------------------------------------------
+
+int16_t Less2_a() {
+    MSi = 20;
+    LoadGraphOrExit(".\\spr\\_board.spr");
+    NBlackPalette();
+    NFillWind(0, 0, 319, 199, 0);
+    _ClearTable();
+    NPlotBlob(0, 0, 1);
+    _WrTitle(3, ta2000[Lang]);
+    _WrTitle(5, ta2001[Lang]);
+    present();
+    NFadePaletteIn(0, 255, 6);
+    NSetPalette();
+
+    if (getContinueSosp() == result::Forward) {
+        if (MenuR()) return result::Menu;
+    } else {
+        do {
+            if (MenuR()) return result::Menu;
+            Less2_aPresent();
+            ClearTable();
+            ClearBoard();
+        } while (OkContinue() != result::Forward);
+    }
+    if (MenuR()) return result::Menu;
+
+    int16_t follow = result::Back;
+    if (SelNum(Ess1, 0) != -1) {
+        ExerLess2_a(Ess1, ScoreTot2_a, ScoreLost2_a, ScorePerCent2_a);
+        ClearTable();
+        ClearBoard();
+        if (MenuR()) return result::Menu;
+        present();
+        if (ScorePerCent2_a >= 60) {
+            WriteScoreEnd(ScoreTot2_a, ScorePerCent2_a);
+            return getContinueSosp();
+        }
+        WrRepEx();
+        WriteScoreEnd(ScoreTot2_a, ScorePerCent2_a);
+        getContinueSosp();
+        // A menu request at this pause would otherwise wait behind the next question.
+        if (MenuR()) return result::Menu;
+        follow = SeconSerie();
+        if (MenuR()) return result::Menu;
+    }
+
+    if (follow != result::Back) return follow;
+    if (SelNum(Ess2, 0) == -1) return -1;
+    ExerLess2_a(Ess2, ScoreTot2_aa, ScoreLost2_aa, ScorePerCent2_aa);
+    ClearTable();
+    ClearBoard();
+    if (MenuR()) return result::Menu;
+    present();
+    if (ScorePerCent2_aa < 60) WrRepLess();
+    WriteScoreEnd(ScoreTot2_aa, ScorePerCent2_aa);
+    int16_t r = getContinueSosp();
+    ResetLess2_a();
+    return r;
+}

@@ -1,0 +1,488 @@
+// The exercise framework: makers, runners, scores and the standard exercise texts.
+#include "lessons/lutil.h"
+
+#include "app/panel.h"
+#include "app/testi.h"
+#include "board/board.h"
+#include "board/movement.h"
+#include "gfx/gfx.h"
+#include "input/input.h"
+#include "platform/platform.h"
+#include "textvga/textvga.h"
+
+namespace {
+
+bool isSquare(int16_t code) {
+    return code >= 0 && code <= 63;
+}
+bool isArrowOrHelp(int16_t code) {
+    return code >= result::Back && code <= result::Answer;
+}
+
+void present() {
+    NRaster();
+    NRefreshScreen();
+}
+
+// A line in the title colour; the colour in force before comes back afterwards.
+void _WrTitle(int16_t line, const char* text) {
+    settextcolorvga(1, 1, 0);
+    _WrTxt(line, text);
+    BackCol();
+}
+
+int16_t firstSquare(const ExRec& ex) {
+    return NameToSquare(ex.cnf[0].square);
+}
+int16_t firstSolution(const ExRec& ex) {
+    return NameToSquare(ex.sol[0]);
+}
+
+// ---- The runners, one walk of a series with the differences of each kind --------------------
+
+enum class Kind { R, Rx, R6, R8 };
+
+struct Runner {
+    Kind kind;
+    ExSerItem* series;
+    int16_t& won;
+    int16_t& lost;
+    int16_t& percent;
+    int16_t count;
+    const char* title = nullptr;              // ExerR: the lesson title
+    const ExSerItem* help = nullptr;          // ExerR, ExerRx: the help example
+    const LangText* const* titles = nullptr;  // ExerRx, ExerR6
+    const LangText* const* helps = nullptr;   // ExerR6, ExerR8
+
+    void score(int16_t i) {
+        ScoreUtil(won, lost, percent);
+        WriteScore(series[i].points, won, percent);
+    }
+
+    int16_t make(int16_t i) {
+        switch (kind) {
+            case Kind::R:
+                return MakeExL2(&series[i]);
+            case Kind::Rx:
+            case Kind::R6:
+                return MakeExLx(&series[i]);
+            case Kind::R8:
+                return MakeExL8(&series[i]);
+        }
+        return result::Nothing;
+    }
+
+    // The exercise of entry i: marking series hold ExMarkRec records, the others ExRec.
+    const ExRec& rec(int16_t i) const {
+        if (kind == Kind::R) return *static_cast<const ExMarkRec*>(series[i].ex);
+        return *static_cast<const ExRec*>(series[i].ex);
+    }
+
+    void heading(int16_t i) {
+        switch (kind) {
+            case Kind::R:
+                if (i < count / 2)
+                    WrTesto1(title);
+                else
+                    WrTesto2(title);
+                break;
+            case Kind::Rx:
+                settextcolorvga(1, 1, 0);
+                WrTxt(1, (*titles[i])[Lang]);
+                BackCol();
+                ClearBoard();
+                break;
+            case Kind::R6:
+                _WrTitle(1, (*titles[i])[Lang]);
+                _ClearBoard();
+                break;
+            case Kind::R8:
+                ClearBoard();
+                break;
+        }
+    }
+
+    void right(int16_t i) {
+        const ExRec& ex = rec(i);
+        switch (kind) {
+            case Kind::R:
+                RispOk();
+                ScoreRight(series[i].points, won);
+                score(i);
+                break;
+            case Kind::Rx:
+                RispOk();
+                ScoreRight(series[i].points, won);
+                MovePiece(firstSquare(ex), firstSolution(ex));
+                score(i);
+                platform::delayMs(1000);
+                break;
+            case Kind::R6:
+                MovePiece(firstSquare(ex), firstSolution(ex));
+                RispOk();
+                ScoreRight(series[i].points, won);
+                score(i);
+                getContinueSosp();
+                break;
+            case Kind::R8:
+                PrintPiece(kWhiteQueen, firstSolution(ex));
+                RispOk();
+                ScoreRight(series[i].points, won);
+                score(i);
+                getContinueSosp();
+                break;
+        }
+    }
+
+    void showHelp(int16_t i) {
+        switch (kind) {
+            case Kind::R:
+                HelpL2(help, title);
+                return;  // free of charge
+            case Kind::Rx: {
+                const ExRec& ex = *static_cast<const ExRec*>(help->ex);
+                SaveBoard();
+                SaveTable();
+                _ClearBoard();
+                WrTxt(2, tu0001[Lang]);
+                PrintConf(ex.cnf, ex.nCnf);
+                present();
+                platform::delayMs(500);
+                MovePiece(firstSquare(ex), firstSolution(ex));
+                getContinueSosp();
+                _RestoreBoard();
+                RestoreTable();
+                break;
+            }
+            case Kind::R6:
+                SaveTable();
+                _ClearTable();
+                _WrTitle(1, (*titles[i])[Lang]);
+                MyTxt(3, (*helps[i])[Lang]);
+                getContinueSosp();
+                RestoreTable();
+                break;
+            case Kind::R8:
+                SaveTable();
+                _ClearTable();
+                MyTxt(1, (*helps[i])[Lang]);
+                getContinueSosp();
+                RestoreTable();
+                break;
+        }
+        ScoreWrong(series[i].points, lost);
+        score(i);
+    }
+
+    void showAnswer(int16_t i) {
+        const ExRec& ex = rec(i);
+        SaveBoard();
+        SaveTable();
+        switch (kind) {
+            case Kind::R:
+                ClearTable();
+                WrTxt(2, LRispEs[Lang]);
+                for (int16_t k = 0; k < ex.nSol; ++k) MarkSquare(NameToSquare(ex.sol[k]));
+                getContinueSosp();
+                for (int16_t k = 0; k < ex.nSol; ++k) _SMarkSquare(NameToSquare(ex.sol[k]));
+                break;
+            case Kind::Rx:
+            case Kind::R6:
+                WrTxt(kind == Kind::Rx ? 2 : 1, LRispEs[Lang]);
+                platform::delayMs(500);
+                MovePiece(firstSquare(ex), firstSolution(ex));
+                getContinueSosp();
+                break;
+            case Kind::R8:
+                WrTxt(1, LRispEs[Lang]);
+                PrintPiece(kWhiteQueen, firstSolution(ex));
+                getContinueSosp();
+                break;
+        }
+        _RestoreBoard();
+        RestoreTable();
+        ScoreShown(series[i].points, lost);
+        score(i);
+    }
+
+    int16_t run() {
+        int16_t i = 0;
+        for (;;) {
+            DelLine(9);
+            if (MenuR()) return result::Menu;
+            i = SelNumR(series, i, count);
+            if (i == -1) return -1;
+            heading(i);
+            WriteExXdiY(static_cast<int16_t>(i + 1), count);
+            score(i);
+            bool next = false;
+            while (!next) {
+                int16_t r = make(i);
+                switch (r) {
+                    case result::Ok:
+                        right(i);
+                        next = true;
+                        break;
+                    case result::Wrong:
+                        RispWrong();
+                        ScoreWrong(series[i].points, lost);
+                        score(i);
+                        Riprova();
+                        break;
+                    case result::Back:
+                        do --i;
+                        while (i >= 0 && series[i].points == 0);
+                        next = true;
+                        break;
+                    case result::Forward:
+                        ++i;
+                        next = true;
+                        break;
+                    case result::Help:
+                        showHelp(i);
+                        // A menu request made at the help's pause is not lost to the next
+                        // square pick, which reads the keyboard afresh.
+                        if (MenuR()) return result::Menu;
+                        break;
+                    case result::Answer:
+                        showAnswer(i);
+                        if (MenuR()) return result::Menu;
+                        break;
+                    default:
+                        if (MenuR()) return result::Menu;
+                        break;
+                }
+            }
+        }
+    }
+};
+
+}  // namespace
+
+// ---- Selection and scores ------------------------------------------------------------------
+
+int16_t SelNumR(const ExSerItem* series, int16_t start, int16_t count) {
+    return SelOpen(series, start, count);
+}
+
+int16_t SelNumRx(const ExSerItem* series, int16_t start, int16_t count) {
+    return SelOpen(series, start, count);
+}
+
+void ScoreUtil(int16_t& won, int16_t& lost, int16_t& percent) {
+    // The product is taken in full width: the counters of a long series must not wrap it.
+    percent = won == 0 ? 0 : static_cast<int16_t>(int32_t{won} * 100 / (int32_t{won} + lost));
+}
+
+void ScoreRight(int16_t& points, int16_t& won) {
+    won = static_cast<int16_t>(won + points);
+    points = 0;
+}
+
+void ScoreWrong(int16_t& points, int16_t& lost) {
+    if (points <= 0) return;
+    points = static_cast<int16_t>(points - 1);
+    lost = static_cast<int16_t>(lost + 1);
+}
+
+void ScoreShown(int16_t& points, int16_t& lost) {
+    lost = static_cast<int16_t>(lost + points);
+    points = 0;
+}
+
+// ---- Services ------------------------------------------------------------------------------
+
+int16_t _TestInSol(int16_t square, const SquareName* sol, int16_t nSol) {
+    for (int16_t k = 0; k < nSol; ++k)
+        if (NameToSquare(sol[k]) == square) return 1;
+    return 0;
+}
+
+void PrintConf(const ExCnfItem* cnf, int16_t n) {
+    for (int16_t k = 0; k < n; ++k) _PrintPiece(cnf[k].piece, NameToSquare(cnf[k].square));
+}
+
+void HelpL2(const ExSerItem* help, const char* title) {
+    const ExRec& ex = *static_cast<const ExMarkRec*>(help->ex);
+    SaveTable();
+    SaveBoard();
+    _ClearTable();
+    _ClearBoard();
+    _WrTitle(1, title);
+    _WrTxt(2, tu0001[Lang]);
+    PrintConf(ex.cnf, ex.nCnf);
+    for (int16_t k = 0; k < ex.nSol; ++k) _MarkSquare(NameToSquare(ex.sol[k]));
+    present();
+    getContinueSosp();
+    _ClearBoard();
+    _RestoreTable();
+    _RestoreBoard();
+    present();
+}
+
+int16_t PresEx(const char* title) {
+    _ClearTable();
+    settextcolorvga(1, 1, 0);
+    _WrTxt(1, L_ESERCIZI[Lang]);
+    _MyTxt(3, title);
+    settextcolorvga(1, 0, 0);
+    MyRefTable();
+    return getContinueSosp();
+}
+
+namespace {
+void wrTesto(const char* title, const LangText& instruction) {
+    _ClearTable();
+    _WrTitle(1, title);
+    _MyTxt(2, instruction[Lang]);
+    MyRefTable();
+}
+}  // namespace
+
+void WrTesto1(const char* title) {
+    wrTesto(title, tu0002);
+}
+void WrTesto2(const char* title) {
+    wrTesto(title, tu0003);
+}
+
+// ---- Makers --------------------------------------------------------------------------------
+
+int16_t MakeExL2(ExSerItem* entry) {
+    auto& ex = *static_cast<ExMarkRec*>(entry->ex);
+    _ClearBoard();
+    PrintConf(ex.cnf, ex.nCnf);
+    for (int16_t s = 0; s < 64; ++s)
+        if (ex.found[s]) _MarkSquare(s);
+    _LightSq(NameToSquare(ex.cnf[0].square));
+    present();
+    for (;;) {
+        int16_t r = getMouseSquare();
+        if (isSquare(r)) {
+            if (!_TestInSol(r, ex.sol, ex.nSol)) {
+                DLightSq();
+                return result::Wrong;
+            }
+            MarkSquare(r);
+            ex.found[r] = 1;
+            continue;
+        }
+        if (MenuR()) {
+            DLightSq();
+            return result::Menu;
+        }
+        if (isArrowOrHelp(r)) {
+            DLightSq();
+            return r;
+        }
+        if (r == result::Ok) {
+            bool all = true;
+            for (int16_t k = 0; k < ex.nSol; ++k)
+                if (!ex.found[NameToSquare(ex.sol[k])]) all = false;
+            DLightSq();
+            return all ? result::Ok : result::Wrong;
+        }
+    }
+}
+
+int16_t MakeExLx(ExSerItem* entry) {
+    const auto& ex = *static_cast<const ExRec*>(entry->ex);
+    _ClearBoard();
+    PrintConf(ex.cnf, ex.nCnf);
+    present();
+    for (;;) {
+        int16_t from = 0, to = 0;
+        int16_t r = getMove(from, to);
+        if (r == result::Move)
+            return from == firstSquare(ex) && to == firstSolution(ex) ? result::Ok : result::Wrong;
+        if (MenuR()) return result::Menu;
+        if (isArrowOrHelp(r)) return r;
+    }
+}
+
+int16_t MakeExL8(ExSerItem* entry) {
+    const auto& ex = *static_cast<const ExRec*>(entry->ex);
+    _ClearBoard();
+    PrintConf(ex.cnf, ex.nCnf);
+    present();
+    for (;;) {
+        int16_t r = getMouseSquare();
+        if (isSquare(r)) return r == firstSolution(ex) ? result::Ok : result::Wrong;
+        if (MenuR()) return result::Menu;
+        if (isArrowOrHelp(r)) return r;
+    }
+}
+
+// OK while the second capture is awaited is ignored: the board keeps the first capture and
+// the recapture, and the learner still has the finishing capture to play. Going back to a
+// first capture there would leave a position with no right answer in it.
+int16_t MakeExL9(ExSerItem* entry) {
+    const auto& ex = *static_cast<const ExAttackRec*>(entry->ex);
+    const int16_t target = NameToSquare(ex.target), first = NameToSquare(ex.first),
+                  second = NameToSquare(ex.second), defender = NameToSquare(ex.defender);
+    _ClearBoard();
+    PrintConf(ex.cnf, ex.nCnf);
+    present();
+    for (;;) {
+        _DelLine(5);
+        _DelLine(6);
+        MyRefTable();
+        int16_t from = 0, to = 0;
+        int16_t r = getMove(from, to);
+        if (r != result::Move) {
+            if (MenuR()) return result::Menu;
+            if (isArrowOrHelp(r)) return r;
+            continue;  // OK: the first capture is still awaited
+        }
+        bool accepted = to == target && (from == first || (ex.orders == 2 && from == second));
+        if (!accepted) return result::Wrong;
+        const int16_t finisher = from == first ? second : first;
+        DelLine(9);
+        MovePiece(from, to);
+        MovePiece(defender, target);
+        MyTxt(5, tu0004[Lang]);
+        for (;;) {
+            r = getMove(from, to);
+            if (r == result::Move) {
+                if (from != finisher || to != target) return result::Wrong;
+                MovePiece(from, to);
+                return result::Ok;
+            }
+            if (MenuR()) return result::Menu;
+            if (isArrowOrHelp(r)) return r;
+        }
+    }
+}
+
+// ---- Runners -------------------------------------------------------------------------------
+
+int16_t ExerR(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, const char* title,
+              const ExSerItem* help, int16_t count) {
+    Runner r{Kind::R, series, won, lost, percent, count};
+    r.title = title;
+    r.help = help;
+    return r.run();
+}
+
+int16_t ExerRx(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
+               const ExSerItem* help, const LangText* const* titles) {
+    Runner r{Kind::Rx, series, won, lost, percent, count};
+    r.help = help;
+    r.titles = titles;
+    return r.run();
+}
+
+int16_t ExerR6(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
+               const LangText* const* titles, const LangText* const* helps) {
+    Runner r{Kind::R6, series, won, lost, percent, count};
+    r.titles = titles;
+    r.helps = helps;
+    return r.run();
+}
+
+int16_t ExerR8(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
+               const LangText* const* helps) {
+    Runner r{Kind::R8, series, won, lost, percent, count};
+    r.helps = helps;
+    return r.run();
+}

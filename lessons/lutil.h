@@ -1,0 +1,127 @@
+// The exercise framework every lesson ends with: the exercise records compiled into the
+// lessons, the makers that read one answer of each kind, the runners that walk a series (offer
+// the icons, judge, score, move on) and the services that write the standard texts.
+//
+// Makers and runners speak in the result codes of the input services: 0..63 a square,
+// 64 OK / right, 65 previous, 66 next, 67 help, 68 answer, 100 wrong, 110 menu, 120 a move.
+#pragma once
+
+#include <cstdint>
+
+#include "app/testi.h"
+
+// One piece of an exercise position: piece code and square name ("E4", either case).
+struct ExCnfItem {
+    int16_t piece;
+    char square[3];
+};
+
+using SquareName = char[3];
+
+// An exercise: its position (the first item is the piece the exercise is about) and its
+// solution squares. Move and square-pick exercises use only the first solution square.
+struct ExRec {
+    int16_t nCnf;
+    const ExCnfItem* cnf;
+    int16_t nSol;
+    const SquareName* sol;
+};
+
+// A square-marking exercise: found[s] is 1 once the learner has marked solution square s. The
+// flags survive between visits, so a half-done exercise comes back with its squares marked.
+struct ExMarkRec : ExRec {
+    int16_t found[64];
+};
+
+// A double attack: the learner captures on target with first (or, with orders 2, with either
+// attacker), the defender recaptures, and the other attacker captures again.
+struct ExAttackRec {
+    int16_t nCnf;
+    const ExCnfItem* cnf;
+    int16_t orders;
+    char target[3];
+    char first[3];
+    char second[3];
+    char defender[3];
+};
+
+// One entry of a series: the exercise (an ExRec, ExMarkRec or ExAttackRec, whichever the
+// series' maker reads) and the points still to be won on it; 0 means done.
+struct ExSerItem {
+    void* ex;
+    int16_t points;
+};
+
+// ---- Selection and scores ------------------------------------------------------------------
+
+// The first entry from start on, wrapping around, whose points are not 0; -1 when every entry
+// is done. A start below 0 begins at the last entry, one past the last at the first. Works on
+// every series whose entries have points.
+template <typename Entry>
+int16_t SelOpen(const Entry* series, int16_t start, int16_t count) {
+    if (count <= 0) return -1;
+    const int16_t last = static_cast<int16_t>(count - 1);
+    if (start < 0) start = last;
+    if (start > last) start = 0;
+    for (int16_t i = 0; i < count; ++i) {
+        int16_t n = static_cast<int16_t>((start + i) % count);
+        if (series[n].points != 0) return n;
+    }
+    return -1;
+}
+
+int16_t SelNumR(const ExSerItem* series, int16_t start, int16_t count);
+int16_t SelNumRx(const ExSerItem* series, int16_t start, int16_t count);
+
+// Percentage of the points played so far that were won: won * 100 / (won + lost), 0 when
+// nothing is won.
+void ScoreUtil(int16_t& won, int16_t& lost, int16_t& percent);
+
+// The score rules on an entry's points p.
+void ScoreRight(int16_t& points, int16_t& won);   // won += p, p = 0
+void ScoreWrong(int16_t& points, int16_t& lost);  // one point less, never below 0
+void ScoreShown(int16_t& points, int16_t& lost);  // lost += p, p = 0
+
+// ---- Services ------------------------------------------------------------------------------
+
+// 1 when the square is one of the named squares.
+int16_t _TestInSol(int16_t square, const SquareName* sol, int16_t nSol);
+// Draws every piece of a placement list into the buffer.
+void PrintConf(const ExCnfItem* cnf, int16_t n);
+// The help of a marking series: its example with every solution square marked, under the
+// lesson title and "possible solution"; waits, then puts panel and board back.
+void HelpL2(const ExSerItem* help, const char* title);
+// The exercise heading screen: "EXERCISES" and the title; returns the code that ended the wait.
+int16_t PresEx(const char* title);
+// The heading of a marking exercise: the title, then the instruction (without or with captures).
+void WrTesto1(const char* title);
+void WrTesto2(const char* title);
+
+// ---- Makers: one attempt at an exercise ----------------------------------------------------
+
+// Mark every square the first piece can reach, then OK: 64 all found, 100 a wrong square or OK
+// too early (found squares stay found), 65..68, 110.
+int16_t MakeExL2(ExSerItem* entry);
+// Play the right move with the first piece: 64, 100 another move, 65..68, 110. OK does nothing.
+int16_t MakeExLx(ExSerItem* entry);
+// Point at the right square: 64, 100 another square, 65..68, 110. OK does nothing.
+int16_t MakeExL8(ExSerItem* entry);
+// Capture twice on the attacked piece: 64, 100 a wrong capture, 65..68, 110.
+int16_t MakeExL9(ExSerItem* entry);
+
+// ---- Runners: a whole series ---------------------------------------------------------------
+// Each returns -1 when no open exercise is left, or 110 as soon as the menu was asked for;
+// points, found squares and counters then stay as they are.
+
+// Marking exercises; help shows the help entry's example and costs nothing.
+int16_t ExerR(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, const char* title,
+              const ExSerItem* help, int16_t count);
+// Move exercises under their titles; help plays the help entry's move (one point).
+int16_t ExerRx(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
+               const ExSerItem* help, const LangText* const* titles);
+// Move exercises with a help text each (one point); a right move waits before going on.
+int16_t ExerR6(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
+               const LangText* const* titles, const LangText* const* helps);
+// Square-pick exercises with a help text each (one point); the answer shows a white queen.
+int16_t ExerR8(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
+               const LangText* const* helps);

@@ -1,0 +1,671 @@
+// The exercise framework: selection, scores, the four makers and the four runners, played on
+// the headless machine with small exercises of the tests' own.
+#include "lessons/lutil.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/panel.h"
+#include "app/testi.h"
+#include "board/board.h"
+#include "board/movement.h"
+#include "gfx/gfx.h"
+#include "input/input.h"
+#include "input/mouse.h"
+#include "platform/platform.h"
+#include "support/shell.h"
+#include "textvga/textvga.h"
+
+namespace hl = platform::headless;
+namespace key = platform::key;
+
+namespace {
+
+// ---- Pure rules ----------------------------------------------------------------------------
+
+TEST(Selection, NextOpenEntryFromTheStartWrappingAround) {
+    struct Case {
+        std::vector<int16_t> points;
+        int16_t start, expected;
+    } cases[] = {
+        {{2, 0, 1, 0}, 0, 0},  {{2, 0, 1, 0}, 1, 2}, {{2, 0, 1, 0}, 3, 0},
+        {{0, 0, 1, 0}, -1, 2},  // below 0: from the last, which is done, on from the first
+        {{0, 2, 0, 2}, -1, 3}, {{0, 2, 0, 0}, 4, 1},  // past the last: from the first
+        {{0, 0, 0, 0}, 0, -1},
+    };
+    for (const Case& c : cases) {
+        std::vector<ExSerItem> series;
+        for (int16_t p : c.points) series.push_back({nullptr, p});
+        auto n = static_cast<int16_t>(series.size());
+        EXPECT_EQ(SelNumR(series.data(), c.start, n), c.expected) << c.start;
+        EXPECT_EQ(SelNumRx(series.data(), c.start, n), c.expected) << c.start;
+    }
+}
+
+TEST(Scores, RulesAndPercentage) {
+    int16_t p = 2, won = 0, lost = 0, percent = -1;
+    ScoreWrong(p, lost);
+    ScoreWrong(p, lost);
+    EXPECT_EQ(p, 0);
+    EXPECT_EQ(lost, 2);
+    ScoreWrong(p, lost);  // nothing left to lose
+    ScoreShown(p, lost);
+    EXPECT_EQ(lost, 2);
+    p = 2;
+    ScoreShown(p, lost);
+    EXPECT_EQ(p, 0);
+    EXPECT_EQ(lost, 4);
+    p = 1;
+    ScoreRight(p, won);
+    EXPECT_EQ(won, 1);
+    EXPECT_EQ(p, 0);
+
+    struct Case {
+        int16_t won, lost, percent;
+    } cases[] = {{2, 0, 100}, {2, 1, 66}, {0, 5, 0}, {0, 0, 0}, {1, 2, 33}, {400, 100, 80}};
+    for (const Case& c : cases) {
+        int16_t w = c.won, l = c.lost;
+        ScoreUtil(w, l, percent);
+        EXPECT_EQ(percent, c.percent) << c.won << "/" << c.lost;
+    }
+}
+
+// ---- The lesson screen and the learner -----------------------------------------------------
+
+// What was written on the panel's lines (not the measuring, not the clearing).
+std::vector<hl::DrawnText> panel(int firstLine = 1, int lastLine = 13) {
+    std::vector<hl::DrawnText> out;
+    for (const auto& t : hl::drawnTexts())
+        if (t.x == 9 && t.y >= 74 + 8 * firstLine && t.y <= 74 + 8 * lastLine &&
+            t.text.find_first_not_of(' ') != std::string::npos)
+            out.push_back(t);
+    return out;
+}
+// The lines written from firstLine to lastLine, joined with spaces.
+std::string joined(int firstLine, int lastLine) {
+    std::string out;
+    for (const auto& t : panel(firstLine, lastLine)) out += (out.empty() ? "" : " ") + t.text;
+    return out;
+}
+
+class Framework : public testsupport::Shell {
+  protected:
+    void SetUp() override {
+        Shell::SetUp();
+        InitDrawBoard();
+        MSi = 20;
+        ASSERT_EQ(MyLoadGraph(".\\spr\\_board.spr"), 0);
+        NPlotBlob(0, 0, 1);
+        NRefreshScreen();
+        hl::clearDrawnTexts();
+    }
+    void TearDown() override {
+        _DLightSq();
+        for (int16_t s = 0; s < 64; ++s) DHotSq(s);
+        NoInitDrawBoard();
+        Shell::TearDown();
+    }
+    // The exercise counters written, in order ("Exer. 2 of 4" gives 2).
+    std::vector<int> counters() const {
+        std::vector<int> out;
+        int x, y;
+        for (const auto& t : panel())
+            if (std::sscanf(t.text.c_str(), "Exer. %d of %d", &x, &y) == 2) out.push_back(x);
+        return out;
+    }
+    int count(const std::string& s) const {
+        auto all = panel();
+        return static_cast<int>(
+            std::count_if(all.begin(), all.end(), [&](const auto& t) { return t.text == s; }));
+    }
+};
+
+// The learner, each action well after the program has started waiting for it.
+void square(const char* name) {
+    hl::wait(300);
+    int16_t s = NameToSquare(name);
+    testsupport::clickHot(getX(s) + 11, getY(s) + 11);
+}
+void move(const char* from, const char* to) {
+    square(from);
+    square(to);
+}
+void icon(int16_t code) {
+    hl::wait(300);
+    switch (code) {
+        case result::Ok:
+            testsupport::clickHot(20, 50);
+            break;
+        case result::Back:
+            testsupport::clickHot(60, 50);
+            break;
+        case result::Forward:
+            testsupport::clickHot(90, 50);
+            break;
+        case result::Help:
+            testsupport::clickHot(60, 20);
+            break;
+        case result::Answer:
+            testsupport::clickHot(90, 20);
+            break;
+    }
+}
+void anyKey() {
+    hl::wait(300);
+    hl::key('a');
+}
+void menuKey() {
+    hl::wait(300);
+    hl::extended(key::AltM);
+}
+void slowly() {
+    hl::wait(6000);
+}  // a piece glides across the board
+void verdict() {
+    hl::wait(1700);
+}  // "RIGHT !" or "WRONG !" blinks
+
+// Small exercises: a white rook on A1, its solution squares, and another position for help.
+const ExCnfItem kRookA1[] = {{kWhiteRook, "A1"}, {kBlackPawn, "C3"}};
+const SquareName kA2B1[] = {"a2", "B1"};
+const SquareName kA4[] = {"A4"};
+const SquareName kB1[] = {"b1"};
+const ExCnfItem kBishopC1[] = {{kWhiteBishop, "C1"}};
+const SquareName kE3[] = {"E3"};
+
+ExMarkRec markRec(const SquareName* sol, int16_t n) {
+    return {{2, kRookA1, n, sol}, {}};
+}
+
+// ---- Makers --------------------------------------------------------------------------------
+
+TEST_F(Framework, MarkingKeepsTheFoundSquaresAfterAnEarlyOk) {
+    ExMarkRec ex = markRec(kA2B1, 2);
+    ExSerItem entry{&ex, 2};
+    square("A2");
+    icon(result::Ok);
+    EXPECT_EQ(MakeExL2(&entry), result::Wrong);
+    EXPECT_EQ(ex.found[NameToSquare("A2")], 1);
+    EXPECT_EQ(ex.found[NameToSquare("B1")], 0);
+
+    // Drawn again with A2 marked; A2 once more costs nothing; the rook's own square is wrong.
+    hl::wait(100);
+    hl::checkpoint([] { EXPECT_NE(BrdCnf[8].mark, kNoMark); });
+    square("A2");
+    square("A1");
+    EXPECT_EQ(MakeExL2(&entry), result::Wrong);
+    EXPECT_EQ(LightSquare, -1);
+
+    square("B1");
+    icon(result::Ok);
+    EXPECT_EQ(MakeExL2(&entry), result::Ok);
+}
+
+TEST_F(Framework, MarkingWithTheKeyboardAlone) {
+    restart(false);  // no mouse: the cursor starts on A1
+    InitDrawBoard();
+    ASSERT_EQ(MyLoadGraph(".\\spr\\_board.spr"), 0);
+    NPlotBlob(0, 0, 1);
+    ExMarkRec ex = markRec(kA2B1, 2);
+    ExSerItem entry{&ex, 2};
+    for (int scan : {key::Up, key::Insert, key::Down, key::Right, key::Insert}) {
+        hl::wait(300);
+        hl::extended(scan);
+    }
+    hl::wait(300);
+    hl::key(key::CtrlEnter);
+    EXPECT_EQ(MakeExL2(&entry), result::Ok);
+
+    struct Case {
+        std::function<void()> input;
+        int16_t code;
+    } cases[] = {
+        {[] { hl::extended(key::CtrlLeft); }, result::Back},
+        {[] { hl::extended(key::CtrlRight); }, result::Forward},
+        {[] { hl::key('?'); }, result::Help},
+        {[] { hl::key('!'); }, result::Answer},
+        {[] { hl::extended(key::AltM); }, result::Menu},
+    };
+    for (const Case& c : cases) {
+        hl::wait(300);
+        c.input();
+        EXPECT_EQ(MakeExL2(&entry), c.code);
+    }
+}
+
+TEST_F(Framework, MoveAndSquareMakersIgnoreOk) {
+    const ExRec rook{2, kRookA1, 1, kA4};
+    ExRec rec = rook;
+    ExSerItem entry{&rec, 2};
+    struct Case {
+        const char* what;
+        int16_t (*maker)(ExSerItem*);
+        std::function<void()> input;
+        int16_t code;
+    } cases[] = {
+        {"move after OK", MakeExLx,
+         [] {
+             icon(result::Ok);
+             move("A1", "A4");
+         },
+         result::Ok},
+        {"other move", MakeExLx, [] { move("A1", "A3"); }, result::Wrong},
+        {"other piece", MakeExLx, [] { move("C3", "A4"); }, result::Wrong},
+        {"empty square first is no move", MakeExLx,
+         [] {
+             square("B2");
+             hl::wait(300);
+             hl::key(key::CtrlEnter);
+             move("A1", "A4");
+         },
+         result::Ok},
+        {"help", MakeExLx, [] { icon(result::Help); }, result::Help},
+        {"menu", MakeExLx, [] { menuKey(); }, result::Menu},
+        {"square after OK", MakeExL8,
+         [] {
+             icon(result::Ok);
+             square("a4");
+         },
+         result::Ok},
+        {"other square", MakeExL8, [] { square("A1"); }, result::Wrong},
+        {"answer", MakeExL8, [] { icon(result::Answer); }, result::Answer},
+        {"menu", MakeExL8, [] { menuKey(); }, result::Menu},
+    };
+    for (const Case& c : cases) {
+        c.input();
+        EXPECT_EQ(c.maker(&entry), c.code) << c.what;
+    }
+}
+
+// A double attack on a black knight on E5: the rook from E1 or the bishop from B2 takes, the
+// pawn on D6 takes back, and the other piece takes again.
+const ExCnfItem kAttack[] = {
+    {kBlackKnight, "E5"}, {kWhiteRook, "E1"}, {kWhiteBishop, "B2"}, {kBlackPawn, "D6"}};
+
+TEST_F(Framework, DoubleAttackOrders) {
+    struct Case {
+        const char* what;
+        int16_t orders;
+        std::function<void()> input;
+        int16_t code;
+        int16_t onTarget;  // the piece on E5 afterwards
+    } cases[] = {
+        {"first, then second", 1,
+         [] {
+             move("E1", "E5");
+             slowly();
+             move("B2", "E5");
+             slowly();
+         },
+         result::Ok, kWhiteBishop},
+        {"second first is wrong with one order", 1, [] { move("B2", "E5"); }, result::Wrong,
+         kBlackKnight},
+        {"second first with two orders", 2,
+         [] {
+             move("B2", "E5");
+             slowly();
+             move("E1", "E5");
+             slowly();
+         },
+         result::Ok, kWhiteRook},
+        {"first, then a wrong second move", 2,
+         [] {
+             move("E1", "E5");
+             slowly();
+             move("B2", "C3");
+         },
+         result::Wrong, kBlackPawn},
+        {"a capture elsewhere", 2, [] { move("E1", "E4"); }, result::Wrong, kBlackKnight},
+        // OK while the second capture is awaited changes nothing.
+        {"OK between the captures", 1,
+         [] {
+             move("E1", "E5");
+             slowly();
+             icon(result::Ok);
+             move("B2", "E5");
+             slowly();
+         },
+         result::Ok, kWhiteBishop},
+        {"OK before the first capture", 1,
+         [] {
+             icon(result::Ok);
+             move("E1", "E5");
+             slowly();
+             move("B2", "E5");
+             slowly();
+         },
+         result::Ok, kWhiteBishop},
+        {"help between the captures", 1,
+         [] {
+             move("E1", "E5");
+             slowly();
+             icon(result::Help);
+         },
+         result::Help, kBlackPawn},
+    };
+    for (const Case& c : cases) {
+        ExAttackRec ex{4, kAttack, c.orders, "E5", "E1", "B2", "D6"};
+        ExSerItem entry{&ex, 2};
+        hl::clearDrawnTexts();
+        c.input();
+        EXPECT_EQ(MakeExL9(&entry), c.code) << c.what;
+        EXPECT_EQ(IsPiece(NameToSquare("E5")), c.onTarget) << c.what;
+        if (c.onTarget != kBlackKnight) {
+            EXPECT_EQ(joined(5, 6).rfind(tu0004[1], 0), 0u) << c.what;
+        }
+    }
+}
+
+// ---- Runners -------------------------------------------------------------------------------
+
+enum class Kind { R, Rx, R6, R8 };
+
+const LangText kTitle = {{"Titolo", "Title", "Titre", "Titel", "Titulo"}};
+const LangText kHelpText = {{"Aiuto", "Help text", "Aide", "Hilfe", "Ayuda"}};
+const LangText* const kTitles[] = {&kTitle, &kTitle, &kTitle, &kTitle};
+const LangText* const kHelps[] = {&kHelpText, &kHelpText, &kHelpText, &kHelpText};
+
+// A series of n rook exercises of the kind a runner takes, all solved by A1-A4 (a move, a
+// pick of A4, or A4 and B1 marked), and a help example of the same shape.
+struct Series {
+    Kind kind;
+    std::vector<ExMarkRec> marks;
+    std::vector<ExRec> recs;
+    std::vector<ExSerItem> items;
+    ExMarkRec helpMark = {{1, kBishopC1, 1, kE3}, {}};
+    ExRec helpRec = {1, kBishopC1, 1, kE3};
+    ExSerItem help{};
+    int16_t won = 0, lost = 0, percent = 0;
+
+    Series(Kind k, std::vector<int16_t> points) : kind(k) {
+        marks.assign(points.size(), ExMarkRec{{2, kRookA1, 1, kA4}, {}});
+        recs.assign(points.size(), ExRec{2, kRookA1, 1, kA4});
+        for (size_t n = 0; n < points.size(); ++n)
+            items.push_back({k == Kind::R ? static_cast<void*>(&marks[n]) : &recs[n], points[n]});
+        help = {k == Kind::R ? static_cast<void*>(&helpMark) : &helpRec, 2};
+    }
+    int16_t run() {
+        MenuReq = 0;  // the menu has read its keys since the last menu request
+        auto n = static_cast<int16_t>(items.size());
+        switch (kind) {
+            case Kind::R:
+                return ExerR(items.data(), won, lost, percent, "Lesson", &help, n);
+            case Kind::Rx:
+                return ExerRx(items.data(), won, lost, percent, n, &help, kTitles);
+            case Kind::R6:
+                return ExerR6(items.data(), won, lost, percent, n, kTitles, kHelps);
+            case Kind::R8:
+                return ExerR8(items.data(), won, lost, percent, n, kHelps);
+        }
+        return 0;
+    }
+    // The right answer, and a wrong one.
+    void right() const {
+        if (kind == Kind::R) {
+            square("A4");
+            icon(result::Ok);
+        } else if (kind == Kind::R8) {
+            square("A4");
+        } else {
+            move("A1", "A4");
+            slowly();
+        }
+        verdict();
+        if (kind == Kind::R6 || kind == Kind::R8) anyKey();  // the pause after a right answer
+    }
+    void wrong() const {
+        if (kind == Kind::Rx || kind == Kind::R6)
+            move("A1", "A2");
+        else
+            square("B2");
+        verdict();
+    }
+};
+
+const Kind kAllKinds[] = {Kind::R, Kind::Rx, Kind::R6, Kind::R8};
+
+TEST_F(Framework, WrongAnswersCostThePointsOneByOneAndTheExerciseStays) {
+    for (Kind k : kAllKinds) {
+        SCOPED_TRACE(static_cast<int>(k));
+        Series s(k, {2, 2});
+        hl::clearDrawnTexts();
+        s.wrong();
+        s.wrong();
+        s.wrong();  // nothing left to lose
+        s.right();  // answered for no points
+        menuKey();
+        EXPECT_EQ(s.run(), result::Menu);
+        EXPECT_EQ(s.items[0].points, 0);
+        EXPECT_EQ(s.lost, 2);
+        EXPECT_EQ(s.won, 0);
+        EXPECT_EQ(counters(), (std::vector<int>{1, 2}));
+        EXPECT_EQ(count("WRONG !"), 9);  // blinked three times a wrong answer
+        EXPECT_TRUE(drew("Try again"));
+        EXPECT_TRUE(drew("Exer. points 0"));
+        EXPECT_TRUE(drew("Tot.0 Perc.0"));
+
+        // Back later: the selection starts on the open exercise.
+        hl::clearDrawnTexts();
+        menuKey();
+        EXPECT_EQ(s.run(), result::Menu);
+        EXPECT_EQ(counters(), std::vector<int>{2});
+        EXPECT_EQ(s.items[1].points, 2);
+    }
+}
+
+TEST_F(Framework, RightAnswersScoreAndTheSeriesEnds) {
+    for (Kind k : kAllKinds) {
+        SCOPED_TRACE(static_cast<int>(k));
+        Series s(k, {2, 2, 0});
+        hl::clearDrawnTexts();
+        s.right();
+        s.wrong();  // 2 won, 1 lost
+        s.right();
+        EXPECT_EQ(s.run(), -1);
+        EXPECT_EQ(s.won, 3);
+        EXPECT_EQ(s.lost, 1);
+        EXPECT_EQ(s.percent, 75);
+        EXPECT_TRUE(drew("RIGHT !"));
+        EXPECT_TRUE(drew("Tot.2 Perc.66"));
+        EXPECT_TRUE(drew("Tot.3 Perc.75"));
+    }
+}
+
+TEST_F(Framework, ASeriesWithNothingOpenEndsAtOnce) {
+    Series s(Kind::R8, {0, 0, 0});
+    EXPECT_EQ(s.run(), -1);
+    EXPECT_TRUE(counters().empty());
+    EXPECT_TRUE(hl::scriptDone());
+}
+
+TEST_F(Framework, ArrowsGoToTheNearestOpenExercise) {
+    struct Case {
+        std::vector<int16_t> points;
+        std::vector<int16_t> arrows;
+        std::vector<int> shown;
+    } cases[] = {
+        // First current and open, last done, the one before the last open: left stays.
+        {{2, 2, 2, 0}, {result::Back}, {1, 1}},
+        {{2, 0, 0, 2}, {result::Back, result::Back}, {1, 4, 1}},
+        {{2, 0, 2, 2}, {result::Forward, result::Forward, result::Forward}, {1, 3, 4, 1}},
+        {{2, 2, 0, 2}, {result::Forward, result::Forward, result::Back}, {1, 2, 4, 2}},
+    };
+    for (const Case& c : cases) {
+        Series s(Kind::R8, c.points);
+        hl::clearDrawnTexts();
+        for (int16_t a : c.arrows) icon(a);
+        menuKey();
+        EXPECT_EQ(s.run(), result::Menu);
+        EXPECT_EQ(counters(), c.shown);
+    }
+}
+
+TEST_F(Framework, HelpIsFreeOnlyInTheMarkingRunner) {
+    struct Case {
+        Kind kind;
+        const char* shown;  // a text the help writes
+        int16_t points, lost;
+    } cases[] = {
+        {Kind::R, "possible solution", 2, 0},
+        {Kind::Rx, "possible solution", 0, 2},
+        {Kind::R6, "Help text", 0, 2},
+        {Kind::R8, "Help text", 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        Series s(c.kind, {2});
+        hl::clearDrawnTexts();
+        for (int n = 0; n < 3; ++n) {  // three helps: never below 0
+            icon(result::Help);
+            if (c.kind == Kind::Rx) slowly();
+            if (n == 0) {
+                hl::wait(300);
+                hl::checkpoint([&] {
+                    int16_t e3 = NameToSquare("E3");
+                    if (c.kind == Kind::R) {
+                        EXPECT_NE(BrdCnf[e3].mark, kNoMark);
+                    }
+                    if (c.kind == Kind::Rx) {
+                        EXPECT_EQ(IsPiece(e3), kWhiteBishop);
+                    }
+                });
+            }
+            anyKey();
+        }
+        hl::wait(300);
+        // Afterwards the exercise is back as it was.
+        hl::checkpoint([] {
+            EXPECT_EQ(IsPiece(0), kWhiteRook);
+            EXPECT_EQ(IsPiece(NameToSquare("C1")), kNoPiece);
+            EXPECT_EQ(BrdCnf[NameToSquare("E3")].mark, kNoMark);
+        });
+        menuKey();
+        EXPECT_EQ(s.run(), result::Menu);
+        EXPECT_TRUE(drew(c.shown));
+        EXPECT_EQ(s.items[0].points, c.points);
+        EXPECT_EQ(s.lost, c.lost);
+    }
+}
+
+TEST_F(Framework, TheAnswerShowsTheSolutionAndForfeitsThePoints) {
+    for (Kind k : kAllKinds) {
+        SCOPED_TRACE(static_cast<int>(k));
+        Series s(k, {2, 2});
+        hl::clearDrawnTexts();
+        icon(result::Answer);
+        if (k == Kind::Rx || k == Kind::R6) slowly();
+        hl::wait(300);
+        hl::checkpoint([k] {
+            int16_t a4 = NameToSquare("A4");
+            if (k == Kind::R) {
+                EXPECT_NE(BrdCnf[a4].mark, kNoMark);
+            } else {
+                EXPECT_EQ(IsPiece(a4), k == Kind::R8 ? kWhiteQueen : kWhiteRook);
+            }
+        });
+        anyKey();
+        hl::wait(300);
+        hl::checkpoint([] {
+            EXPECT_EQ(IsPiece(0), kWhiteRook);
+            EXPECT_EQ(IsPiece(NameToSquare("A4")), kNoPiece);
+            EXPECT_EQ(BrdCnf[NameToSquare("A4")].mark, kNoMark);
+        });
+        s.wrong();  // a wrong answer now costs nothing
+        menuKey();
+        EXPECT_EQ(s.run(), result::Menu);
+        EXPECT_TRUE(drew("right"));
+        EXPECT_EQ(s.items[0].points, 0);
+        EXPECT_EQ(s.lost, 2);
+        EXPECT_EQ(counters(), std::vector<int>{1});
+    }
+}
+
+TEST_F(Framework, WhatEachSuccessShows) {
+    // After a right answer the move is made, or the queen stands on the square, until the
+    // learner goes on (ExerRx goes on by itself after a pause).
+    for (Kind k : {Kind::R6, Kind::R8}) {
+        Series s(k, {2, 2});
+        if (k == Kind::R6)
+            move("A1", "A4"), slowly();
+        else
+            square("A4"), verdict();
+        hl::checkpoint([k] {
+            EXPECT_EQ(IsPiece(NameToSquare("A4")), k == Kind::R6 ? kWhiteRook : kWhiteQueen);
+        });
+        anyKey();
+        menuKey();
+        EXPECT_EQ(s.run(), result::Menu);
+        EXPECT_EQ(s.won, 2);
+    }
+    // The headings: the marking runner's instruction changes at the half of the series, the
+    // move runners write the exercise's title.
+    Series marks(Kind::R, {2, 2, 2, 2});
+    std::string first, second, third;
+    hl::clearDrawnTexts();
+    hl::wait(300);
+    hl::checkpoint([&] { first = joined(2, 8), hl::clearDrawnTexts(); });
+    icon(result::Forward);
+    hl::wait(300);
+    hl::checkpoint([&] { second = joined(2, 8), hl::clearDrawnTexts(); });
+    icon(result::Forward);
+    hl::wait(300);
+    hl::checkpoint([&] { third = joined(2, 8); });
+    menuKey();
+    EXPECT_EQ(marks.run(), result::Menu);
+    EXPECT_EQ(count("Lesson"), 1);  // the third heading's
+    EXPECT_EQ(first, tu0002[1]);
+    EXPECT_EQ(second, tu0002[1]);
+    EXPECT_EQ(third, tu0003[1]);
+    Series moves(Kind::Rx, {2});
+    hl::clearDrawnTexts();
+    menuKey();
+    EXPECT_EQ(moves.run(), result::Menu);
+    EXPECT_TRUE(drew("Title"));
+}
+
+TEST_F(Framework, AMenuRequestAtAHelpPauseEndsTheSeries) {
+    for (Kind k : kAllKinds) {
+        Series s(k, {2});
+        icon(result::Help);
+        if (k == Kind::Rx) slowly();
+        menuKey();
+        EXPECT_EQ(s.run(), result::Menu) << static_cast<int>(k);
+        EXPECT_TRUE(hl::scriptDone());
+    }
+}
+
+TEST_F(Framework, TheExerciseHeadingScreenReturnsWhatEndedIt) {
+    for (auto [scan, code] : {std::pair{key::CtrlRight, result::Forward},
+                              std::pair{key::AltM, result::Menu}}) {
+        hl::clearDrawnTexts();
+        hl::wait(300);
+        hl::extended(scan);
+        EXPECT_EQ(PresEx("The rook"), code);
+        ASSERT_EQ(panel().size(), 2u);
+        EXPECT_EQ(panel()[0].text, "EXERCISES");
+        EXPECT_EQ(panel()[1].text, "The rook");
+        EXPECT_EQ(panel()[1].y, 98);
+        EXPECT_EQ(panel()[1].color, colarr[1]);
+    }
+}
+
+TEST_F(Framework, TheInstructionsFitAboveTheMessageLine) {
+    struct Case {
+        const LangText* text;
+        int16_t first, last;  // the lines it may use
+    } cases[] = {{&tu0002, 2, 8}, {&tu0003, 2, 8},  {&tu0004, 5, 6},
+                 {&tu0001, 2, 2}, {&LRispEs, 1, 2}, {&L_ESERCIZI, 1, 1}};
+    for (const Case& c : cases)
+        for (int16_t lang = 0; lang < 5; ++lang) {
+            hl::clearDrawnTexts();
+            _MyTxt(c.first, (*c.text)[lang]);
+            for (const auto& t : panel()) EXPECT_LE(t.y, 74 + 8 * c.last) << (*c.text)[lang];
+        }
+}
+
+}  // namespace
