@@ -323,13 +323,14 @@ void UciSession::go(const std::string& args) {
         const bool hasvalue = i + 1 < w.size();
         long value = 0;
         auto take = [&](long& into, bool allownegative) {
-            if (!hasvalue || !(allownegative ? signednumber(w[i + 1], value)
-                                             : (value = number(w[i + 1])) >= 0)) {
+            const bool good = hasvalue && (allownegative ? signednumber(w[i + 1], value)
+                                                         : (value = number(w[i + 1])) >= 0);
+            if (hasvalue) ++i;  // a bad figure is left out with its name
+            if (!good) {
                 info("go " + key + " needs a number");
                 return;
             }
             into = value;
-            ++i;
         };
         if (key == "depth")
             take(depthlimit, false);

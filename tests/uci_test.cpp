@@ -1,0 +1,256 @@
+// The UCI front end: a scripted session through the reader thread, refusals of malformed input,
+// the reports after each iteration, positions without a move, and a whole game of the engine
+// against itself in which every move is legal.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "support/engine_helpers.h"
+//
+#include "engine/hooks.h"
+#include "engine/search.h"
+#include "engine/small.h"
+#include "engine/uci.h"
+
+using namespace engine;
+
+namespace {
+
+// A clock that moves a hundredth of a second at every reading, so a search under movetime ends
+// after a fixed amount of work.
+struct TickingClock {
+    static inline long centis = 0;
+    static void read(TimeOfDay& now) {
+        ++centis;
+        now.hour = static_cast<uint16_t>(centis / 360000 % 24);
+        now.minute = static_cast<uint16_t>(centis / 6000 % 60);
+        now.second = static_cast<uint16_t>(centis / 100 % 60);
+        now.hundredth = static_cast<uint16_t>(centis % 100);
+    }
+};
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) result.push_back(line);
+    return result;
+}
+
+std::vector<std::string> startingwith(const std::string& text, const std::string& prefix) {
+    std::vector<std::string> result;
+    for (const std::string& line : lines(text))
+        if (line.rfind(prefix, 0) == 0) result.push_back(line);
+    return result;
+}
+
+std::string bestmove(const std::string& text) {
+    const std::vector<std::string> b = startingwith(text, "bestmove ");
+    return b.empty() ? std::string() : b.back().substr(9);
+}
+
+// The legal moves (coordinate names) of the position set with the FEN and the moves, which
+// go into the history as the game record keeps them.
+std::vector<std::string> legalmoves(const std::string& fen, const std::vector<std::string>& moves) {
+    enginetest::setup(fen);
+    for (const std::string& name : moves) {
+        const MoveRec m = enginetest::findmove(name);
+        plymove(depth + 1) = m;
+        makemove(m);
+        storemoves();
+    }
+    std::vector<std::string> result;
+    for (const MoveRec& m : enginetest::generated())
+        if (!illegalmove(m)) result.push_back(movename(m));
+    return result;
+}
+
+bool contains(const std::vector<std::string>& all, const std::string& one) {
+    return std::find(all.begin(), all.end(), one) != all.end();
+}
+
+class Uci : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        hooks = EngineHooks{};
+        hooks.timeofday = TickingClock::read;
+    }
+    void TearDown() override { hooks = EngineHooks{}; }
+
+    static std::string run(const std::string& script) {
+        std::istringstream in(script);
+        std::ostringstream out;
+        uciLoop(in, out);
+        return out.str();
+    }
+};
+
+TEST_F(Uci, ScriptedSession) {
+    const std::string out =
+        run("uci\n"
+            "isready\n"
+            "ucinewgame\n"
+            "position startpos moves e2e4 c7c5 g1f3\n"
+            "go movetime 200\n"
+            "stop\n"
+            "isready\n"
+            "position startpos moves e2e4 c7c5 g1f3 d7d6\n"
+            "go wtime 60000 btime 60000 winc 1000 binc 1000\n"
+            "isready\n"
+            "quit\n"
+            "go depth 1\n");
+    EXPECT_EQ(startingwith(out, "id name ").at(0), "id name Brivenor");
+    EXPECT_EQ(startingwith(out, "uciok").size(), 1u);
+    EXPECT_EQ(startingwith(out, "option name Level type spin").size(), 1u);
+    EXPECT_EQ(startingwith(out, "readyok").size(), 3u);
+    const std::vector<std::string> moves = startingwith(out, "bestmove ");
+    ASSERT_EQ(moves.size(), 2u) << out;  // nothing after quit
+    EXPECT_TRUE(contains(legalmoves(startfen, {"e2e4", "c7c5", "g1f3"}), moves[0].substr(9)))
+        << out;
+    EXPECT_TRUE(
+        contains(legalmoves(startfen, {"e2e4", "c7c5", "g1f3", "d7d6"}), moves[1].substr(9)))
+        << out;
+    EXPECT_TRUE(startingwith(out, "info string").empty()) << out;
+}
+
+// go infinite keeps its move until stop comes, whenever the search itself has finished.
+TEST_F(Uci, InfiniteWaitsForStop) {
+    const std::string out =
+        run("position fen k7/8/1K6/8/8/8/7Q/8 w - - 0 1\n"
+            "go infinite\n"
+            "isready\n"
+            "stop\n"
+            "quit\n");
+    EXPECT_EQ(startingwith(out, "readyok").size(), 1u);
+    const std::vector<std::string> all = lines(out);
+    const auto ready = std::find(all.begin(), all.end(), "readyok");
+    const auto best = std::find_if(
+        all.begin(), all.end(), [](const std::string& l) { return l.rfind("bestmove", 0) == 0; });
+    ASSERT_NE(best, all.end()) << out;
+    EXPECT_LT(ready, best) << out;
+}
+
+// Every refusal is an info string; the session goes on with what it had.
+TEST_F(Uci, MalformedInputIsIgnored) {
+    std::ostringstream out;
+    UciSession session(out);
+    const char* refused[] = {
+        "position startpos moves e2e4 e7e5 g1f3",
+        "position fen 8/8/8/8/8/8/8/8 w - - 0 1",  // refused: the position stays
+        "position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR x",
+        "position",
+        "position sideways",
+        "setoption name Level value 12",
+        "setoption name Colour value blue",
+        "go depth x movetime 100",  // the bad figure is left out
+        "bench 99",
+        "frobnicate",
+        "",
+    };
+    for (const char* line : refused) EXPECT_TRUE(session.command(line));
+    EXPECT_EQ(startingwith(out.str(), "info string").size(), 9u) << out.str();
+    out.str("");
+    session.command("go depth 2");
+    EXPECT_TRUE(contains(legalmoves(startfen, {"e2e4", "e7e5", "g1f3"}), bestmove(out.str())))
+        << out.str();
+
+    // An illegal move ends the list; the moves before it stand.
+    out.str("");
+    session.command("position startpos moves e2e4 e7e5 e1e3 d2d4");
+    EXPECT_EQ(startingwith(out.str(), "info string illegal move e1e3").size(), 1u) << out.str();
+    session.command("go depth 2");
+    EXPECT_TRUE(contains(legalmoves(startfen, {"e2e4", "e7e5"}), bestmove(out.str())));
+    // Promotions are named with their piece.
+    out.str("");
+    session.command("position fen 8/1P6/8/8/8/8/k7/4K3 w - - 0 1 moves b7b8n a2b3");
+    EXPECT_TRUE(startingwith(out.str(), "info string").empty()) << out.str();
+    EXPECT_EQ(board[enginetest::sq("b8")].piece, knight);
+    session.command("setoption name Level value 2");
+    EXPECT_EQ(session.uciLevel(), 2);
+    EXPECT_FALSE(session.command("quit"));
+}
+
+TEST_F(Uci, ReportsEachIteration) {
+    std::ostringstream out;
+    UciSession session(out);
+    session.command("position startpos");
+    session.command("go depth 3");
+    const std::vector<std::string> info = startingwith(out.str(), "info depth");
+    ASSERT_EQ(info.size(), 3u) << out.str();
+    for (size_t i = 0; i < info.size(); ++i) {
+        std::istringstream words(info[i]);
+        std::string w, pv;
+        std::vector<std::string> all;
+        while (words >> w) all.push_back(w);
+        EXPECT_EQ(all.at(2), std::to_string(i + 1));
+        EXPECT_EQ(all.at(3), "score");
+        EXPECT_EQ(all.at(4), "cp");
+        EXPECT_TRUE(contains(all, "nodes") && contains(all, "nps") && contains(all, "pv"));
+        // The line is legal move after move.
+        const auto from = std::find(all.begin(), all.end(), "pv") + 1;
+        std::vector<std::string> line;
+        for (auto it = from; it != all.end(); ++it) {
+            EXPECT_TRUE(contains(legalmoves(startfen, line), *it)) << info[i];
+            line.push_back(*it);
+        }
+        EXPECT_FALSE(line.empty());
+    }
+
+    struct Case {
+        const char* fen;
+        const char* score;
+    };
+    for (const Case& c : {Case{"k7/8/1K6/8/8/8/7Q/8 w - - 0 1", "score mate 1"},
+                          Case{"r6k/6pp/7N/8/8/1Q6/8/6K1 w - - 0 1", "score mate 2"}}) {
+        out.str("");
+        session.command(std::string("position fen ") + c.fen);
+        session.command("go depth 5");
+        EXPECT_NE(out.str().find(c.score), std::string::npos) << c.fen << "\n" << out.str();
+    }
+}
+
+TEST_F(Uci, NoMoveToPlay) {
+    std::ostringstream out;
+    UciSession session(out);
+    for (const char* fen : {"k7/2Q5/1K6/8/8/8/8/8 b - - 0 1", "R5k1/5ppp/8/8/8/8/5PPP/6K1 b - -"}) {
+        out.str("");
+        session.command(std::string("position fen ") + fen);
+        session.command("go movetime 100");
+        EXPECT_EQ(bestmove(out.str()), "0000") << fen;
+    }
+}
+
+// The engine plays both sides at a fixed depth until the game ends by the rules (or the ply
+// limit); every move it sends is legal in its position.
+TEST_F(Uci, SelfPlayGameIsLegal) {
+    std::ostringstream out;
+    UciSession session(out);
+    session.command("ucinewgame");
+    std::vector<std::string> moves;
+    std::string ending;
+    for (int ply = 0; ply < 300 && ending.empty(); ++ply) {
+        std::string position = "position startpos";
+        if (!moves.empty()) {
+            position += " moves";
+            for (const std::string& m : moves) position += " " + m;
+        }
+        out.str("");
+        session.command(position);
+        session.command(ply % 2 ? "go depth 3" : "go depth 2");
+        const std::string move = bestmove(out.str());
+        const std::vector<std::string> legal = legalmoves(startfen, moves);
+        if (legal.empty()) {
+            EXPECT_EQ(move, "0000");
+            ending = "no legal move";
+            break;
+        }
+        ASSERT_TRUE(contains(legal, move)) << "ply " << ply << ": " << move << "\n" << out.str();
+        moves.push_back(move);
+        legalmoves(startfen, moves);  // the position after the move, with its history
+        if (repetition(0) >= 3) ending = "threefold repetition";
+        if (fiftymovecnt() >= 100) ending = "fifty moves";
+    }
+    std::cout << "self-play: " << moves.size() << " plies, "
+              << (ending.empty() ? "ply limit" : ending) << "\n";
+}
+
+}  // namespace
