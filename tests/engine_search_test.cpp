@@ -71,6 +71,15 @@ TEST_F(EngineSearch, SingleLegalMoveStopsAfterTheFirstIteration) {
     EXPECT_EQ(best(), "a1b2");
     EXPECT_EQ(maxdepth, 1);
     EXPECT_EQ(legalmoves, 1);
+
+    // The knight checks and forks: the king's only move loses the queen, so the first iteration
+    // fails low and is searched again below its window. That second search stops at its first
+    // good move and its count says nothing, yet the move stays forced.
+    position("k7/8/8/8/4b3/3Q4/5n2/6RK w - -");
+    think(10);
+    EXPECT_EQ(best(), "h1h2");
+    EXPECT_LT(mainevalu, rootvalue - 128);
+    EXPECT_EQ(maxdepth, 1);
 }
 
 TEST_F(EngineSearch, MateInOneIsWorth31872AndEndsTheSearch) {
