@@ -335,6 +335,16 @@ TEST_F(EngineThinkOnPlayersTime, FinishedSearchWaitsForThePlayer) {
     EXPECT_NE(mainline[0].movpiece, empty);
 }
 
+// Without an input hook nothing can ever come, so a search on the player's time does not wait
+// for it.
+TEST_F(EngineSearch, NoInputHookNoWait) {
+    position(startfen, {"e2e4", "e7e5"});
+    analysis = 0;
+    think(2);
+    EXPECT_EQ(maxdepth, 2);
+    EXPECT_NE(mainline[0].movpiece, empty);
+}
+
 // The game record: make and take back keep programcolor on the side to move; adjustmoves drops
 // moves taken back; storemoves brings a move made at ply 0 into the history and keeps ply -104
 // empty however long the game.
