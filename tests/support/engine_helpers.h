@@ -62,7 +62,7 @@ inline void takebackmove() {
 }
 
 inline void play(const std::vector<std::string>& moves) {
-    for (const std::string& name : moves) makemove(findmove(name));
+    for (const std::string& name : moves) enginetest::makemove(enginetest::findmove(name));
 }
 
 // What a position is: the pieces on the squares and the piece table with pawnno (colour and
