@@ -640,8 +640,8 @@ TEST_F(Framework, AMenuRequestAtAHelpPauseEndsTheSeries) {
 }
 
 TEST_F(Framework, TheExerciseHeadingScreenReturnsWhatEndedIt) {
-    for (auto [scan, code] : {std::pair{key::CtrlRight, result::Forward},
-                              std::pair{key::AltM, result::Menu}}) {
+    for (auto [scan, code] :
+         {std::pair{key::CtrlRight, result::Forward}, std::pair{key::AltM, result::Menu}}) {
         hl::clearDrawnTexts();
         hl::wait(300);
         hl::extended(scan);
