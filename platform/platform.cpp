@@ -203,15 +203,16 @@ void mouseSetPosition(int x, int y) {
 namespace {
 
 // Functions 5 and 6 share their shape: a count since the last query, cleared by it, and the
-// position of the last event counted.
+// position of the last event counted. They take in no new input before they answer, so a poll
+// that read the position first (function 3) gets counts that go with that position; what
+// arrives while an empty query waits is counted for the next one.
 int takeCount(int* counts, const int* xs, const int* ys, int button, int& x, int& y) {
-    backend().pump();
     button &= 1;
     int n = counts[button];
-    if (n == 0) emptyPoll(kPollMicros);
     counts[button] = 0;
     x = xs[button];
     y = ys[button];
+    if (n == 0) emptyPoll(kPollMicros);
     return n;
 }
 

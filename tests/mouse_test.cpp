@@ -141,6 +141,23 @@ TEST_F(Mouse, TwoQuickClicksBetweenPollsAreOneReportedPress) {
     EXPECT_EQ(poll().presses, 0);
 }
 
+// However the move and the press fall among the driver calls of one poll, the click is reported
+// where the button went down.
+TEST_F(Mouse, AClickArrivingWithItsMoveIsReportedWhereItWasMade) {
+    for (int lateness = 0; lateness < 6; ++lateness) {
+        SetUp();
+        for (int i = 0; i < lateness; ++i) hl::wait(0);
+        hl::click(200, 120);
+        Reading r;
+        for (int i = 0; i < 4 && r.presses <= 0; ++i) r = poll();
+        EXPECT_EQ(r.presses, 1) << lateness;
+        EXPECT_EQ(r.x, 204) << lateness;
+        EXPECT_EQ(r.y, 124) << lateness;
+        TearDown();
+    }
+    SetUp();
+}
+
 TEST_F(Mouse, PressesMadeWhileHeldAreDropped) {
     hl::press();
     EXPECT_EQ(poll().presses, 1);

@@ -8,11 +8,11 @@ namespace platform::headless {
 
 namespace {
 
-enum class Kind { Key, Extended, Move, Press, Release, Wait, Look };
+enum class Kind { Key, Extended, Move, Press, Release, Click, Wait, Look };
 
 struct Event {
     Kind kind;
-    int a = 0, b = 0;
+    int a = 0, b = 0, c = 0;
     std::function<void()> look;
 };
 
@@ -80,6 +80,12 @@ public:
             case Kind::Release:
                 m.release(e.a);
                 break;
+            case Kind::Click:
+                m.mouseX = e.a;
+                m.mouseY = e.b;
+                m.press(e.c);
+                m.release(e.c);
+                break;
             case Kind::Look: {
                 auto look = std::move(e.look);
                 script.pop_front();
@@ -116,7 +122,9 @@ Headless& the() {
     return h;
 }
 
-void add(Kind k, int a = 0, int b = 0) { the().script.push_back(Event{k, a, b, {}}); }
+void add(Kind k, int a = 0, int b = 0, int c = 0) {
+    the().script.push_back(Event{k, a, b, c, {}});
+}
 
 }  // namespace
 
@@ -142,14 +150,10 @@ void text(const std::string& s) {
 void mouseMove(int x, int y) { add(Kind::Move, x, y); }
 void press(int button) { add(Kind::Press, button); }
 void release(int button) { add(Kind::Release, button); }
-void click(int x, int y, int button) {
-    mouseMove(x, y);
-    press(button);
-    release(button);
-}
+void click(int x, int y, int button) { add(Kind::Click, x, y, button); }
 void wait(unsigned ms) { add(Kind::Wait, static_cast<int>(ms)); }
 void checkpoint(std::function<void()> look) {
-    the().script.push_back(Event{Kind::Look, 0, 0, std::move(look)});
+    the().script.push_back(Event{Kind::Look, 0, 0, 0, std::move(look)});
 }
 bool scriptDone() { return the().script.empty(); }
 void setIdleLimit(unsigned ms) { the().idleLimit = uint64_t{ms} * 1000; }

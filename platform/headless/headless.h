@@ -33,7 +33,9 @@ void text(const std::string& s);
 void mouseMove(int x, int y);
 void press(int button = 0);
 void release(int button = 0);
-void click(int x, int y, int button = 0);  // move, press, release
+// A click: the move to (x, y), the press and the release in one delivery, as a window system
+// hands over a burst of mouse events.
+void click(int x, int y, int button = 0);
 void wait(unsigned ms);      // later events come at least this much virtual time later
 // Runs a function when the script reaches it, in the middle of the program's poll: a test's
 // look at the screen or the state while the program waits.

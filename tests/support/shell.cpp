@@ -24,13 +24,8 @@ void startUp(bool mouse) {
 }  // namespace
 
 void clickHot(int x, int y) {
-    namespace hl = platform::headless;
-    hl::mouseMove(x - 4, y - 4);
-    hl::wait(30);
-    hl::press();
-    hl::wait(30);
-    hl::release();
-    hl::wait(30);
+    platform::headless::click(x - 4, y - 4);
+    platform::headless::wait(30);
 }
 
 void Shell::SetUp() { startUp(true); }

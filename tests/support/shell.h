@@ -10,10 +10,8 @@
 
 namespace testsupport {
 
-// A click with the pointer's hot spot (the centre of the 9 x 9 pointer) at (x, y): the mouse
-// driver itself reports the pointer's top-left corner. The pointer arrives, and the press is
-// taken in, 30 ms before the next event, as a poll loop reads several driver functions a pass
-// and each may deliver an event.
+// A click with the pointer's hot spot (the centre of the 9 x 9 pointer) at (x, y) (the mouse
+// driver itself reports the pointer's top-left corner), 30 ms before the next event.
 void clickHot(int x, int y);
 
 class Shell : public testing::Test {
