@@ -25,10 +25,14 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j"$(nproc)"
-
 case "$mode" in
-  run) exec "$build/veldaro" ;;
-  test) ctest --test-dir "$build" --output-on-failure -j"$(nproc)" ;;
+  run)
+    cmake --build "$build" -j"$(nproc)" --target veldaro
+    exec "$build/veldaro"
+    ;;
+  test)
+    cmake --build "$build" -j"$(nproc)"
+    ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+    ;;
   *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac
