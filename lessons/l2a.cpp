@@ -282,12 +282,8 @@ int16_t ExerLess2_a(PosExItem* series, int16_t& won, int16_t& lost, int16_t& per
                     Riprova();
                     break;
                 case result::Back:
-                    do --i;
-                    while (i >= 0 && series[i].points == 0);
-                    next = true;
-                    break;
                 case result::Forward:
-                    ++i;
+                    StepExercise(r, series, i);
                     next = true;
                     break;
                 case result::Help:
@@ -296,7 +292,6 @@ int16_t ExerLess2_a(PosExItem* series, int16_t& won, int16_t& lost, int16_t& per
                     score(i);
                     break;
                 default:
-                    (void)r;
                     if (MenuR()) return result::Menu;
                     break;
             }

@@ -230,12 +230,8 @@ struct Runner {
                         Riprova();
                         break;
                     case result::Back:
-                        do --i;
-                        while (i >= 0 && series[i].points == 0);
-                        next = true;
-                        break;
                     case result::Forward:
-                        ++i;
+                        StepExercise(r, series, i);
                         next = true;
                         break;
                     case result::Help:

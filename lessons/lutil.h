@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "app/testi.h"
+#include "input/input.h"
 
 // One piece of an exercise position: piece code and square name ("E4", either case).
 struct ExCnfItem {
@@ -68,6 +69,18 @@ int16_t SelOpen(const Entry* series, int16_t start, int16_t count) {
         if (series[n].points != 0) return n;
     }
     return -1;
+}
+
+// The arrow icons within a series: left goes back to the nearest earlier entry still open (from
+// the first, to -1, which the next selection turns into the last), right on to the next one.
+template <typename Entry>
+void StepExercise(int16_t arrow, const Entry* series, int16_t& i) {
+    if (arrow != result::Back) {
+        ++i;
+        return;
+    }
+    do --i;
+    while (i >= 0 && series[i].points == 0);
 }
 
 int16_t SelNumR(const ExSerItem* series, int16_t start, int16_t count);
