@@ -12,6 +12,7 @@
 #include "gfx/gfx.h"
 #include "platform/platform.h"
 #include "support/shell.h"
+#include "support/texts.h"
 
 namespace hl = platform::headless;
 using testsupport::Shell;
@@ -101,27 +102,7 @@ TEST_F(Shell, MenuColoursAndTheBlankEntry) {
 }
 
 TEST(ShellTexts, EveryTextHasFiveLanguagesInTheFontsCharacters) {
-    // Besides the font's glyphs: the space, and "-" and ";", which print as gaps.
-    auto allowed = [](unsigned char c) {
-        return std::isalnum(c) || std::strchr(" ?/.',!-;", c) || c == 0xF8;
-    };
-    for (int i = 0; i < AllTextsCount; ++i) {
-        const NamedText& t = AllTexts[i];
-        int conversions = -1;
-        for (int lang = 0; lang < 5; ++lang) {
-            const char* s = (*t.text)[lang];
-            ASSERT_NE(s, nullptr) << t.name;
-            int n = 0;
-            for (const char* p = s; *p; ++p) {
-                EXPECT_TRUE(allowed(*p) || *p == '%') << t.name << " " << lang << " '" << *p << "'";
-                n += *p == '%';
-            }
-            if (conversions >= 0) {
-                EXPECT_EQ(n, conversions) << t.name;
-            }
-            conversions = n;
-        }
-    }
+    testsupport::expectFontTexts(AllTexts, AllTextsCount);
 }
 
 TEST_F(Shell, MenuTitlesFitTheirColumnAndNumbersAreTheSameEverywhere) {
