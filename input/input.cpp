@@ -138,28 +138,6 @@ void moveCursorFrame() {
     if (onBoard(Sq_Hot)) lastBoardSquare = Sq_Hot;
 }
 
-// The arrow keys on the cursor. Up and Down stop at the top and bottom ranks; Left and Right
-// run on across the ends of the ranks and stop at A1 and H8. On no square (70), an arrow brings
-// the cursor back to the square it last stood on (A1 the first time) without moving it further,
-// so the cursor only ever stands on 0..63 or 70.
-bool arrow(int16_t k) {
-    if (k != keycode::Up && k != keycode::Down && k != keycode::Left && k != keycode::Right)
-        return false;
-    if (!onBoard(Sq_Hot)) {
-        Sq_Hot = lastBoardSquare;
-    } else if (k == keycode::Up) {
-        if (Sq_Hot <= 55) Sq_Hot += 8;
-    } else if (k == keycode::Down) {
-        if (Sq_Hot > 7) Sq_Hot -= 8;
-    } else if (k == keycode::Left) {
-        if (Sq_Hot > 0) Sq_Hot -= 1;
-    } else if (Sq_Hot <= 62) {
-        Sq_Hot += 1;
-    }
-    moveCursorFrame();
-    return true;
-}
-
 // The yes/no box's buttons and words; the area under it is saved first.
 uint8_t* openYesNoBox() {
     uint8_t* save = new (std::nothrow) uint8_t[NSaveLen(9, 69, 102, 80)];
@@ -271,12 +249,54 @@ int16_t _getMouseIcon() {
     return p.presses > 0 ? iconAt(p.x, p.y) : result::Nothing;
 }
 
-int16_t getMouseSquare() {
+void StartCursor() {
     // The frame goes where the cursor is; whatever OldSq_Hot said before, it is now this square,
     // so the frame taken off at the end is the one drawn here.
     HotSq(Sq_Hot);
     OldSq_Hot = Sq_Hot;
     if (onBoard(Sq_Hot)) lastBoardSquare = Sq_Hot;
+}
+
+// Up and Down stop at the top and bottom ranks; Left and Right run on across the ends of the
+// ranks and stop at A1 and H8. On no square (70), an arrow brings the cursor back to the square
+// it last stood on (A1 the first time) without moving it further, so the cursor only ever
+// stands on 0..63 or 70.
+bool CursorKey(int16_t k) {
+    if (k != keycode::Up && k != keycode::Down && k != keycode::Left && k != keycode::Right)
+        return false;
+    if (!onBoard(Sq_Hot)) {
+        Sq_Hot = lastBoardSquare;
+    } else if (k == keycode::Up) {
+        if (Sq_Hot <= 55) Sq_Hot += 8;
+    } else if (k == keycode::Down) {
+        if (Sq_Hot > 7) Sq_Hot -= 8;
+    } else if (k == keycode::Left) {
+        if (Sq_Hot > 0) Sq_Hot -= 1;
+    } else if (Sq_Hot <= 62) {
+        Sq_Hot += 1;
+    }
+    moveCursorFrame();
+    return true;
+}
+
+int16_t CursorPointer(int16_t& x, int16_t& y) {
+    Poll p = pollMouse();
+    // The pointer takes the cursor when it moves or clicks, so the arrow keys keep working
+    // while it rests.
+    bool moved = p.x != lastPointerX || p.y != lastPointerY;
+    lastPointerX = p.x;
+    lastPointerY = p.y;
+    if (moved || p.presses > 0) {
+        Sq_Hot = getSquareId(p.x, p.y);
+        moveCursorFrame();
+    }
+    x = p.x;
+    y = p.y;
+    return p.presses;
+}
+
+int16_t getMouseSquare() {
+    StartCursor();
     int16_t r = -1;
     while (r < 0) {
         int16_t k = getKey(0);
@@ -293,25 +313,16 @@ int16_t getMouseSquare() {
                 r = Sq_Hot;
                 break;
             default:
-                arrow(k);
+                CursorKey(k);
                 break;
         }
         if (r >= 0 || MousePresent == -1) continue;
-        Poll p = pollMouse();
-        // The pointer takes the cursor when it moves or clicks, so the arrow keys keep working
-        // while it rests.
-        bool moved = p.x != lastPointerX || p.y != lastPointerY;
-        lastPointerX = p.x;
-        lastPointerY = p.y;
-        if (moved || p.presses > 0) {
-            Sq_Hot = getSquareId(p.x, p.y);
-            moveCursorFrame();
-        }
-        if (p.presses > 0) {
-            int16_t square = getSquareId(p.x, p.y);
+        int16_t x, y;
+        if (CursorPointer(x, y) > 0) {
+            int16_t square = getSquareId(x, y);
             if (onBoard(square))
                 r = square;
-            else if (int16_t icon = iconAt(p.x, p.y); icon != result::Nothing)
+            else if (int16_t icon = iconAt(x, y); icon != result::Nothing)
                 r = icon;
         }
     }
