@@ -22,8 +22,8 @@ int16_t curopt = 0;
 int16_t fromreadopt = 0;
 MoveRec keymove = zeromove;
 const char* const strComm[commandcount] = {
-    "QUIT",  "NEWGAME",  "TURNBOARD", "PLAYMOVE", "BACKMOVE", "LEVEL", "HINTMOVE",
-    "SAVEGAME", "LOADGAME", "FORWARDMOVE", "EDITBOARD", "PVVALUE", "    ", " "};
+    "QUIT",     "NEWGAME",  "TURNBOARD",   "PLAYMOVE",  "BACKMOVE", "LEVEL", "HINTMOVE",
+    "SAVEGAME", "LOADGAME", "FORWARDMOVE", "EDITBOARD", "PVVALUE",  "    ",  " "};
 
 namespace {
 

@@ -13,8 +13,8 @@ struct MsgText {
 };
 
 // Game-end and other comments.
-extern const MsgText commentCM, commentSM, commentFC, commentFCtot, commentC, commentFM,
-    commentTR, commentLC, commentSC;
+extern const MsgText commentCM, commentSM, commentFC, commentFCtot, commentC, commentFM, commentTR,
+    commentLC, commentSC;
 // Whose move it is, who plays which colour (indexed by colour: white, black), the clock labels,
 // the level and the two waiting messages.
 extern const MsgText white2play, black2play;

@@ -217,10 +217,18 @@ void ClearPrints() {
 void printComments(int cause, int n) {
     const MsgText* box = nullptr;
     switch (cause) {
-        case 1: box = &commentCM; break;
-        case 2: box = &commentSM; break;
-        case 5: box = &commentFM; break;
-        case 6: box = &commentTR; break;
+        case 1:
+            box = &commentCM;
+            break;
+        case 2:
+            box = &commentSM;
+            break;
+        case 5:
+            box = &commentFM;
+            break;
+        case 6:
+            box = &commentTR;
+            break;
         case 3: {
             char out[40];
             std::snprintf(out, sizeof out, text(n == 1 ? commentFC : commentFCtot), n);

@@ -18,8 +18,14 @@ const LangText _SelLevel{{"Scegli il livello da 0 a 9", "Choose your Level from 
 // clang-format on
 
 const NamedText PlayTexts[] = {
-    {"_NewGame", &_NewGame}, {"_LoadGame", &_LoadGame}, {"_F1", &_F1},
-    {"_F2", &_F2},           {"_F5", &_F5},             {"_F7", &_F7},
-    {"_F8", &_F8},           {"_ActLevel", &_ActLevel}, {"_SelLevel", &_SelLevel},
+    {"_NewGame", &_NewGame},
+    {"_LoadGame", &_LoadGame},
+    {"_F1", &_F1},
+    {"_F2", &_F2},
+    {"_F5", &_F5},
+    {"_F7", &_F7},
+    {"_F8", &_F8},
+    {"_ActLevel", &_ActLevel},
+    {"_SelLevel", &_SelLevel},
 };
 const int PlayTextsCount = static_cast<int>(sizeof PlayTexts / sizeof PlayTexts[0]);
