@@ -380,6 +380,28 @@ TEST_F(Play, LessonTwelveQuestionAndRightArrow) {
     EXPECT_EQ(action(kLesson12Input), result::Menu);
     EXPECT_EQ(MaxPly, 32);
     EXPECT_EQ(Less12, 120);
+
+    // The menu request during the question leaves the game too, and the lesson still sees it.
+    Less12 = 1;
+    plainKey('!');
+    extendedKey(key::AltM);
+    EXPECT_EQ(action(kLesson12Input), result::Menu);
+    EXPECT_EQ(Less12, 1);
+    EXPECT_EQ(MenuR(), 1);
+}
+
+TEST_F(Play, GameClocksShowOnTheirLines) {
+    const uint8_t withClocks[11] = {1, 2, 3, 11, 12, 5, 6, 7, 8, 10, 13};
+    tabOutput = withClocks;
+    e::startclock(e::white);
+    platform::delayMs(3200);
+    e::startclock(e::black);  // stops White's clock and shows it
+    EXPECT_EQ(lastAt(9, lineY(11)), "WHITE");
+    EXPECT_EQ(lastAt(54, lineY(11)), "0.00.03");
+    platform::delayMs(65000);
+    e::stopclock();
+    EXPECT_EQ(lastAt(9, lineY(12)), "BLACK");
+    EXPECT_EQ(lastAt(54, lineY(12)), "0.01.05");
 }
 
 // ---- Commands and moves ----------------------------------------------------------------------
@@ -473,12 +495,34 @@ TEST_F(Play, PromotionMatchesTheQueenAndAsksTheLearner) {
     EXPECT_EQ(shownOn("B8"), kWhiteRook);
     EXPECT_EQ(shownOn("B7"), kNoPiece);
     EXPECT_EQ(e::plymove(-1).movpiece, e::rook);
-    // A promotion is not handed to the search as the expected reply: the learner must choose.
-    e::keymove = enginetest::findmove("e8d7");
-    std::strcpy(e::command, "Move");
-    e::fromreadopt = 12;
+}
+
+TEST_F(Play, ReadingBetweenTheMovesOfASearch) {
+    // While the engine waits for the learner (analysis 0) each reading takes one step: the
+    // pick goes on across readings until the move is complete.
+    square("E2");
+    square("E4");
+    int readings = 0;
+    while (!e::scankeys() && readings < 1000) ++readings;
+    EXPECT_GT(readings, 1);
     e::MoveRec m = e::zeromove;
     EXPECT_EQ(e::takecommand(m), 12);
+    EXPECT_EQ(e::movename(m), "e2e4");
+    // A promotion is never handed over as the expected reply: the learner must choose.
+    position("4k3/1P6/8/8/8/8/8/4K3 w - - 0 1");
+    square("B7");
+    square("B8");
+    while (!e::scankeys()) {
+    }
+    m = e::zeromove;
+    EXPECT_EQ(e::takecommand(m), 0);
+    EXPECT_TRUE(e::testCommandMove()) << "the move stays for the play loop";
+    EXPECT_EQ(m.movpiece, e::empty);
+    // While the engine thinks on its own time a key other than the space bar reads nothing.
+    e::analysis = 1;
+    plainKey('a');
+    hl::wait(100);
+    for (int i = 0; i < 20; ++i) EXPECT_FALSE(e::scankeys());
 }
 
 // ---- Game control ------------------------------------------------------------------------
