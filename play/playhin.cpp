@@ -6,11 +6,12 @@
 #include <cstdio>
 #include <new>
 
-#include "app/app.h"
 #include "app/panel.h"
 #include "app/testi.h"
+#include "base/exit.h"
 #include "board/board.h"
 #include "board/movement.h"
+#include "board/pick.h"
 #include "gfx/gfx.h"
 #include "input/input.h"
 #include "input/mouse.h"

@@ -16,6 +16,7 @@
 #include "app/testi.h"
 #include "board/board.h"
 #include "board/movement.h"
+#include "board/pick.h"
 #include "engine/evalu.h"
 #include "engine/fen.h"
 #include "engine/hooks.h"
