@@ -284,5 +284,9 @@ void PlayHooks() {
     hooks.scankeys = scankeys;
     hooks.takecommand = takecommand;
     hooks.dropcommand = emptyCommand;
-    hooks.enterkeymove = enterkeymove;
+    // The learner played the reply the engine expected: it goes on thinking, now on its own time.
+    hooks.enterkeymove = [] {
+        enterkeymove();
+        PrintWaitingForPC(1);
+    };
 }
