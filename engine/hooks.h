@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/board.h"
 
@@ -17,6 +18,14 @@ struct TimeOfDay {
     uint16_t second;
     uint16_t hundredth;
 };
+
+// The engine's error texts, by their names in the play screen's message table (the play screen
+// shows them in the learner's language).
+enum class EngineError { loadErr, saveErr };
+
+// Comments of the comment line, by their cause numbers of the game-end test.
+constexpr int commentload = 8;  // "Load game"
+constexpr int commentsave = 9;  // "Save game"
 
 struct EngineHooks {
     // Reads one action of the player into text (a command name, or the four characters of a
@@ -49,6 +58,17 @@ struct EngineHooks {
     int (*takecommand)(MoveRec& move) = nullptr;
     void (*dropcommand)() = nullptr;
     void (*enterkeymove)() = nullptr;
+
+    // Shows an error text in the message box.
+    void (*showerror)(EngineError error) = nullptr;
+    // Writes the comment of a cause (with its figure n) on the comment line; clearcomments
+    // clears that line.
+    void (*showcomment)(int cause, int n) = nullptr;
+    void (*clearcomments)() = nullptr;
+    // Where a file of the engine lies: the opening book among the program's data files
+    // (datafile set), the saved game among the learner's files. Without a hook both are read
+    // and written in the current directory under their own names.
+    std::string (*filepath)(const char* name, bool datafile) = nullptr;
 
     // Called after every iteration of the search with mainline, mainevalu, maxdepth and the
     // node count up to date (a protocol front end reports them).
@@ -91,6 +111,18 @@ inline void hookdropcommand() {
 }
 inline void hookenterkeymove() {
     if (hooks.enterkeymove) hooks.enterkeymove();
+}
+inline void hookshowerror(EngineError error) {
+    if (hooks.showerror) hooks.showerror(error);
+}
+inline void hookshowcomment(int cause, int n) {
+    if (hooks.showcomment) hooks.showcomment(cause, n);
+}
+inline void hookclearcomments() {
+    if (hooks.clearcomments) hooks.clearcomments();
+}
+inline std::string hookfilepath(const char* name, bool datafile) {
+    return hooks.filepath ? hooks.filepath(name, datafile) : std::string(name);
 }
 inline void hookiterationdone() {
     if (hooks.iterationdone) hooks.iterationdone();
