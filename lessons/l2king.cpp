@@ -70,7 +70,7 @@ void PresentMoveKing() {
     ClearTable();
     ClearBoard();
     settextcolorvga(1, 7, 0);
-    _WrTxt(1, tb2003king[Lang]);
+    _MyTxt(1, tb2003king[Lang]);
     settextcolorvga(1, 0, 0);
     _MyTxt(3, tb2004king[Lang]);
     MyRefTable();

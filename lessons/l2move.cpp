@@ -42,7 +42,7 @@ void PresentGlides(const GlideScript& s) {
     if (s.emptyFirst) ClearBoard();
     _ClearTable();
     settextcolorvga(1, s.titleColor, 0);
-    _WrTxt(1, s.title[Lang]);
+    _MyTxt(1, s.title[Lang]);
     settextcolorvga(1, 0, 0);
     _MyTxt(3, s.rule[Lang]);
     MyRefTable();

@@ -48,7 +48,7 @@ void glide(const char* from, const char* to) {
 void rulePage(const LangText& rule) {
     _ClearTable();
     settextcolorvga(1, 7, 0);
-    _WrTxt(1, tb2003w[Lang]);
+    _MyTxt(1, tb2003w[Lang]);
     settextcolorvga(1, 0, 0);
     _MyTxt(3, rule[Lang]);
     MyRefTable();
