@@ -299,4 +299,220 @@ TEST_F(PieceLessons, TheInstructionTurnsToCapturesHalfWayThroughTheSeries) {
     }
 }
 
+// ---- Whole lessons ---------------------------------------------------------------------------
+
+std::string finalScore(int16_t lang, int total, int percent) {
+    char s[40];
+    std::snprintf(s, sizeof s, "%s%d %s%d", t0002[lang], total, t0003[lang], percent);
+    return s;
+}
+
+TEST_F(PieceLessons, EveryMenuEntryRunsItsLessonFromTitleToScoreInEveryLanguage) {
+    for (int entry = 2; entry <= 8; ++entry)
+        for (int16_t lang = 0; lang < 5; ++lang) {
+            resetAll();
+            Lang = lang;
+            if (entry < 8) {
+                const PieceLesson& l = *Family[entry - 2];
+                finishAllBut(l.series1, l.count, static_cast<int16_t>(l.count - 1));
+                l.won1 = static_cast<int16_t>(2 * (l.count - 1));
+                skipPresentation();
+                anyKey();  // the exercises' heading
+                answerRight(l.series1[l.count - 1]);
+                anyKey();  // the final score
+                visit(entry);
+                EXPECT_TRUE(wrote(l.number[lang])) << entry << " " << lang;
+                EXPECT_TRUE(wrote(l.name[lang])) << entry << " " << lang;
+                EXPECT_TRUE(wrote(finalScore(lang, 2 * l.count, 100))) << entry << " " << lang;
+                EXPECT_EQ(l.series1[l.count - 1].points, 0);
+                EXPECT_EQ(l.series2[0].points, 2);
+            } else {
+                finishAllBut(ExSer1B, 10, 8);
+                ScoreTotFin = 18;
+                keyAfter(1500, 'a');  // the title screen
+                answerRight(ExSer1B[8]);
+                anyKey();  // the final score
+                anyKey();  // the grade
+                visit(entry);
+                EXPECT_TRUE(wrote(tb2000fin[lang])) << lang;
+                EXPECT_TRUE(wrote((*TitlesFin[8])[lang])) << lang;
+                EXPECT_TRUE(wrote(finalScore(lang, 20, 100))) << lang;
+                EXPECT_TRUE(wrote(tb2202f[lang])) << lang;
+                EXPECT_EQ(ExSer1B[8].points, 2);  // started afresh
+                EXPECT_EQ(ScoreTotFin, 0);
+            }
+            EXPECT_TRUE(hl::scriptDone()) << entry << " " << lang;
+        }
+}
+
+TEST_F(PieceLessons, TheRightArrowAtTheFirstPauseGoesStraightToTheExercises) {
+    const std::string title = firstLineOf(tb2003r[1]);
+    skipPresentation();
+    hl::wait(300);
+    hl::checkpoint([] {
+        EXPECT_TRUE(wrote("EXERCISES"));
+        EXPECT_TRUE(wrote("LESSON 2.c"));
+    });
+    menuKey();
+    EXPECT_EQ(visit(RookLesson), result::Menu);
+    EXPECT_FALSE(wrote(title));
+    EXPECT_EQ(ExSer1T[0].points, 2);
+}
+
+TEST_F(PieceLessons, EachPresentationPlaysToItsEndAndLeavesTheBoardEmpty) {
+    struct Piece {
+        const char* square;
+        int16_t code;
+    };
+    struct Case {
+        const PieceLesson* lesson;
+        int pauses;
+        std::vector<Piece> last;  // the board at the last pause
+    } cases[] = {
+        {&KingLesson, 5, {{"A1", kWhiteKing}, {"E4", kBlackKing}}},
+        {&RookLesson, 6, {{"F5", kWhiteRook}}},
+        {&BishopLesson, 6, {{"E6", kWhiteBishop}}},
+        {&QueenLesson, 8, {{"F3", kWhiteQueen}}},
+        {&KnightLesson, 9, {{"B4", kWhiteKnight}}},
+        {&PawnLesson,
+         17,
+         {{"A3", kWhitePawn}, {"B2", kWhitePawn}, {"C2", kWhitePawn}, {"E4", kWhitePawn},
+          {"F2", kWhitePawn}, {"G2", kWhitePawn}, {"H2", kWhitePawn}, {"B8", kWhiteQueen},
+          {"A5", kBlackPawn}, {"D6", kBlackPawn}, {"E6", kBlackPawn}, {"F7", kBlackPawn},
+          {"G5", kBlackPawn}, {"H5", kBlackPawn}}},
+    };
+    lessonScreen();
+    for (const Case& c : cases) {
+        for (int n = 1; n < c.pauses; ++n) keyAfter(10000, 'a');
+        hl::wait(9000);
+        hl::checkpoint([&] {
+            for (int16_t s = 0; s < 64; ++s) {
+                int16_t expected = kNoPiece;
+                for (const Piece& p : c.last)
+                    if (NameToSquare(p.square) == s) expected = p.code;
+                EXPECT_EQ(IsPiece(s), expected) << c.lesson->number[1] << " square " << s;
+            }
+        });
+        keyAfter(1000, 'a');
+        hl::clearDrawnTexts();
+        c.lesson->present();
+        EXPECT_TRUE(hl::scriptDone()) << c.lesson->number[1];
+        for (int16_t s = 0; s < 64; ++s) EXPECT_EQ(IsPiece(s), kNoPiece) << c.lesson->number[1];
+    }
+}
+
+TEST_F(PieceLessons, ThePresentationMayBeSeenAgain) {
+    const std::string title = firstLineOf(tb2003kn[1]);
+    keyAfter(1500, 'a');  // the lesson screen: on to the presentation
+    anyKey();             // the movement's page
+    hl::wait(8000);
+    hl::checkpoint([] {  // the first jump, in two legs
+        EXPECT_EQ(IsPiece(NameToSquare("C7")), kWhiteKnight);
+        EXPECT_EQ(IsPiece(NameToSquare("D5")), kNoPiece);
+    });
+    anyKey();
+    rightArrow(9000);  // ends it at the second jump
+    hl::wait(300);
+    hl::checkpoint([] {  // asked whether to see it again, on an empty board
+        for (int16_t s = 0; s < 64; ++s) ASSERT_EQ(IsPiece(s), kNoPiece) << s;
+    });
+    extendedAfter(0, key::CtrlLeft);  // again
+    rightArrow(1000);                 // ended at its first page
+    rightArrow(1000);                 // on to the exercises
+    menuKey();
+    EXPECT_EQ(visit(KnightLesson), result::Menu);
+    int titles = 0;
+    for (const auto& t : panelTexts())
+        if (t.text == title) ++titles;
+    EXPECT_EQ(titles, 2);
+    EXPECT_TRUE(wrote("EXERCISES"));
+}
+
+TEST_F(PieceLessons, AFirstSeriesAtSixtyPercentEndsTheVisitWithoutTheSecond) {
+    const std::string advice = firstLineOf(t0161[1]);
+    finishAllBut(ExSer1A, 5, 4);
+    ScoreTot1A = 4;  // with the last 2 points: 60 %
+    ScoreLost1A = 4;
+    skipPresentation();
+    anyKey();
+    answerRight(ExSer1A[4]);
+    anyKey();  // the final score
+    EXPECT_EQ(visit(BishopLesson), result::Nothing);
+    EXPECT_TRUE(wrote("Tot.6 Perc.60"));
+    EXPECT_FALSE(wrote(advice));
+    EXPECT_FALSE(wrote("Exer. 1 of 5"));
+    EXPECT_EQ(ScoreTot1A, 6);  // no reset
+
+    skipPresentation();
+    anyKey();
+    hl::wait(300);
+    hl::checkpoint([] {  // the second series' first exercise
+        EXPECT_TRUE(wrote("Exer. 1 of 5"));
+        EXPECT_EQ(IsPiece(NameToSquare("H3")), kWhiteBishop);
+    });
+    menuKey();
+    EXPECT_EQ(visit(BishopLesson), result::Menu);
+    EXPECT_EQ(ScoreTot1A, 6);
+}
+
+TEST_F(PieceLessons, BelowSixtyPercentTheSecondSeriesIsOffered) {
+    const std::string advice = firstLineOf(t0161[1]), offer = firstLineOf(t0190[1]);
+    struct Case {
+        bool accept;
+        int16_t result;
+    } cases[] = {{true, result::Menu}, {false, result::Forward}};
+    for (const Case& c : cases) {
+        resetAll();
+        finishAllBut(ExSer1A, 5, 4);
+        ScoreTot1A = 4;
+        ScoreLost1A = 8;
+        skipPresentation();
+        anyKey();
+        answerRight(ExSer1A[4]);
+        anyKey();  // the advice and the score
+        if (c.accept) {
+            okKey();
+            anyKey();  // the second series' heading
+            menuKey();
+        } else {
+            anyKey();
+        }
+        EXPECT_EQ(visit(BishopLesson), c.result);
+        EXPECT_TRUE(wrote(advice));
+        EXPECT_TRUE(wrote("Tot.6 Perc.42"));
+        EXPECT_TRUE(wrote(offer));
+        EXPECT_EQ(wrote("Exer. 1 of 5"), c.accept);
+    }
+}
+
+TEST_F(PieceLessons, TheSecondSeriesEndsWithTheScoreAndStartsTheLessonAfresh) {
+    const std::string advice = firstLineOf(t0170[1]);
+    for (int16_t lost : {0, 20}) {
+        resetAll();
+        finishAllBut(ExSer1D, 5, -1);
+        finishAllBut(ExSer2D, 5, 4);
+        ScoreTot1D = 10;
+        ScoreTot2D = 8;
+        ScoreLost2D = lost;
+        skipPresentation();
+        anyKey();
+        square("G1");  // found before the wrong square
+        square("B2");
+        verdict();
+        answerRight(ExSer2D[4]);
+        anyKey();  // the final score
+        EXPECT_EQ(visit(QueenLesson), result::Nothing) << lost;
+        EXPECT_TRUE(wrote(lost ? "Tot.9 Perc.30" : "Tot.9 Perc.90")) << lost;
+        EXPECT_EQ(wrote(advice), lost != 0) << lost;
+        for (ExSerItem* series : {ExSer1D, ExSer2D})
+            for (int n = 0; n < 5; ++n) {
+                EXPECT_EQ(series[n].points, 2);
+                for (int16_t q = 0; q < 64; ++q) EXPECT_EQ(rec(series[n]).found[q], 0);
+            }
+        for (int16_t v : {ScoreTot1D, ScoreLost1D, ScorePerCent1D, ScoreTot2D, ScoreLost2D,
+                          ScorePerCent2D})
+            EXPECT_EQ(v, 0);
+    }
+}
+
 }  // namespace
