@@ -22,6 +22,7 @@
 #include "support/learner.h"
 #include "support/shell.h"
 #include "support/texts.h"
+#include "textvga/textvga.h"
 
 namespace hl = platform::headless;
 namespace key = platform::key;
@@ -513,6 +514,142 @@ TEST_F(PieceLessons, TheSecondSeriesEndsWithTheScoreAndStartsTheLessonAfresh) {
                           ScorePerCent2D})
             EXPECT_EQ(v, 0);
     }
+}
+
+// ---- The review, Lesson 2h ------------------------------------------------------------------
+
+TEST_F(PieceLessons, ReviewSixAcceptsOnlyTheEmptySquare) {
+    lessonScreen();
+    struct Case {
+        std::vector<const char*> picks;
+        int16_t result;
+    } cases[] = {{{"A2"}, result::Wrong}, {{"C1"}, result::Wrong}, {{"B1"}, result::Ok}};
+    for (const Case& c : cases) {
+        squares(c.picks);
+        if (c.result == result::Ok) okKey();
+        EXPECT_EQ(MakeExL2(&ExSer1B[5]), c.result) << c.picks[0];
+    }
+}
+
+TEST_F(PieceLessons, ReviewPromotionsOfferTheColourOfThePawn) {
+    struct Case {
+        int16_t exercise;
+        const char *from, *to;
+        bool chooseKnight;  // by a click on its cell, else the queen with Enter
+        int16_t piece;
+    } cases[] = {
+        {6, "C7", "D8", true, kWhiteKnight},
+        {9, "E2", "F1", false, kBlackQueen},
+        {9, "E2", "F1", true, kBlackKnight},
+    };
+    lessonScreen();
+    for (const Case& c : cases) {
+        resetAll();
+        finishAllBut(ExSer1B, 10, c.exercise);
+        answerRight(ExSer1B[c.exercise]);
+        hl::wait(2500);  // the pawn's move
+        if (c.chooseKnight)
+            clickHot(31, 148);
+        else
+            keyAfter(0, key::Enter);
+        hl::wait(300);
+        hl::checkpoint([&] {
+            EXPECT_EQ(IsPiece(NameToSquare(c.to)), c.piece) << c.to;
+            EXPECT_EQ(IsPiece(NameToSquare(c.from)), kNoPiece) << c.from;
+            EXPECT_EQ(BrdCnf[NameToSquare(c.to)].mark, kNoMark) << c.to;
+        });
+        anyKey();
+        EXPECT_EQ(Exerl(ExSer1B, ScoreTotFin, ScoreLostFin, ScorePerCentFin, 10), -1);
+        EXPECT_EQ(ScoreTotFin, 2);
+        EXPECT_TRUE(hl::scriptDone());
+    }
+}
+
+TEST_F(PieceLessons, ReviewHelpShowsThePiecesOwnExampleForOnePoint) {
+    lessonScreen();
+    finishAllBut(ExSer1B, 10, 2);
+    helpKey();
+    hl::wait(300);
+    hl::checkpoint([] {  // the queen on D4 with its 27 squares
+        const ExMarkRec& h = rec(HelpQueen);
+        for (int16_t s = 0; s < 64; ++s) {
+            EXPECT_EQ(IsPiece(s), s == NameToSquare("D4") ? kWhiteQueen : kNoPiece) << s;
+            EXPECT_EQ(BrdCnf[s].mark != kNoMark, _TestInSol(s, h.sol, h.nSol) == 1) << s;
+        }
+    });
+    anyKey();
+    hl::wait(300);
+    hl::checkpoint([] {  // the exercise again
+        EXPECT_EQ(IsPiece(NameToSquare("G2")), kBlackQueen);
+        EXPECT_EQ(IsPiece(NameToSquare("D4")), kNoPiece);
+    });
+    answerKey();
+    anyKey();
+    helpKey();  // on an exercise worth nothing now
+    anyKey();
+    menuKey();
+    EXPECT_EQ(Exerl(ExSer1B, ScoreTotFin, ScoreLostFin, ScorePerCentFin, 10), result::Menu);
+    EXPECT_EQ(ExSer1B[2].points, 0);
+    EXPECT_EQ(ScoreLostFin, 2);  // one for the help, one left for the answer
+    EXPECT_EQ(ScoreTotFin, 0);
+    EXPECT_TRUE(wrote("Queen"));
+}
+
+TEST_F(PieceLessons, ReviewGradesThePercentageInWords) {
+    lessonScreen();
+    struct Case {
+        int16_t percent;
+        const char* grade;  // on its line in the title colour, or none
+        int16_t line;
+        bool advice;
+        int16_t adviceLine;
+    } cases[] = {
+        {100, "OUTSTANDING!", 3, false, 0}, {81, "OUTSTANDING!", 3, false, 0},
+        {80, "EXCELLENT", 3, false, 0},     {61, "EXCELLENT", 3, false, 0},
+        {60, "FAIR", 1, true, 2},           {31, "FAIR", 1, true, 2},
+        {30, nullptr, 0, true, 1},          {0, nullptr, 0, true, 1},
+    };
+    const std::string advice = firstLineOf(tb2203f[1]);
+    for (const Case& c : cases) {
+        hl::clearDrawnTexts();
+        GradeFin(c.percent);
+        std::vector<hl::DrawnText> shown = panelTexts();
+        int grades = 0;
+        for (const auto& t : shown) {
+            for (const char* g : {"OUTSTANDING!", "EXCELLENT", "FAIR"})
+                if (t.text == g) {
+                    ++grades;
+                    EXPECT_EQ(t.text, c.grade ? c.grade : "") << c.percent;
+                    EXPECT_EQ(t.y, 74 + 8 * c.line) << c.percent;
+                    EXPECT_EQ(t.color, colarr[1]) << c.percent;
+                }
+            if (t.text == advice) {
+                EXPECT_TRUE(c.advice) << c.percent;
+                EXPECT_EQ(t.y, 74 + 8 * c.adviceLine) << c.percent;
+                EXPECT_EQ(t.color, colarr[0]) << c.percent;
+            }
+        }
+        EXPECT_EQ(grades, c.grade ? 1 : 0) << c.percent;
+        EXPECT_EQ(wrote(advice), c.advice) << c.percent;
+    }
+}
+
+TEST_F(PieceLessons, ReviewKeepsItsProgressThroughTheMenu) {
+    const std::string instruction = firstLineOf(tb2002fin[1]);
+    keyAfter(1500, 'a');
+    square("B2");
+    menuKey();
+    visit(8);
+    EXPECT_EQ(rec(ExSer1B[0]).found[NameToSquare("B2")], 1);
+    EXPECT_EQ(ExSer1B[0].points, 2);
+    EXPECT_TRUE(wrote("Bishop"));
+    EXPECT_TRUE(wrote(instruction));
+
+    keyAfter(1500, 'a');
+    hl::wait(300);
+    hl::checkpoint([] { EXPECT_NE(BrdCnf[NameToSquare("B2")].mark, kNoMark); });
+    menuKey();
+    visit(8);
 }
 
 }  // namespace
