@@ -126,6 +126,34 @@ int16_t MakeExL9(ExSerItem* entry);
 // Each returns -1 when no open exercise is left, or 110 as soon as the menu was asked for;
 // points, found squares and counters then stay as they are.
 
+// The walk every runner takes through a series: the next open exercise, its heading, counter
+// and score, then its maker again and again until it is solved or left, with the verdicts,
+// scores and arrows the same for all. A runner supplies the steps that differ between kinds.
+class SeriesRunner {
+  public:
+    SeriesRunner(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count)
+        : series(series), won(won), lost(lost), percent(percent), count(count) {}
+    virtual ~SeriesRunner() = default;
+    int16_t run();
+
+  protected:
+    virtual void heading(int16_t i) = 0;
+    virtual int16_t make(int16_t i) = 0;
+    // A right answer: at least RispOk and ScoreRight.
+    virtual void right(int16_t i) = 0;
+    // The help and answer icons, with what each costs.
+    virtual void showHelp(int16_t i) = 0;
+    virtual void showAnswer(int16_t i) = 0;
+    // Recomputes the percentage and writes the score lines for entry i.
+    void score(int16_t i);
+
+    ExSerItem* series;
+    int16_t& won;
+    int16_t& lost;
+    int16_t& percent;
+    int16_t count;
+};
+
 // Marking exercises; help shows the help entry's example and costs nothing.
 int16_t ExerR(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, const char* title,
               const ExSerItem* help, int16_t count);
