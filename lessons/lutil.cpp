@@ -1,12 +1,15 @@
 // The exercise framework: makers, runners, scores and the standard exercise texts.
 #include "lessons/lutil.h"
 
+#include "app/app.h"
 #include "app/panel.h"
 #include "app/testi.h"
 #include "board/board.h"
 #include "board/movement.h"
 #include "gfx/gfx.h"
 #include "input/input.h"
+#include "input/mouse.h"
+#include "lessons/testi_shared.h"
 #include "platform/platform.h"
 #include "textvga/textvga.h"
 
@@ -237,6 +240,20 @@ void ScoreShown(int16_t& points, int16_t& lost) {
 
 // ---- Services ------------------------------------------------------------------------------
 
+void WriteGrade(int16_t percent) {
+    if (percent > 80) {
+        _WrTitle(3, tb2202f[Lang]);
+    } else if (percent > 60) {
+        _WrTitle(3, tb2201f[Lang]);
+    } else if (percent > 30) {
+        _WrTitle(1, tb2200f[Lang]);
+        _MyTxt(2, tb2203f[Lang]);
+    } else {
+        _MyTxt(1, tb2203f[Lang]);
+    }
+    MyRefTable();
+}
+
 int16_t _TestInSol(int16_t square, const SquareName* sol, int16_t nSol) {
     for (int16_t k = 0; k < nSol; ++k)
         if (NameToSquare(sol[k]) == square) return 1;
@@ -289,6 +306,42 @@ void WrTesto1(const char* title) {
 }
 void WrTesto2(const char* title) {
     wrTesto(title, tu0003);
+}
+
+// ---- The lesson frame ------------------------------------------------------------------------
+
+void LessonScreen() {
+    MSi = 20;
+    LoadGraphOrExit(".\\spr\\_board.spr");
+    NBlackPalette();
+    NFillWind(0, 0, 319, 199, 0);
+    NPlotBlob(0, 0, 1);
+    _ClearTable();
+    // The records may still hold the pieces and marks of a lesson left through the menu.
+    _ClearBoard();
+}
+
+void LessonFadeIn() {
+    present();
+    NFadePaletteIn(0, 255, 6);
+    NSetPalette();
+}
+
+bool PresentationStops() {
+    return getContinueSosp() == result::Forward || MenuR();
+}
+
+bool PresentationLoop(void (*presentation)()) {
+    const int16_t r = getContinueSosp();
+    if (MenuR()) return false;
+    if (r == result::Forward) return true;
+    for (;;) {
+        if (MenuR()) return false;
+        presentation();
+        ClearBoard();
+        if (MenuR()) return false;
+        if (OkContinue() == result::Forward) return !MenuR();
+    }
 }
 
 // ---- Makers --------------------------------------------------------------------------------

@@ -97,6 +97,10 @@ void ScoreShown(int16_t& points, int16_t& lost);  // lost += p, p = 0
 
 // ---- Services ------------------------------------------------------------------------------
 
+// The grade of a final percentage on the panel: above 80 "OUTSTANDING!", above 60 "EXCELLENT"
+// (both on line 3), above 30 "FAIR" and the advice to review the lesson, else the advice alone.
+void WriteGrade(int16_t percent);
+
 // 1 when the square is one of the named squares.
 int16_t _TestInSol(int16_t square, const SquareName* sol, int16_t nSol);
 // Draws every piece of a placement list into the buffer.
@@ -109,6 +113,20 @@ int16_t PresEx(const char* title);
 // The heading of a marking exercise: the title, then the instruction (without or with captures).
 void WrTesto1(const char* title);
 void WrTesto2(const char* title);
+
+// ---- The lesson frame ------------------------------------------------------------------------
+
+// The lesson screen under a black palette: the board picture file loaded (a failure ends the
+// program), its picture 1 drawn, panel and board empty. The lesson writes its title lines, then
+// fades in with LessonFadeIn.
+void LessonScreen();
+void LessonFadeIn();
+// The continue pause of a presentation: true when it must stop there (the right arrow, or the
+// menu request).
+bool PresentationStops();
+// After the title: waits, then shows the presentation again for as long as the learner asks
+// (the right arrow at the title skips it). False when the menu was requested.
+bool PresentationLoop(void (*presentation)());
 
 // ---- Makers: one attempt at an exercise ----------------------------------------------------
 
