@@ -45,6 +45,7 @@ class Lesson3 : public Shell {
         Shell::TearDown();
     }
     void lessonScreen() {
+        MenuReq = 0;
         LessonScreen();
         LessonFadeIn();
         hl::clearDrawnTexts();
