@@ -7,6 +7,7 @@
 #include "engine/board.h"
 #include "engine/hooks.h"
 #include "engine/movgen.h"
+#include "engine/msgfile.h"
 #include "engine/openlib.h"
 #include "engine/small.h"
 
@@ -76,7 +77,7 @@ int saveit(int16_t turned) {
     const std::string temporary = path + ".tmp";
     std::FILE* f = std::fopen(temporary.c_str(), "w");
     if (!f) {
-        hookshowerror(EngineError::saveErr);
+        hookshowmessage(saveErr);
         return -1;
     }
     hookshowcomment(commentsave, 0);
@@ -87,7 +88,7 @@ int saveit(int16_t turned) {
     hookclearcomments();
     if (!ok || error) {
         std::filesystem::remove(temporary, error);
-        hookshowerror(EngineError::saveErr);
+        hookshowmessage(saveErr);
         return -1;
     }
     return 1;
@@ -103,7 +104,7 @@ int loadit(int16_t& turned) {
         std::fclose(f);
         if (ok) return 1;
     }
-    hookshowerror(EngineError::loadErr);
+    hookshowmessage(loadErr);
     return 0;
 }
 

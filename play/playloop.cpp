@@ -5,7 +5,9 @@
 #include "engine/evalu.h"
 #include "engine/hooks.h"
 #include "engine/iochess.h"
+#include "engine/loadsave.h"
 #include "engine/movgen.h"
+#include "engine/openlib.h"
 #include "engine/search.h"
 #include "engine/small.h"
 #include "engine/timelib.h"
@@ -48,12 +50,14 @@ void initplay(uint8_t level) {
     calcattacktab();
     // A level outside 0..9 plays as 9.
     MyLevel = level < levelcount ? level : levelcount - 1;
+    resetopening();
     engine::level = 0;
     averagetime = AverageTimeTab[levelindex()];
 }
 
 void boardLoad(int16_t colour, int16_t notturned, const int8_t* position) {
     initgame(0);
+    if (engine::exercise) uselib = 0;
     clearboard();
     if (notturned == 0) turned = 1;
     player = programcolor = colour == black ? black : white;
@@ -74,6 +78,7 @@ void initgame(int16_t draw) {
     maxlevel = 23;
     newboard(draw);
     resetmoves();
+    uselib = openings[0] == bookloaded ? 200 : 0;
     // The history's sentinel: a game from the initial position.
     plymove(-1).content = 1;
     initchesstime();
@@ -139,6 +144,14 @@ void executecommand() {
             findhintmove();
             printhint(hintline);
             break;
+        case 7:
+            saveit(turned);
+            break;
+        case 8:
+            if (loadit(turned) != 1 || !correctBoard()) initgame(1);
+            printboard();
+            ClearPrints();
+            break;
         case 9: {
             if (depth >= -1) {
                 error(moveErr);
@@ -169,10 +182,15 @@ void executecommand() {
 void findhintmove() {
     if (ismove(hintline[0])) return;
     adjustmoves();
+    calclibno();
     depth = 0;
-    analysis = 1;
-    opan = 0;
-    findmove(1);
+    if (libno > 0) {
+        findopeningmove();
+    } else {
+        analysis = 1;
+        opan = 0;
+        findmove(1);
+    }
     depth = -1;
     hintline[0] = mainline[0];
     hintline[1] = zeromove;
@@ -187,9 +205,13 @@ void engineturn() {
             case 0:
                 startanalysis();
                 adjustmoves();
+                calclibno();
                 depth = 0;
-                inlibrary = 0;
-                findmove(maxlevel);
+                inlibrary = libno > 0;
+                if (inlibrary)
+                    findopeningmove();
+                else
+                    findmove(maxlevel);
                 depth = -1;
                 movecontrol = 1;
                 break;
@@ -245,22 +267,6 @@ void engineturn() {
         }
         colortoplay(player);
     } while (control == 2);
-}
-
-int correctBoard() {
-    for (int16_t c = white; c <= black; ++c) {
-        int count = 0, kings = 0;
-        for (int sq = 0; sq < boardsize; ++sq) {
-            if (!onboard(sq) || board[sq].piece == empty || board[sq].color != c) continue;
-            ++count;
-            kings += board[sq].piece == king;
-        }
-        if (count > piecetabsize || kings != 1) return 0;
-    }
-    resetmoves();
-    calcpiecetab();
-    clearhint();
-    return attacks(player, piecetab[opponent][0].isquare) ? 0 : 1;
 }
 
 uint8_t MainPlay(uint8_t level, int16_t colour, int16_t notturned, const int8_t* position,

@@ -24,6 +24,3 @@ void executecommand();
 void engineturn();
 // The hint: the stored one, or a one-iteration search.
 void findhintmove();
-// Accepts a loaded position: at most 16 pieces and one king a colour, the side not to move not
-// in check; the history is emptied. 1 accepted, 0 refused.
-int correctBoard();

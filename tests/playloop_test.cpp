@@ -4,9 +4,11 @@
 #include "play/playloop.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -344,6 +346,41 @@ TEST_F(PlayLoop, RightArrowLeavesTwelveAForTwelveB) {
     L12();
     EXPECT_EQ(Less12, 0);
     EXPECT_EQ(MenuR(), 1);
+}
+
+TEST_F(PlayLoop, SaveAndLoadThroughTheFunctionKeys) {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::temp_directory_path() / ("veldaro-playloop-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir);
+    fs::remove("CHESS.SAV");
+    move("E2", "E4");
+    later(key::F7);        // while the engine thinks on the learner's time
+    later(key::F2, 8000);  // the board turned
+    later(key::F8, 8000);
+    hl::wait(2000);
+    hl::key('Y');  // "Loading game": yes
+    later(key::AltM, 8000);
+    freePlay();
+    fs::current_path(previous);
+    std::FILE* f = std::fopen((dir / "CHESS.SAV").c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    char line[40] = "";
+    ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);
+    EXPECT_STREQ(line, "WHITE to play\n");
+    ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);
+    EXPECT_STREQ(line, "BLACK=Program\n") << "saved before the board was turned";
+    std::fclose(f);
+    fs::remove_all(dir);
+    // The loaded position: the pieces after the two moves, a fresh history, the board as it was
+    // turned when loading.
+    EXPECT_EQ(turned, 1);
+    EXPECT_EQ(e::plymove(-1).movpiece, e::empty);
+    EXPECT_EQ(e::board[enginetest::sq("e4")].piece, e::pawn);
+    EXPECT_EQ(e::player, e::white);
+    EXPECT_EQ(shownBoard(), engineBoard());
 }
 
 // ---- A whole game --------------------------------------------------------------------------
