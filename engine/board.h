@@ -52,6 +52,15 @@ static_assert(sizeof(MoveRec) == 8, "MoveRec is an 8-byte record");
 
 constexpr MoveRec zeromove{8, 8, 0, 0, 0};
 
+// The oldest end of the recorded game is an entry whose movpiece is empty (the sentinel): its
+// content is 1 when the game began from the initial position, and its spe counts the reversible
+// plies played before a set-up position (its half-move clock). A set-up position also records
+// lost castling rights as markers above the sentinel: pawn moves that stand still on the king's
+// or rook's square.
+inline bool setupmarker(const MoveRec& m) {
+    return m.movpiece == pawn && m.newsquare == m.oldsquare;
+}
+
 constexpr int boardsize = 120;
 constexpr int piecetabsize = 16;  // pieces per colour
 

@@ -79,9 +79,13 @@ bool reversiblemove(const MoveRec& move) {
 }
 
 uint8_t fiftymovecnt() {
-    int n = 0;
-    while (depth - n >= minply && reversiblemove(plymove(depth - n))) ++n;
-    return static_cast<uint8_t>(n);
+    int ply = depth;
+    while (ply >= minply && reversiblemove(plymove(ply))) --ply;
+    int n = depth - ply;
+    // The run reaches back to the start of a set-up position: add its own count.
+    while (ply >= minply && setupmarker(plymove(ply))) --ply;
+    if (ply >= minply && plymove(ply).movpiece == empty) n += plymove(ply).spe;
+    return static_cast<uint8_t>(n < 255 ? n : 255);
 }
 
 uint8_t repetition(int immediate) {
