@@ -2,7 +2,7 @@
 //
 // A picture is a run stream laid out for the 320-pixel rows of the buffer: records of a 16-bit
 // skip, an 8-bit count and count pixels, ending at the first skip that would carry the offset
-// past 65,535. Every read stays inside the loaded file and every write inside the buffer and
+// past 65,535, or after the first run that reaches past it. Every read stays inside the loaded file and every write inside the buffer and
 // its margin, whatever the file holds.
 #include <cstdio>
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "gfx/gfx.h"
 
 uint8_t* NSpriteDef = nullptr;
+int16_t MSi = -1;
 
 namespace {
 
@@ -48,6 +49,10 @@ void walk(const uint8_t* s, uint16_t origin, Run run) {
         if (end - s < count) return;
         run(offset, s, count);
         s += count;
+        // A run that reaches past 65,535 ends the picture (its tail lies in the margin): going on
+        // from the top of the buffer would draw more than the same picture drawn at (0, 0), which
+        // is what a sprite save record is sized for.
+        if (uint32_t{offset} + count > 0xFFFF) return;
         offset = static_cast<uint16_t>(offset + count);
     }
 }

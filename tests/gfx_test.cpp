@@ -1,6 +1,7 @@
 // The picture buffer, palette fades and picture files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -185,6 +186,25 @@ TEST_F(Gfx, SpriteComesOffAfterItsFileWasLoadedAgain) {
     ASSERT_EQ(NLoadGraph(path.c_str()), 0);
     NClrSprite(save.data());
     EXPECT_EQ(buffer(), before);
+}
+
+TEST_F(Gfx, ARunPastTheLastOffsetEndsThePictureWhereverItIsDrawn) {
+    // One run ends exactly at 65,535 when drawn at (0, 0); drawn one pixel further on it would
+    // carry past the top of the buffer, and a further run of 200 would follow it there.
+    ASSERT_EQ(NLoadGraph(VELDARO_TEST_FIXTURES "/wrapping_run.spr"), 0);
+    const size_t len = NSpriteRecLen(1);
+    EXPECT_EQ(len, kSpriteRecHeader + 255);
+    for (int x : {0, 1, 200}) {
+        std::memset(PixlaneBuffer, 3, kBufferBytes + kBufferMargin);
+        auto before = buffer();
+        std::vector<uint8_t> save(len + 64, 0xAB);  // the bytes past the record must stay
+        uint8_t* end = NPlotSprite(x, 0, 1, save.data());
+        EXPECT_LE(end, save.data() + len) << x;
+        EXPECT_TRUE(std::all_of(save.begin() + len, save.end(), [](uint8_t b) { return b == 0xAB; }));
+        EXPECT_EQ(std::count(PixlaneBuffer, PixlaneBuffer + 64000, 9), 0) << x;  // nothing at the top
+        NClrSprite(save.data());
+        EXPECT_EQ(buffer(), before) << x;
+    }
 }
 
 TEST_F(Gfx, FillsAndWindows) {

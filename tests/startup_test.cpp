@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/menu.h"
 #include "app/testi.h"
+#include "board/pick.h"
 #include "input/input.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
@@ -29,6 +30,7 @@ TEST(Startup, LanguageMenuAndTheQuitQuestion) {
         const uint8_t* v = platform::videoContents();
         return std::vector<uint8_t>(v, v + platform::kVideoBytes);
     };
+    testsupport::cutIntro();
     hl::wait(2000);
     hl::key('d');  // German
     hl::wait(2000);

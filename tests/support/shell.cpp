@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/testi.h"
+#include "board/pick.h"
 #include "gfx/gfx.h"
 #include "input/input.h"
 #include "input/mouse.h"
@@ -18,6 +19,7 @@ void startUp(bool mouse) {
     if (StartMouse() == -1) Sq_Hot = OldSq_Hot = 0;
     else Sq_Hot = OldSq_Hot = 70;
     Lang = 1;
+    QuitRequest = AskToQuit;
     prcolare = 102;
     prcolbke = 105;
 }
@@ -26,6 +28,11 @@ void startUp(bool mouse) {
 void clickHot(int x, int y) {
     platform::headless::click(x - 4, y - 4);
     platform::headless::wait(30);
+}
+
+void cutIntro() {
+    platform::headless::key(' ');
+    platform::headless::wait(3000);
 }
 
 void Shell::SetUp() { startUp(true); }
