@@ -55,8 +55,7 @@ void findnode() {
         libno = nextnode(libno);
         if (libno == 0) return;
     }
-    if ((openings[libno] & nodeordinal) != ordinal || (openings[libno] & nodechildren) == 0)
-        return;
+    if ((openings[libno] & nodeordinal) != ordinal || (openings[libno] & nodechildren) == 0) return;
     makemove(plymove(depth));
     findnode();
     takebackmove(plymove(depth - 1));

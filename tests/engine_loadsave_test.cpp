@@ -2,13 +2,13 @@
 // must neither crash nor be accepted, a read-only saved game that loads, and saves that fail
 // at each step without touching the previous save.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <string>
-#include <sys/resource.h>
-#include <sys/stat.h>
 #include <vector>
 
 // The helpers first: their own makemove is then the only one they see.
@@ -185,8 +185,7 @@ TEST_F(SavedGames, UnknownPieceLetterLeavesItsSquareEmpty) {
     scratch::write(savefile(), header("BLACK") + "WK E1\nWQ D4\nWX D4\nBK E8\nBP A7\n");
     int16_t turned = 0;
     ASSERT_TRUE(load(turned));
-    EXPECT_EQ(position(),
-              (std::vector<std::string>{"e1w1", "a7b6", "e8b1", "black to move"}));
+    EXPECT_EQ(position(), (std::vector<std::string>{"e1w1", "a7b6", "e8b1", "black to move"}));
 }
 
 // A save never destroys the previous one: whatever step fails, the old file stays as it was,
@@ -232,8 +231,8 @@ TEST_F(FailingSaves, WhenTheWriteFails) {
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &was), 0);
     std::signal(SIGXFSZ, SIG_DFL);
     expectOldSaveKept(result);
-    EXPECT_EQ(shown, (std::vector<std::string>{"comment Save game", "comment cleared",
-                                               "Game not saved"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"comment Save game", "comment cleared", "Game not saved"}));
 }
 
 TEST_F(FailingSaves, WhenTheRenameFails) {

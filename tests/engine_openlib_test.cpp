@@ -3,10 +3,10 @@
 // compiler refuses sources that would not read back as written, and a damaged or read-only book
 // does no harm.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 // The helpers first: their own makemove is then the only one they see.
@@ -134,11 +134,12 @@ TEST_F(OpeningBook, AnswersTheLearnersFirstMovesAndOpensAsWhite) {
 }
 
 TEST_F(OpeningBook, FirstMoveIsTheTopGroupsFirstAndTheReplyTheFirstChild) {
-    install("e4 e5 Nf3\n"
-            "e4 c5 Nf3\n"
-            "d4 Nf6 c4 e6\n"
-            "d4 Nf6 Nf3\n"
-            "d4 d5 c4\n");
+    install(
+        "e4 e5 Nf3\n"
+        "e4 c5 Nf3\n"
+        "d4 Nf6 c4 e6\n"
+        "d4 Nf6 Nf3\n"
+        "d4 d5 c4\n");
     EXPECT_EQ(bookmove(), "e2e4");
     play("d2d4");
     EXPECT_EQ(bookmove(), "g8f6");
@@ -150,8 +151,9 @@ TEST_F(OpeningBook, FirstMoveIsTheTopGroupsFirstAndTheReplyTheFirstChild) {
 }
 
 TEST_F(OpeningBook, MoveOutOfBookSearchesUntilTakenBack) {
-    install("e4 e5 Nf3 Nc6\n"
-            "e4 c5 Nf3 d6\n");
+    install(
+        "e4 e5 Nf3 Nc6\n"
+        "e4 c5 Nf3 d6\n");
     play("e2e4");
     play("a7a5");
     EXPECT_EQ(bookmove(), "");
@@ -165,7 +167,8 @@ TEST_F(OpeningBook, BookMoveLeavesNoReplyToThinkAbout) {
     install("e4 e5 Nf3\n");
     mainline[1] = enginetest::findmove("e2e4");  // what an earlier search may have left
     EXPECT_EQ(bookmove(), "e2e4");
-    EXPECT_EQ(mainline[1].movpiece, empty) << "no expected reply: no thinking on the learner's time";
+    EXPECT_EQ(mainline[1].movpiece, empty)
+        << "no expected reply: no thinking on the learner's time";
     EXPECT_EQ(mainevalu, 0);
     EXPECT_EQ(maxdepth, 0);
     EXPECT_EQ(nodecount(), 0u);
@@ -207,8 +210,8 @@ TEST_F(OpeningBook, DamagedBookNeverPlaysPastTheListNorReadsPastTheArray) {
     std::vector<MoveRec> first = enginetest::generated();
     int e4 = 0;
     while (movename(first[e4]) != "e2e4") ++e4;
-    install(std::vector<uint8_t>{0, static_cast<uint8_t>(e4 | nodechildren | nodelast),
-                                 60 | nodelast});
+    install(
+        std::vector<uint8_t>{0, static_cast<uint8_t>(e4 | nodechildren | nodelast), 60 | nodelast});
     play("e2e4");
     EXPECT_EQ(bookmove(), "");
     EXPECT_TRUE(booklines().empty());
@@ -276,9 +279,10 @@ TEST(BookCompiler, RefusesSourcesThatWouldNotReadBackAsWritten) {
 }
 
 TEST(BookCompiler, ReadsAlgebraicAndCoordinateNotationAlike) {
-    std::istringstream san("e4 e5 Nf3 Nc6 Bb5 a6 Bxc6 dxc6 O-O f6 d4 exd4 Nxd4 c5 Nb3 Qxd1 Rxd1\n"
-                           "e4 d5 exd5 c6 dxc6 Nf6 cxb7 Bd7 bxa8=Q  # a promotion\n"
-                           "d4 d5 c4 dxc4 e4 b5 a4 c6 axb5 cxb5 b3 cxb3 Qxb3\n");
+    std::istringstream san(
+        "e4 e5 Nf3 Nc6 Bb5 a6 Bxc6 dxc6 O-O f6 d4 exd4 Nxd4 c5 Nb3 Qxd1 Rxd1\n"
+        "e4 d5 exd5 c6 dxc6 Nf6 cxb7 Bd7 bxa8=Q  # a promotion\n"
+        "d4 d5 c4 dxc4 e4 b5 a4 c6 axb5 cxb5 b3 cxb3 Qxb3\n");
     std::istringstream coordinates(
         "e2e4 e7e5 g1f3 b8c6 f1b5 a7a6 b5c6 d7c6 e1g1 f7f6 d2d4 e5d4 f3d4 c6c5 d4b3 d8d1 f1d1\n"
         "e2e4 d7d5 e4d5 c7c6 d5c6 g8f6 c6b7 c8d7 b7a8q\n"
