@@ -16,6 +16,7 @@
 //
 #include "engine/hooks.h"
 #include "engine/loadsave.h"
+#include "engine/msgfile.h"
 #include "engine/openlib.h"
 #include "engine/small.h"
 #include "support/scratch.h"
@@ -37,9 +38,7 @@ class SavedGames : public ::testing::Test {
             EXPECT_FALSE(datafile);
             return savedir + "/" + name;
         };
-        hooks.showerror = [](EngineError e) {
-            shown.push_back(e == EngineError::loadErr ? "Game not loaded" : "Game not saved");
-        };
+        hooks.showmessage = [](const MsgText& text) { shown.push_back(text[1]); };
         hooks.showcomment = [](int cause, int) {
             shown.push_back(cause == commentload   ? "comment Load game"
                             : cause == commentsave ? "comment Save game"
