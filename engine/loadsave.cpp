@@ -56,6 +56,7 @@ bool readposition(std::FILE* f, int16_t& turned) {
     opponent = static_cast<int16_t>(1 - player);
     if (!readline(f, text, sizeof text)) return false;
     if (text[0] == 'W') turned = 1;
+    // One entry a line: the white space before an entry (the line feed) is skipped.
     char color, piece, file, rank;
     while (std::fscanf(f, " %c%c %c%c", &color, &piece, &file, &rank) == 4) {
         const int square = calcsquare(file, rank);

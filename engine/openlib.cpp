@@ -17,8 +17,6 @@ int16_t uselib = 0;
 
 namespace {
 
-constexpr uint8_t bookloaded = 255;
-
 int8_t libstart = -1;  // the ply of the last move when the lookup started
 bool libfound = false;
 
