@@ -1,0 +1,33 @@
+#include "app/lessons.h"
+
+#include "lessons/l2a.h"
+#include "lessons/l2fin.h"
+#include "lessons/l2move.h"
+#include "lessons/less1.h"
+
+const LessonProc LessonTable[24] = {
+    [] { Less1(); },  // 0  1.   Less1
+    [] { Less2_a(); },  // 1  2.a
+    [] { L2King(); },  // 2  2.b  L2King
+    [] { L2Rook(); },  // 3  2.c  L2Rook
+    [] { L2Bishop(); },  // 4  2.d  L2Bishop
+    [] { L2Queen(); },  // 5  2.e  L2Queen
+    [] { L2Knight(); },  // 6  2.f  L2Knight
+    [] { L2Pawn(); },  // 7  2.g  L2Pawn
+    [] { L2fin(); },  // 8  2.h  L2fin
+    nullptr,  // 9  3.a  L3a
+    nullptr,  // 10 3.b  L3b
+    nullptr,  // 11 4.a  L4a
+    nullptr,  // 12 4.b  L4b
+    nullptr,  // 13 4.c  L4c
+    nullptr,  // 14 5.   L5
+    nullptr,  // 15 6.   L6
+    nullptr,  // 16 7.   L7
+    nullptr,  // 17 8.   L8
+    nullptr,  // 18 9.   L9
+    nullptr,  // 19 10.  L10
+    nullptr,  // 20 11.  L11
+    nullptr,  // 21 12.  L12
+    nullptr,  // 22      (blank)
+    nullptr,  // 23 13.  L13a
+};

@@ -1,0 +1,63 @@
+#include "support/learner.h"
+
+#include "board/board.h"
+#include "support/shell.h"
+#include "app/panel.h"
+
+namespace hl = platform::headless;
+namespace key = platform::key;
+
+namespace testsupport {
+
+std::vector<hl::DrawnText> panelTexts(int first, int last) {
+    std::vector<hl::DrawnText> out;
+    for (const auto& t : hl::drawnTexts())
+        if (t.x == 9 && t.y >= 74 + 8 * first && t.y <= 74 + 8 * last &&
+            t.text.find_first_not_of(' ') != std::string::npos)
+            out.push_back(t);
+    return out;
+}
+
+bool wrote(const std::string& s) {
+    for (const auto& t : panelTexts())
+        if (t.text == s) return true;
+    return false;
+}
+
+std::string firstLineOf(const char* text) {
+    hl::clearDrawnTexts();
+    _MyTxt(1, text);
+    std::string line = panelTexts().at(0).text;
+    hl::clearDrawnTexts();
+    return line;
+}
+
+void square(const char* name) {
+    hl::wait(300);
+    int16_t s = NameToSquare(name);
+    clickHot(getX(s) + 11, getY(s) + 11);
+}
+
+void squares(const std::vector<const char*>& names) {
+    for (const char* n : names) square(n);
+}
+
+void keyAfter(unsigned ms, int k) {
+    hl::wait(ms);
+    hl::key(k);
+}
+
+void extendedAfter(unsigned ms, int scan) {
+    hl::wait(ms);
+    hl::extended(scan);
+}
+
+void anyKey() { keyAfter(300, 'a'); }
+void okKey() { keyAfter(300, key::CtrlEnter); }
+void helpKey() { keyAfter(300, '?'); }
+void answerKey() { keyAfter(300, '!'); }
+void menuKey() { extendedAfter(300, key::AltM); }
+void rightArrow(unsigned ms) { extendedAfter(ms, key::CtrlRight); }
+void verdict() { hl::wait(1700); }
+
+}  // namespace testsupport
