@@ -76,10 +76,6 @@ struct EngineHooks {
 
     // Shows an error text in the message box.
     void (*showerror)(EngineError error) = nullptr;
-    // Writes the comment of a cause (with its figure n) on the comment line; clearcomments
-    // clears that line.
-    void (*showcomment)(int cause, int n) = nullptr;
-    void (*clearcomments)() = nullptr;
     // Where a file of the engine lies: the opening book among the program's data files
     // (datafile set), the saved game among the learner's files. Without a hook both are read
     // and written in the current directory under their own names.
@@ -142,12 +138,6 @@ inline void hookenterkeymove() {
 }
 inline void hookshowerror(EngineError error) {
     if (hooks.showerror) hooks.showerror(error);
-}
-inline void hookshowcomment(int cause, int n) {
-    if (hooks.showcomment) hooks.showcomment(cause, n);
-}
-inline void hookclearcomments() {
-    if (hooks.clearcomments) hooks.clearcomments();
 }
 inline std::string hookfilepath(const char* name, bool datafile) {
     return hooks.filepath ? hooks.filepath(name, datafile) : std::string(name);

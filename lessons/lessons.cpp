@@ -3,6 +3,11 @@
 #include "lessons/l2a.h"
 #include "lessons/l2fin.h"
 #include "lessons/l2move.h"
+#include "lessons/l3a.h"
+#include "lessons/l3b.h"
+#include "lessons/l4a.h"
+#include "lessons/l4b.h"
+#include "lessons/l4c.h"
 #include "lessons/less1.h"
 
 const LessonProc LessonTable[24] = {
@@ -15,11 +20,11 @@ const LessonProc LessonTable[24] = {
     [] { L2Knight(); },  // 6  2.f  L2Knight
     [] { L2Pawn(); },  // 7  2.g  L2Pawn
     [] { L2fin(); },  // 8  2.h  L2fin
-    nullptr,  // 9  3.a  L3a
-    nullptr,  // 10 3.b  L3b
-    nullptr,  // 11 4.a  L4a
-    nullptr,  // 12 4.b  L4b
-    nullptr,  // 13 4.c  L4c
+    L3a,  // 9  3.a  L3a
+    L3b,  // 10 3.b  L3b
+    L4a,  // 11 4.a  L4a
+    L4b,  // 12 4.b  L4b
+    L4c,  // 13 4.c  L4c
     nullptr,  // 14 5.   L5
     nullptr,  // 15 6.   L6
     nullptr,  // 16 7.   L7

@@ -98,6 +98,10 @@ void ScoreShown(int16_t& points, int16_t& lost);  // lost += p, p = 0
 
 // ---- Services ------------------------------------------------------------------------------
 
+// The grade of a final percentage on the panel: above 80 "OUTSTANDING!", above 60 "EXCELLENT"
+// (both on line 3), above 30 "FAIR" and the advice to review the lesson, else the advice alone.
+void WriteGrade(int16_t percent);
+
 // 1 when the square is one of the named squares.
 int16_t _TestInSol(int16_t square, const SquareName* sol, int16_t nSol);
 // Draws every piece of a placement list into the buffer.
@@ -110,6 +114,20 @@ int16_t PresEx(const char* title);
 // The heading of a marking exercise: the title, then the instruction (without or with captures).
 void WrTesto1(const char* title);
 void WrTesto2(const char* title);
+
+// ---- The lesson frame ------------------------------------------------------------------------
+
+// The lesson screen under a black palette: the board picture file loaded (a failure ends the
+// program), its picture 1 drawn, panel and board empty. The lesson writes its title lines, then
+// fades in with LessonFadeIn.
+void LessonScreen();
+void LessonFadeIn();
+// The continue pause of a presentation: true when it must stop there (the right arrow, or the
+// menu request).
+bool PresentationStops();
+// After the title: waits, then shows the presentation again for as long as the learner asks
+// (the right arrow at the title skips it). False when the menu was requested.
+bool PresentationLoop(void (*presentation)());
 
 // ---- Makers: one attempt at an exercise ----------------------------------------------------
 
@@ -126,6 +144,34 @@ int16_t MakeExL9(ExSerItem* entry);
 // ---- Runners: a whole series ---------------------------------------------------------------
 // Each returns -1 when no open exercise is left, or 110 as soon as the menu was asked for;
 // points, found squares and counters then stay as they are.
+
+// The walk every runner takes through a series: the next open exercise, its heading, counter
+// and score, then its maker again and again until it is solved or left, with the verdicts,
+// scores and arrows the same for all. A runner supplies the steps that differ between kinds.
+class SeriesRunner {
+  public:
+    SeriesRunner(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count)
+        : series(series), won(won), lost(lost), percent(percent), count(count) {}
+    virtual ~SeriesRunner() = default;
+    int16_t run();
+
+  protected:
+    virtual void heading(int16_t i) = 0;
+    virtual int16_t make(int16_t i) = 0;
+    // A right answer: at least RispOk and ScoreRight.
+    virtual void right(int16_t i) = 0;
+    // The help and answer icons, with what each costs.
+    virtual void showHelp(int16_t i) = 0;
+    virtual void showAnswer(int16_t i) = 0;
+    // Recomputes the percentage and writes the score lines for entry i.
+    void score(int16_t i);
+
+    ExSerItem* series;
+    int16_t& won;
+    int16_t& lost;
+    int16_t& percent;
+    int16_t count;
+};
 
 // Marking exercises; help shows the help entry's example and costs nothing.
 int16_t ExerR(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, const char* title,
