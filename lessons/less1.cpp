@@ -239,6 +239,7 @@ int16_t ExerciseLess1(ExNameItem* series, int16_t& won, int16_t& lost, int16_t& 
     MyRefTable();
 
     for (;;) {
+        DelLine(9);  // no "Try again" left over from the exercise before
         if (MenuR()) return result::Menu;
         if (SelectNumEx(series) == -1) return -1;
         ExNameItem& ex = series[NumEx];

@@ -242,7 +242,14 @@ TEST_F(Lesson1, TheAnswerDrawsArrowsUpTheFileAndAlongTheRank) {
 TEST_F(Lesson1, TheArrowsMoveThroughTheSeriesAndWrapAround) {
     lessonScreen();
     anyKey();
-    extendedAfter(300, key::CtrlLeft);   // from the first to the last, H4
+    answer("A1");                       // wrong: "Try again"
+    extendedAfter(300, key::CtrlLeft);  // from the first to the last, H4
+    hl::wait(300);
+    hl::checkpoint([] {  // without the "Try again" of E5
+        for (int y = 146; y < 154; ++y)
+            for (int x = 9; x <= 102; ++x)
+                ASSERT_EQ(PixlaneBuffer[y * 320 + x], 0) << x << "," << y;
+    });
     extendedAfter(300, key::CtrlRight);  // from the last back to the first, E5
     extendedAfter(300, key::CtrlRight);  // G3
     hl::wait(300);
