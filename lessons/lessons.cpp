@@ -10,9 +10,10 @@
 #include "lessons/l4a.h"
 #include "lessons/l4b.h"
 #include "lessons/l4c.h"
+#include "lessons/less1.h"
 
 const LessonProc LessonTable[24] = {
-    nullptr,  // 0  1.   Less1
+    [] { Less1(); },  // 0  1.   Less1
     [] { Less2_a(); },  // 1  2.a
     [] { L2King(); },  // 2  2.b  L2King
     [] { L2Rook(); },  // 3  2.c  L2Rook
