@@ -4,6 +4,7 @@
 #include "app/panel.h"
 #include "board/board.h"
 #include "board/movement.h"
+#include "board/pick.h"
 #include "gfx/gfx.h"
 #include "input/input.h"
 #include "lessons/lutil.h"

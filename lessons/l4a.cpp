@@ -7,6 +7,7 @@
 #include "app/panel.h"
 #include "board/board.h"
 #include "board/movement.h"
+#include "board/pick.h"
 #include "gfx/gfx.h"
 #include "input/input.h"
 #include "lessons/testi_l4.h"

@@ -1,9 +1,9 @@
 // The exercise framework: makers, runners, scores and the standard exercise texts.
 #include "lessons/lutil.h"
 
-#include "app/app.h"
 #include "app/panel.h"
 #include "app/testi.h"
+#include "base/exit.h"
 #include "board/board.h"
 #include "board/movement.h"
 #include "board/pick.h"
