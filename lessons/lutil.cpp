@@ -9,7 +9,6 @@
 #include "board/pick.h"
 #include "gfx/gfx.h"
 #include "input/input.h"
-#include "input/mouse.h"
 #include "lessons/testi_shared.h"
 #include "platform/platform.h"
 #include "textvga/textvga.h"
