@@ -253,13 +253,8 @@ void ExerArr() {
 }
 
 void L4b() {
-    LessonScreen();
-    settextcolorvga(1, 1, 0);
-    _MyTxt(3, t4b00[Lang]);
-    _MyTxt(5, t4b001[Lang]);
-    BackCol();
-    LessonFadeIn();
-    if (!PresentationLoop(PresentArr)) return;
+    TitleScreen(t4b00[Lang], t4b001[Lang]);
+    if (!Presentation(getContinueSosp(), PresentArr)) return;
     PresEx(t4b00[Lang]);
     ExerArr();
     ClearTable();

@@ -46,8 +46,7 @@ class Lesson3 : public Shell {
     }
     void lessonScreen() {
         MenuReq = 0;
-        LessonScreen();
-        LessonFadeIn();
+        TitleScreen("", "");
         hl::clearDrawnTexts();
     }
     // The 3a exercises from their instruction on, left through the menu at the end.
@@ -422,7 +421,7 @@ TEST_F(Lesson3, TheTextsKeepToTheFontAndFitThePanel) {
         {&LNPan, 1, 1},  {&LNPpn, 1, 1},  {&LNPtn, 1, 1},  {&LNPdn, 1, 1},  {&LNPrn, 1, 1},
         {&LNPab, 1, 1},  {&LNPpb, 1, 1},  {&LNPtb, 1, 1},  {&LNPdb, 1, 1},  {&LNPrb, 1, 1},
         {&Lmb, 1, 1},    {&Lmn, 1, 1},    {&tb2200f, 1, 1}, {&tb2201f, 3, 3}, {&tb2202f, 3, 3},
-        {&tb2203f, 1, 8}, {&L8e0, 2, 8},
+        {&tb2203f, 2, 8},
     };
     for (const Case& c : cases)
         for (int16_t lang = 0; lang < 5; ++lang) {

@@ -76,8 +76,7 @@ class Lesson4 : public Shell {
     }
     void lessonScreen() {
         MenuReq = 0;
-        LessonScreen();
-        LessonFadeIn();
+        TitleScreen("", "");
         hl::clearDrawnTexts();
     }
     template <typename Lesson>
