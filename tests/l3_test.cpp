@@ -330,6 +330,17 @@ TEST_F(Lesson3, EnPassantWithTheFreeAnswerEndsWithGood) {
     EXPECT_EQ(panelCount("WRONG !"), 3);
 }
 
+TEST_F(Lesson3, TheMenuAtTheEnPassantAnswerGivesThePanelBack) {
+    toExercises3b();
+    answerKey();
+    hl::wait(300);
+    menuKey();
+    visit(L3b);
+    EXPECT_EQ(BuffTable, nullptr);
+    EXPECT_TRUE(panelWrote("right"));
+    EXPECT_FALSE(panelWrote("Exer. 2 of 2"));
+}
+
 TEST_F(Lesson3, EnPassantArrowsAlternateAndTwoWrongClicksLoseThePraise) {
     const std::string rule = firstLineOf(t3041b[1]);
     toExercises3b();

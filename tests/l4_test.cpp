@@ -335,6 +335,7 @@ void toExercises4b() {
 }
 
 TEST_F(Lesson4, ACastlingIntoCheckIsShownAndAskedAgain) {
+    const std::string why = firstLineOf(t4b26[1]);
     toExercises4b();
     shot("l4b-exercise1");
     yes();
@@ -355,9 +356,21 @@ TEST_F(Lesson4, ACastlingIntoCheckIsShownAndAskedAgain) {
     menuKey();
     visit(L4b);
     EXPECT_TRUE(panelWrote("WRONG !"));
+    EXPECT_TRUE(panelWrote(why));
     EXPECT_TRUE(panelWrote("RIGHT !"));
     EXPECT_TRUE(panelWrote("Exer. 1 of 3"));
     EXPECT_TRUE(panelWrote("Exer. 2 of 3"));
+}
+
+TEST_F(Lesson4, TheMenuAtTheCastlingExplanationGivesThePanelBack) {
+    toExercises4b();
+    yes();
+    played();
+    menuKey();
+    visit(L4b);
+    EXPECT_EQ(BuffTable, nullptr);
+    EXPECT_TRUE(panelWrote("Exer. 1 of 3"));
+    EXPECT_FALSE(panelWrote("Exer. 2 of 3"));
 }
 
 TEST_F(Lesson4, CastlingArrowsAndTheAdviceAfterAWrongSquare) {
