@@ -46,6 +46,7 @@ class Lesson3 : public Shell {
     }
     void lessonScreen() {
         MenuReq = 0;
+        NUMyLoadGraph();  // a screen of the test before
         TitleScreen("", "");
         hl::clearDrawnTexts();
     }

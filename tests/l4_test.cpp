@@ -76,6 +76,7 @@ class Lesson4 : public Shell {
     }
     void lessonScreen() {
         MenuReq = 0;
+        NUMyLoadGraph();  // a screen of the test before
         TitleScreen("", "");
         hl::clearDrawnTexts();
     }
