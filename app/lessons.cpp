@@ -1,6 +1,7 @@
 #include "app/lessons.h"
 
 #include "lessons/l2a.h"
+#include "lessons/l5.h"
 
 const LessonProc LessonTable[24] = {
     nullptr,  // 0  1.   Less1
@@ -17,7 +18,7 @@ const LessonProc LessonTable[24] = {
     nullptr,  // 11 4.a  L4a
     nullptr,  // 12 4.b  L4b
     nullptr,  // 13 4.c  L4c
-    nullptr,  // 14 5.   L5
+    L5,       // 14 5.
     nullptr,  // 15 6.   L6
     nullptr,  // 16 7.   L7
     nullptr,  // 17 8.   L8

@@ -1,12 +1,14 @@
 // The exercise framework: makers, runners, scores and the standard exercise texts.
 #include "lessons/lutil.h"
 
+#include "app/app.h"
 #include "app/panel.h"
 #include "app/testi.h"
 #include "board/board.h"
 #include "board/movement.h"
 #include "gfx/gfx.h"
 #include "input/input.h"
+#include "input/mouse.h"
 #include "platform/platform.h"
 #include "textvga/textvga.h"
 
@@ -324,6 +326,35 @@ int16_t PresEx(const char* title) {
     settextcolorvga(1, 0, 0);
     MyRefTable();
     return getContinueSosp();
+}
+
+void TitleScreen(const char* title, const char* subtitle) {
+    MSi = 20;
+    LoadGraphOrExit(".\\spr\\_board.spr");
+    NBlackPalette();
+    NFillWind(0, 0, 319, 199, 0);
+    NPlotBlob(0, 0, 1);
+    _ClearBoard();
+    _ClearTable();
+    settextcolorvga(1, 1, 0);
+    _MyTxt(3, title);
+    _MyTxt(5, subtitle);
+    settextcolorvga(1, 0, 0);
+    present();
+    NFadePaletteIn(0, 255, 6);
+    NSetPalette();
+}
+
+bool Presentation(int16_t code, void (*show)()) {
+    if (MenuR()) return false;
+    if (code == result::Forward) return true;
+    do {
+        if (MenuR()) return false;
+        show();
+        ClearBoard();
+        if (MenuR()) return false;
+    } while (OkContinue() != result::Forward);
+    return !MenuR();
 }
 
 namespace {

@@ -110,6 +110,15 @@ int16_t PresEx(const char* title);
 void WrTesto1(const char* title);
 void WrTesto2(const char* title);
 
+// The lesson screen faded in with a lesson's title from panel line 3 and its subtitle from line
+// 5 in the title colour, on an empty board. Ends the program if the screen's picture
+// file cannot be loaded.
+void TitleScreen(const char* title, const char* subtitle);
+// After the pause that ended with code: the presentation, shown again for as long as the learner
+// answers the closing question with the left arrow; none at all when the pause ended with the
+// right arrow. False as soon as the menu was asked for.
+bool Presentation(int16_t code, void (*show)());
+
 // ---- Makers: one attempt at an exercise ----------------------------------------------------
 
 // Mark every square the first piece can reach, then OK: 64 all found, 100 a wrong square or OK
