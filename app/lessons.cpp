@@ -2,6 +2,7 @@
 
 #include "lessons/l2a.h"
 #include "lessons/l5.h"
+#include "lessons/l6.h"
 
 const LessonProc LessonTable[24] = {
     nullptr,  // 0  1.   Less1
@@ -18,8 +19,8 @@ const LessonProc LessonTable[24] = {
     nullptr,  // 11 4.a  L4a
     nullptr,  // 12 4.b  L4b
     nullptr,  // 13 4.c  L4c
-    L5,       // 14 5.
-    nullptr,  // 15 6.   L6
+    L5,       // 14 5.   L5
+    L6,       // 15 6.   L6
     nullptr,  // 16 7.   L7
     nullptr,  // 17 8.   L8
     nullptr,  // 18 9.   L9

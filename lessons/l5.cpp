@@ -6,24 +6,19 @@
 #include "board/movement.h"
 #include "gfx/gfx.h"
 #include "input/input.h"
+#include "lessons/exdata.h"
 #include "lessons/testi_l5.h"
 #include "platform/platform.h"
 #include "textvga/textvga.h"
 
 namespace {
 
-constexpr int16_t wK = kWhiteKing, wQ = kWhiteQueen, wR = kWhiteRook, wB = kWhiteBishop,
-                  wN = kWhiteKnight, wP = kWhitePawn;
-constexpr int16_t bK = kBlackKing, bQ = kBlackQueen, bR = kBlackRook, bB = kBlackBishop,
-                  bN = kBlackKnight, bP = kBlackPawn;
+using namespace exdata;
 
+// A yes/no question: nSol holds the answer, there is no solution list.
 template <size_t N>
 constexpr ExRec question(const ExCnfItem (&cnf)[N], int16_t yes) {
     return {static_cast<int16_t>(N), cnf, yes, nullptr};
-}
-template <size_t N, size_t M>
-constexpr ExRec exercise(const ExCnfItem (&cnf)[N], const SquareName (&sol)[M]) {
-    return {static_cast<int16_t>(N), cnf, static_cast<int16_t>(M), sol};
 }
 
 // ---- The yes/no questions: is the outlined piece's capture favourable? ----------------------
@@ -96,7 +91,6 @@ int16_t firstSquare(const ExRec& ex) {
 
 // The line-1 text of an exercise in the title colour.
 void writeHeading(const LangText& text) {
-    _DelLine(1);
     settextcolorvga(1, 1, 0);
     WrTxt(1, text[Lang]);
     settextcolorvga(1, 0, 0);

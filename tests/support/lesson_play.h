@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/panel.h"
 #include "board/board.h"
 #include "input/input.h"
 #include "input/mouse.h"
