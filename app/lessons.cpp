@@ -3,6 +3,8 @@
 #include "lessons/l2a.h"
 #include "lessons/l5.h"
 #include "lessons/l6.h"
+#include "lessons/l7.h"
+#include "lessons/l8.h"
 
 const LessonProc LessonTable[24] = {
     nullptr,  // 0  1.   Less1
@@ -21,8 +23,8 @@ const LessonProc LessonTable[24] = {
     nullptr,  // 13 4.c  L4c
     L5,       // 14 5.   L5
     L6,       // 15 6.   L6
-    nullptr,  // 16 7.   L7
-    nullptr,  // 17 8.   L8
+    L7,       // 16 7.   L7
+    L8,       // 17 8.   L8
     nullptr,  // 18 9.   L9
     nullptr,  // 19 10.  L10
     nullptr,  // 20 11.  L11

@@ -230,8 +230,8 @@ const LangText* const L5PieceNames[5] = {&LNPab, &LNPcn, &LNPdb, &LNPtb, &LNPpn}
 const LangText* const L5Explain[5] = {&L5es1, &L5es2, &L5es3, &L5es4, &L5es5};
 const LangText* const L5WhoMoves[8] = {&Lmn, &Lmb, &Lmn, &Lmb, &Lmn, &Lmb, &Lmn, &Lmb};
 const L5HelpItem L5Helps[8] = {
-    {"b2a3d2e3f4", nullptr}, {"", &L5h_2},         {"g7e7d6e3g3h4h6", &L5h_3},
-    {"h2f2e3h6f6", &L5h_4},  {"", &L5h_5},         {"", &L5h_6},
+    {"b2a3d2e3f4", nullptr}, {"", &L5h_2}, {"g7e7d6e3g3h4h6", &L5h_3},
+    {"h2f2e3h6f6", &L5h_4},  {"", &L5h_5}, {"", &L5h_6},
     {"d1d3h5", &L5h_7},      {"", &L5h_8},
 };
 void (*const funHelp[8])() = {fHelp1, fHelp2, fHelp3, fHelp4, fHelp5, fHelp6, fHelp7, fHelp8};
@@ -239,14 +239,30 @@ void (*const funHelp[8])() = {fHelp1, fHelp2, fHelp3, fHelp4, fHelp5, fHelp6, fH
 int16_t ScoreTot5a = 0, ScoreLost5a = 0, ScorePerCent5a = 0;
 int16_t ScoreTot5b = 0, ScoreLost5b = 0, ScorePerCent5b = 0;
 
-void fHelp1() { showHelp(L5Helps[0]); }
-void fHelp2() { showHelp(L5Helps[1]); }
-void fHelp3() { showHelp(L5Helps[2]); }
-void fHelp4() { showHelp(L5Helps[3]); }
-void fHelp5() { showHelp(L5Helps[4]); }
-void fHelp6() { showHelp(L5Helps[5]); }
-void fHelp7() { showHelp(L5Helps[6]); }
-void fHelp8() { showHelp(L5Helps[7]); }
+void fHelp1() {
+    showHelp(L5Helps[0]);
+}
+void fHelp2() {
+    showHelp(L5Helps[1]);
+}
+void fHelp3() {
+    showHelp(L5Helps[2]);
+}
+void fHelp4() {
+    showHelp(L5Helps[3]);
+}
+void fHelp5() {
+    showHelp(L5Helps[4]);
+}
+void fHelp6() {
+    showHelp(L5Helps[5]);
+}
+void fHelp7() {
+    showHelp(L5Helps[6]);
+}
+void fHelp8() {
+    showHelp(L5Helps[7]);
+}
 
 // ---- The presentation ----------------------------------------------------------------------
 

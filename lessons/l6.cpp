@@ -14,24 +14,21 @@ using namespace exdata;
 
 // ---- Series A: defend the threatened piece by moving another one ----------------------------
 
-const ExCnfItem ExCnf6A1[] = {{wR, "f1"}, {wK, "g1"}, {wP, "a2"}, {wP, "c2"}, {bP, "a3"},
-                              {bP, "c3"}, {wN, "b4"}, {wP, "e4"}, {bP, "f4"}, {bP, "a6"},
-                              {bP, "c6"}, {bP, "b7"}, {bP, "d7"}, {bQ, "e7"}, {bK, "f8"},
-                              {wB, "d3"}};
+const ExCnfItem ExCnf6A1[] = {
+    {wR, "f1"}, {wK, "g1"}, {wP, "a2"}, {wP, "c2"}, {bP, "a3"}, {bP, "c3"}, {wN, "b4"}, {wP, "e4"},
+    {bP, "f4"}, {bP, "a6"}, {bP, "c6"}, {bP, "b7"}, {bP, "d7"}, {bQ, "e7"}, {bK, "f8"}, {wB, "d3"}};
 const ExCnfItem ExCnf6A2[] = {{wP, "e3"}, {wK, "f2"}, {wN, "c4"}, {wB, "d5"}, {bP, "b6"},
                               {bK, "f6"}, {bP, "a7"}, {bQ, "d8"}, {bR, "e8"}};
 const ExCnfItem ExCnf6A3[] = {{bK, "a8"}, {bN, "f8"}, {bQ, "g8"}, {bP, "d7"}, {bP, "f7"},
                               {bB, "b6"}, {bP, "a5"}, {bP, "c5"}, {wP, "f5"}, {wN, "c4"},
                               {wR, "e4"}, {wP, "b3"}, {wP, "a2"}, {wB, "b2"}, {wK, "c1"},
                               {wQ, "f1"}, {wN, "b5"}};
-const ExCnfItem ExCnf6A4[] = {{wB, "a5"}, {wK, "f1"}, {wP, "d3"}, {wP, "c4"}, {wR, "d4"},
-                              {wN, "e4"}, {bP, "g4"}, {wB, "b5"}, {wP, "d5"}, {bK, "e5"},
-                              {bP, "d6"}, {bB, "g6"}, {bP, "c7"}, {bR, "e7"}, {bP, "h7"},
-                              {bN, "e8"}};
-const ExCnfItem ExCnf6A5[] = {{bN, "f8"}, {bB, "c8"}, {bB, "e7"}, {bP, "f7"}, {bK, "g7"},
-                              {bP, "b6"}, {bP, "g6"}, {bP, "h6"}, {wP, "a5"}, {wP, "e5"},
-                              {wR, "d4"}, {wK, "e4"}, {wP, "g3"}, {wR, "h1"}, {wP, "b4"},
-                              {wP, "f4"}};
+const ExCnfItem ExCnf6A4[] = {
+    {wB, "a5"}, {wK, "f1"}, {wP, "d3"}, {wP, "c4"}, {wR, "d4"}, {wN, "e4"}, {bP, "g4"}, {wB, "b5"},
+    {wP, "d5"}, {bK, "e5"}, {bP, "d6"}, {bB, "g6"}, {bP, "c7"}, {bR, "e7"}, {bP, "h7"}, {bN, "e8"}};
+const ExCnfItem ExCnf6A5[] = {
+    {bN, "f8"}, {bB, "c8"}, {bB, "e7"}, {bP, "f7"}, {bK, "g7"}, {bP, "b6"}, {bP, "g6"}, {bP, "h6"},
+    {wP, "a5"}, {wP, "e5"}, {wR, "d4"}, {wK, "e4"}, {wP, "g3"}, {wR, "h1"}, {wP, "b4"}, {wP, "f4"}};
 const ExCnfItem ExCnf6A6[] = {{bP, "b7"}, {bK, "g8"}, {bN, "e7"}, {bP, "f7"}, {bP, "g7"},
                               {bB, "a6"}, {wN, "d6"}, {bP, "h6"}, {bR, "a5"}, {bP, "c5"},
                               {wP, "d5"}, {bP, "a4"}, {wP, "a3"}, {wP, "g3"}, {wP, "b2"},
@@ -97,8 +94,7 @@ ExSerItem ExSer6B[6] = {{&ExL6B[0], 2}, {&ExL6B[1], 2}, {&ExL6B[2], 2},
                         {&ExL6B[3], 2}, {&ExL6B[4], 2}, {&ExL6B[5], 2}};
 
 const LangText* const L6WhoMovesA[8] = {&Lmb, &Lmb, &Lmn, &Lmb, &Lmn, &Lmn, &Lmb, &Lmn};
-const LangText* const L6HelpA[8] = {&L6h_1, &L6h_2, &L6h_3, &L6h_4,
-                                    &L6h_5, &L6h_6, &L6h_7, &L6h_8};
+const LangText* const L6HelpA[8] = {&L6h_1, &L6h_2, &L6h_3, &L6h_4, &L6h_5, &L6h_6, &L6h_7, &L6h_8};
 const LangText* const L6WhoMovesB[6] = {&Lmb, &Lmn, &Lmb, &Lmn, &Lmb, &Lmb};
 const LangText* const L6HelpB[6] = {&L6h_21, &L6h_22, &L6h_23, &L6h_24, &L6h_25, &L6h_26};
 

@@ -41,11 +41,10 @@ const LangText L5Help = {{
 }};
 
 const LangText L5es1 = {{"Si", "Yes", "Oui", "Ja", "Si"}};
-const LangText L5es2 = {{"Si, il Cavallo vale 3 e la Donna 10",
-                         "Yes, the Knight is worth 3 and the Queen 10",
-                         "Oui, le Cavalier vaut 3 et la Dame 10",
-                         "Ja, der Springer ist 3 wert und die Dame 10",
-                         "Si, el Caballo vale 3 y la Dama 10"}};
+const LangText L5es2 = {
+    {"Si, il Cavallo vale 3 e la Donna 10", "Yes, the Knight is worth 3 and the Queen 10",
+     "Oui, le Cavalier vaut 3 et la Dame 10", "Ja, der Springer ist 3 wert und die Dame 10",
+     "Si, el Caballo vale 3 y la Dama 10"}};
 const LangText L5es3 = {{
     "No, perche se la Donna prende il Pedone, viene presa alla mossa successiva",
     "No, because if the Queen takes the Pawn, she'll be taken next move",
@@ -60,11 +59,10 @@ const LangText L5es4 = {{
     "Nein, denn der Springer schlaegt den Turm im naechsten Zug",
     "No, porque el Caballo captura la Torre en la jugada siguiente",
 }};
-const LangText L5es5 = {{"Si, il Pedone vale 1 e la Donna 10",
-                         "Yes, the Pawn is worth 1 and the Queen 10",
-                         "Oui, le Pion vaut 1 et la Dame 10",
-                         "Ja, der Bauer ist 1 wert und die Dame 10",
-                         "Si, el Peon vale 1 y la Dama 10"}};
+const LangText L5es5 = {
+    {"Si, il Pedone vale 1 e la Donna 10", "Yes, the Pawn is worth 1 and the Queen 10",
+     "Oui, le Pion vaut 1 et la Dame 10", "Ja, der Bauer ist 1 wert und die Dame 10",
+     "Si, el Peon vale 1 y la Dama 10"}};
 
 const LangText L5h_2 = {{"La Torre puo minacciare l'Alfiere", "The Rook may threaten the Bishop",
                          "La Tour peut menacer le Fou", "Der Turm kann den Laeufer bedrohen",
@@ -112,11 +110,12 @@ const LangText L5h_8 = {{
     "La Torre de G7 es la unica pieza atacable. Solo puede ser amenazada desde lejos",
 }};
 
-#define T(name) {#name, &name}
+#define T(name) \
+    { #name, &name }
 const NamedText L5Texts[] = {
-    T(L5000), T(L5001), T(L52),   T(L53),   T(L54),   T(L5e0),  T(L5e20), T(L5Help),
-    T(L5es1), T(L5es2), T(L5es3), T(L5es4), T(L5es5), T(L5h_2), T(L5h_3), T(L5h_4),
-    T(L5h_5), T(L5h_6), T(L5h_7), T(L5h_8),
+    T(L5000),  T(L5001), T(L52),   T(L53),   T(L54),   T(L5e0),  T(L5e20),
+    T(L5Help), T(L5es1), T(L5es2), T(L5es3), T(L5es4), T(L5es5), T(L5h_2),
+    T(L5h_3),  T(L5h_4), T(L5h_5), T(L5h_6), T(L5h_7), T(L5h_8),
 };
 #undef T
 const int L5TextsCount = sizeof L5Texts / sizeof L5Texts[0];

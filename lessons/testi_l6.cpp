@@ -25,42 +25,36 @@ const LangText L6h_1 = {{"Cavallo esposto all'attacco", "Knight open to attack",
 const LangText L6h_2 = {{"Alfiere esposto all'attacco", "Bishop open to attack",
                          "Fou expose a l'attaque", "Der Laeufer ist bedroht",
                          "Alfil expuesto al ataque"}};
-const LangText L6h_3 = {{"Alfiere esposto all'attacco. Con il Re...",
-                         "Bishop open to attack. With the King...",
-                         "Fou expose a l'attaque. Avec le Roi...",
-                         "Der Laeufer ist bedroht. Mit dem Koenig...",
-                         "Alfil expuesto al ataque. Con el Rey..."}};
-const LangText L6h_4 = {{"Torre esposta all'attacco. Con l'Alfiere...",
-                         "Rook open to attack. With the Bishop...",
-                         "Tour exposee a l'attaque. Avec le Fou...",
-                         "Der Turm ist bedroht. Mit dem Laeufer...",
-                         "Torre expuesta al ataque. Con el Alfil..."}};
+const LangText L6h_3 = {
+    {"Alfiere esposto all'attacco. Con il Re...", "Bishop open to attack. With the King...",
+     "Fou expose a l'attaque. Avec le Roi...", "Der Laeufer ist bedroht. Mit dem Koenig...",
+     "Alfil expuesto al ataque. Con el Rey..."}};
+const LangText L6h_4 = {
+    {"Torre esposta all'attacco. Con l'Alfiere...", "Rook open to attack. With the Bishop...",
+     "Tour exposee a l'attaque. Avec le Fou...", "Der Turm ist bedroht. Mit dem Laeufer...",
+     "Torre expuesta al ataque. Con el Alfil..."}};
 const LangText L6h_5 = {{"Il Pedone B6 e esposto all'attacco. Solo il Cavallo...",
                          "Pawn B6 is open to attack. Only the Knight...",
                          "Le Pion B6 est expose a l'attaque. Seul le Cavalier...",
                          "Der Bauer B6 ist bedroht. Nur der Springer...",
                          "El Peon B6 esta expuesto al ataque. Solo el Caballo..."}};
-const LangText L6h_6 = {{"Torre esposta all'attacco. Solo il Pedone...",
-                         "Rook open to attack. Only the Pawn...",
-                         "Tour exposee a l'attaque. Seul le Pion...",
-                         "Der Turm ist bedroht. Nur der Bauer...",
-                         "Torre expuesta al ataque. Solo el Peon..."}};
-const LangText L6h_7 = {{"Cavallo esposto all'attacco. Solo la Donna...",
-                         "Knight open to attack. Only the Queen...",
-                         "Cavalier expose a l'attaque. Seule la Dame...",
-                         "Der Springer ist bedroht. Nur die Dame...",
-                         "Caballo expuesto al ataque. Solo la Dama..."}};
-const LangText L6h_8 = {{"Torre esposta all'attacco. Solo il Cavallo...",
-                         "Rook open to attack. Only the Knight...",
-                         "Tour exposee a l'attaque. Seul le Cavalier...",
-                         "Der Turm ist bedroht. Nur der Springer...",
-                         "Torre expuesta al ataque. Solo el Caballo..."}};
+const LangText L6h_6 = {
+    {"Torre esposta all'attacco. Solo il Pedone...", "Rook open to attack. Only the Pawn...",
+     "Tour exposee a l'attaque. Seul le Pion...", "Der Turm ist bedroht. Nur der Bauer...",
+     "Torre expuesta al ataque. Solo el Peon..."}};
+const LangText L6h_7 = {
+    {"Cavallo esposto all'attacco. Solo la Donna...", "Knight open to attack. Only the Queen...",
+     "Cavalier expose a l'attaque. Seule la Dame...", "Der Springer ist bedroht. Nur die Dame...",
+     "Caballo expuesto al ataque. Solo la Dama..."}};
+const LangText L6h_8 = {
+    {"Torre esposta all'attacco. Solo il Cavallo...", "Rook open to attack. Only the Knight...",
+     "Tour exposee a l'attaque. Seul le Cavalier...", "Der Turm ist bedroht. Nur der Springer...",
+     "Torre expuesta al ataque. Solo el Caballo..."}};
 
-const LangText L6h_21 = {{"Se la Torre si sposta, l'Alfiere viene preso",
-                          "If the Rook moves, the Bishop will be taken",
-                          "Si la Tour bouge, le Fou sera pris",
-                          "Wenn der Turm wegzieht, wird der Laeufer geschlagen",
-                          "Si la Torre se mueve, el Alfil sera capturado"}};
+const LangText L6h_21 = {
+    {"Se la Torre si sposta, l'Alfiere viene preso", "If the Rook moves, the Bishop will be taken",
+     "Si la Tour bouge, le Fou sera pris", "Wenn der Turm wegzieht, wird der Laeufer geschlagen",
+     "Si la Torre se mueve, el Alfil sera capturado"}};
 const LangText L6h_22 = {{
     "Non puoi prendere il Pedone perche e difeso da un altro pedone",
     "You may not take the Pawn because he is defended by another pawn",
@@ -96,11 +90,11 @@ const LangText L6h_26 = {{
     "La Dama esta en peligro, no puede alejarse porque entonces el Alfil D2 seria capturado",
 }};
 
-#define T(name) {#name, &name}
+#define T(name) \
+    { #name, &name }
 const NamedText L6Texts[] = {
-    T(L6000),  T(L6001),  T(L6e20),  T(L6e201), T(L6h_1),  T(L6h_2),  T(L6h_3),
-    T(L6h_4),  T(L6h_5),  T(L6h_6),  T(L6h_7),  T(L6h_8),  T(L6h_21), T(L6h_22),
-    T(L6h_23), T(L6h_24), T(L6h_25), T(L6h_26),
+    T(L6000), T(L6001), T(L6e20), T(L6e201), T(L6h_1),  T(L6h_2),  T(L6h_3),  T(L6h_4),  T(L6h_5),
+    T(L6h_6), T(L6h_7), T(L6h_8), T(L6h_21), T(L6h_22), T(L6h_23), T(L6h_24), T(L6h_25), T(L6h_26),
 };
 #undef T
 const int L6TextsCount = sizeof L6Texts / sizeof L6Texts[0];

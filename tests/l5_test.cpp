@@ -174,7 +174,7 @@ TEST_F(Lesson5, PresentationShowsTheGoodAndTheBadCapture) {
                       lost = firstLineOf(L54[1]);
     keyAfter(1500, 'a');  // the title: on to the presentation
     shot("l5-present-1");
-    anyKey();             // the queen takes the knight
+    anyKey();  // the queen takes the knight
     glide();
     hl::checkpoint([] { EXPECT_EQ(IsPiece(NameToSquare("e5")), kWhiteQueen); });
     shot("l5-present-2");

@@ -57,7 +57,9 @@ inline void square(const char* name) {
     testsupport::clickHot(getX(s) + 11, getY(s) + 11);
 }
 // Time for the longest glide across the board (a piece's frames are paced by the tick counter).
-inline void glide() { hl::wait(4000); }
+inline void glide() {
+    hl::wait(4000);
+}
 // A move by two clicks, and time for its animation.
 inline void move(const char* from, const char* to) {
     square(from);
@@ -72,16 +74,34 @@ inline void extendedAfter(unsigned ms, int scan) {
     hl::wait(ms);
     hl::extended(scan);
 }
-inline void verdict() { hl::wait(1700); }  // "RIGHT !" or "WRONG !" blinks
-inline void anyKey() { keyAfter(300, 'a'); }
-inline void menuKey() { extendedAfter(300, key::AltM); }
-inline void ok() { keyAfter(300, key::CtrlEnter); }
-inline void back() { extendedAfter(300, key::CtrlLeft); }
-inline void forward() { extendedAfter(300, key::CtrlRight); }
-inline void help() { keyAfter(300, '?'); }
-inline void answer() { keyAfter(300, '!'); }
+inline void verdict() {
+    hl::wait(1700);
+}  // "RIGHT !" or "WRONG !" blinks
+inline void anyKey() {
+    keyAfter(300, 'a');
+}
+inline void menuKey() {
+    extendedAfter(300, key::AltM);
+}
+inline void ok() {
+    keyAfter(300, key::CtrlEnter);
+}
+inline void back() {
+    extendedAfter(300, key::CtrlLeft);
+}
+inline void forward() {
+    extendedAfter(300, key::CtrlRight);
+}
+inline void help() {
+    keyAfter(300, '?');
+}
+inline void answer() {
+    keyAfter(300, '!');
+}
 // The title screen after its fade-in, ended with the right arrow: no presentation.
-inline void skipPresentation() { extendedAfter(1500, key::CtrlRight); }
+inline void skipPresentation() {
+    extendedAfter(1500, key::CtrlRight);
+}
 
 // The picture as the learner sees it, written to $VELDARO_SHOTS/name.png when that is set: a
 // look at the screens a scenario passes through, once they have settled.
