@@ -2,6 +2,8 @@
 # Sets Veldaro up on a Debian 12 machine and runs it:
 #   ./veldaro.sh run    installs what is missing, builds, generates the data files, starts the course
 #   ./veldaro.sh test   the same set-up, then every test (unit tests, scenarios, the real-window check)
+#   ./veldaro.sh web    the course for a web browser, in build-web/ (static files)
+#   ./veldaro.sh serve  builds it and serves it on http://127.0.0.1:8080/ for a local try
 # Both are safe to run again: packages and the build are only redone when something is missing
 # or changed.
 set -euo pipefail
@@ -11,6 +13,7 @@ mode=${1:-run}
 build=${VELDARO_BUILD:-build}
 packages=(cmake g++ make pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev)
 [ "$mode" = test ] && packages+=(xvfb xdotool imagemagick x11-utils)
+[ "$mode" = web ] || [ "$mode" = serve ] && packages+=(emscripten binaryen lld python3)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -34,5 +37,17 @@ case "$mode" in
     cmake --build "$build" -j"$(nproc)"
     ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
     ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  web|serve)
+    # The data files are drawn by the native generator, then preloaded into the page's files.
+    cmake --build "$build" -j"$(nproc)" --target veldaro_data
+    export NODE_PATH=/usr/share/nodejs  # the optimiser's JavaScript parser
+    [ -f build-web/CMakeCache.txt ] || emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_DISABLE_FIND_PACKAGE_SDL2=ON -DVELDARO_WEB_DATA="$(cd "$build" && pwd)/data"
+    cmake --build build-web -j"$(nproc)" --target veldaro
+    if [ "$mode" = serve ]; then
+      echo "Veldaro: http://127.0.0.1:8080/"
+      exec python3 -m http.server 8080 --bind 127.0.0.1 --directory build-web
+    fi
+    ;;
+  *) echo "usage: $0 run|test|web|serve" >&2; exit 2 ;;
 esac

@@ -1,11 +1,6 @@
 // The shell's texts in the five languages. Lessons add their own tables here.
 #include "app/testi.h"
 
-int16_t Lang = 0;
-
-const LangText YL = {{"Si", "Yes", "Oui", "Ja", "Si"}};
-const LangText NL = {{"No", "No", "Non", "Nein", "No"}};
-
 const LangText t0000 = {{"premi un tasto", "press any key", "Appuie touche", "Taste druecken",
                          "Pulsa una tecla"}};
 const LangText t0001 = {{"Punti Eser.", "Exer. points", "Points exerc.", "uebun. Punkte",
@@ -60,9 +55,6 @@ const LangText t0000end = {{"Fine Programma", "Quit", "Fin de programme", "Ende"
                             "Fin del Programa"}};
 const LangText t0001end = {{"Sei Sicuro?", "Are you sure?", "Es tu sur?", "Bist du sicher?",
                             "Estas seguro?"}};
-
-const LangText t000ch = {{"scegli un pezzo", "choose a piece", "choisis une piece",
-                          "waehle eine Figur", "elige una pieza"}};
 
 const LangText tm1000 = {{"La Scacchiera", "The Chessboard", "L'echiquier", "Schachbrett",
                           "El Tablero"}};

@@ -1,20 +1,11 @@
-// Every text the program shows, each a table of its five languages in the order of Lang
-// (Italian, English, French, German, Spanish). Texts use only the font's characters: digits,
-// letters without accents (German umlauts spelt ae, oe, ue) and ? / . ' , ! and the degree sign.
+// Every text the program shows, each a table of its five languages in the order of Lang. The
+// type, the language and the texts the lower modules draw (yes and no words, the promotion
+// chooser) come from base/texts.h; AllTexts lists them too.
 #pragma once
 
 #include <cstdint>
 
-struct LangText {
-    const char* text[5];
-    const char* operator[](int lang) const { return text[lang]; }
-};
-
-// The current language: 0 Italian, 1 English, 2 French, 3 German, 4 Spanish.
-extern int16_t Lang;
-
-// The yes and no words.
-extern const LangText YL, NL;
+#include "base/texts.h"
 
 // Text panel.
 extern const LangText t0000, t0001, t0002, t0003, t0004, t00041, t0005, t0006, t0007;
@@ -22,9 +13,6 @@ extern const LangText t0181, t0182, t0183, t0184, t0161, t0170, t0190;
 
 // The quit confirmation.
 extern const LangText t0000end, t0001end;
-
-// The promotion chooser.
-extern const LangText t000ch;
 
 // Main-menu titles, and the entry numbers (the same in every language); entry 22 is blank.
 extern const LangText tm1000, tm200a, tm200b, tm200c, tm200d, tm200e, tm200f, tm200g, tm200h,

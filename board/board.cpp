@@ -4,10 +4,9 @@
 #include <cstring>
 #include <new>
 
-#include "app/app.h"
+#include "base/exit.h"
 #include "board/square_sprite.h"
 #include "gfx/gfx.h"
-#include "input/mouse.h"
 
 SquareRec* BrdCnf = nullptr;
 SquareRec* OldBrdCnf = nullptr;

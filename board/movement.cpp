@@ -5,8 +5,8 @@
 #include <cstring>
 #include <new>
 
-#include "app/app.h"
-#include "app/testi.h"
+#include "base/exit.h"
+#include "base/texts.h"
 #include "board/board.h"
 #include "board/square_sprite.h"
 #include "gfx/gfx.h"

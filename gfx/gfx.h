@@ -47,6 +47,9 @@ void NFadePaletteOut(uint8_t first, uint8_t last, int step);
 
 // The current picture file's bytes, or null. Entry 0 is the palette, entry n picture n.
 extern uint8_t* NSpriteDef;
+// Picture number of the mouse pointer in the current picture file; -1: no pointer is drawn.
+// Screens set it before loading their file.
+extern int16_t MSi;
 
 // Loads a picture file (a DOS path such as ".\spr\_board.spr", found in the data directory) as
 // the current one: 0, or -1 no memory, -2 cannot open or unusable, -3 read failed. A file

@@ -13,6 +13,7 @@
 #include "gfx/gfx.h"
 
 uint8_t* NSpriteDef = nullptr;
+int16_t MSi = -1;
 
 namespace {
 

@@ -6,20 +6,15 @@
 #include <new>
 #include <vector>
 
-#include "app/app.h"
-#include "board/board.h"
+#include "base/exit.h"
 #include "gfx/gfx.h"
 #include "input/mouse.h"
 #include "platform/platform.h"
 #include "textvga/textvga.h"
 
 uint8_t MenuReq = 0;
-int16_t Sq_Hot = 70;
-int16_t OldSq_Hot = 70;
 
 namespace {
-
-constexpr int16_t kNoSquare = 70;
 
 struct Icon {
     int16_t code;
@@ -39,58 +34,8 @@ int16_t testIcon(const Icon& icon, int16_t x, int16_t y) {
     return 1;
 }
 
-// A click tested against the icons in their order: OK, left, right, answer, help.
-int16_t iconAt(int16_t x, int16_t y) {
-    if (TestOK(x, y)) return result::Ok;
-    if (TestARRSX(x, y)) return result::Back;
-    if (TestARRDX(x, y)) return result::Forward;
-    if (TestRISP(x, y)) return result::Answer;
-    if (TestHELP(x, y)) return result::Help;
-    return result::Nothing;
-}
-
 void pressIcon(const Icon& icon) {
     PremiIcon(icon.px, icon.py, icon.picture);
-}
-
-// The six icon keys: the five icons with their press shown, Alt+M without; anything else 70.
-int16_t iconKey(int16_t k) {
-    switch (k) {
-        case keycode::CtrlEnter:
-            pressIcon(kOk);
-            return result::Ok;
-        case keycode::CtrlLeft:
-            pressIcon(kBack);
-            return result::Back;
-        case keycode::CtrlRight:
-            pressIcon(kForward);
-            return result::Forward;
-        case keycode::Question:
-            pressIcon(kHelp);
-            return result::Help;
-        case keycode::Bang:
-            pressIcon(kAnswer);
-            return result::Answer;
-        case keycode::AltM:
-            return result::Menu;
-        default:
-            return result::Nothing;
-    }
-}
-
-// A press of the left button: presses reported by one poll, with the hot spot.
-struct Poll {
-    int16_t presses = 0;
-    int16_t x = 0, y = 0;
-};
-
-Poll pollMouse() {
-    Poll p;
-    int16_t status = 0;
-    p.x = static_cast<int16_t>(MxL + 4);
-    p.y = static_cast<int16_t>(MyL + 4);
-    GetMousePress(0, status, p.presses, p.x, p.y);
-    return p;
 }
 
 int16_t lang() {
@@ -117,47 +62,6 @@ int16_t yesNoAt(int16_t x, int16_t y) {
     if (x < 51) return result::Yes;
     if (x > 59) return result::No;
     return result::Nothing;
-}
-
-bool onBoard(int16_t square) {
-    return square >= 0 && square <= 63;
-}
-
-// The last square the cursor stood on, where an arrow key brings it back from no square.
-int16_t lastBoardSquare = 0;
-
-// Where the mouse was at the last square pick poll; the pointer takes the cursor over only
-// when it moves or clicks.
-int16_t lastPointerX = -1, lastPointerY = -1;
-
-void moveCursorFrame() {
-    if (Sq_Hot == OldSq_Hot) return;
-    DHotSq(OldSq_Hot);
-    HotSq(Sq_Hot);
-    OldSq_Hot = Sq_Hot;
-    if (onBoard(Sq_Hot)) lastBoardSquare = Sq_Hot;
-}
-
-// The arrow keys on the cursor. Up and Down stop at the top and bottom ranks; Left and Right
-// run on across the ends of the ranks and stop at A1 and H8. On no square (70), an arrow brings
-// the cursor back to the square it last stood on (A1 the first time) without moving it further,
-// so the cursor only ever stands on 0..63 or 70.
-bool arrow(int16_t k) {
-    if (k != keycode::Up && k != keycode::Down && k != keycode::Left && k != keycode::Right)
-        return false;
-    if (!onBoard(Sq_Hot)) {
-        Sq_Hot = lastBoardSquare;
-    } else if (k == keycode::Up) {
-        if (Sq_Hot <= 55) Sq_Hot += 8;
-    } else if (k == keycode::Down) {
-        if (Sq_Hot > 7) Sq_Hot -= 8;
-    } else if (k == keycode::Left) {
-        if (Sq_Hot > 0) Sq_Hot -= 1;
-    } else if (Sq_Hot <= 62) {
-        Sq_Hot += 1;
-    }
-    moveCursorFrame();
-    return true;
 }
 
 // The yes/no box's buttons and words; the area under it is saved first.
@@ -246,110 +150,84 @@ int16_t TestHELP(int16_t x, int16_t y) {
     return testIcon(kHelp, x, y);
 }
 
+int16_t IconAt(int16_t x, int16_t y) {
+    if (TestOK(x, y)) return result::Ok;
+    if (TestARRSX(x, y)) return result::Back;
+    if (TestARRDX(x, y)) return result::Forward;
+    if (TestRISP(x, y)) return result::Answer;
+    if (TestHELP(x, y)) return result::Help;
+    return result::Nothing;
+}
+
+int16_t IconKey(int16_t k) {
+    switch (k) {
+        case keycode::CtrlEnter:
+            pressIcon(kOk);
+            return result::Ok;
+        case keycode::CtrlLeft:
+            pressIcon(kBack);
+            return result::Back;
+        case keycode::CtrlRight:
+            pressIcon(kForward);
+            return result::Forward;
+        case keycode::Question:
+            pressIcon(kHelp);
+            return result::Help;
+        case keycode::Bang:
+            pressIcon(kAnswer);
+            return result::Answer;
+        case keycode::AltM:
+            return result::Menu;
+        default:
+            return result::Nothing;
+    }
+}
+
+MousePoll PollMouse() {
+    MousePoll p;
+    int16_t status = 0;
+    p.x = static_cast<int16_t>(MxL + 4);
+    p.y = static_cast<int16_t>(MyL + 4);
+    GetMousePress(0, status, p.presses, p.x, p.y);
+    return p;
+}
+
 int16_t getMouseIcon() {
     KeyPress();
     int16_t r = result::Nothing;
     while (r == result::Nothing) {
-        Poll p = pollMouse();
+        MousePoll p = PollMouse();
         if (p.presses > 0)
-            r = iconAt(p.x, p.y);
+            r = IconAt(p.x, p.y);
         else
-            r = iconKey(getKey(0));
+            r = IconKey(getKey(0));
     }
     return r;
 }
 
 int16_t __getMouseIcon() {
-    Poll p = pollMouse();
-    if (p.presses > 0) return iconAt(p.x, p.y);
+    MousePoll p = PollMouse();
+    if (p.presses > 0) return IconAt(p.x, p.y);
     if (!platform::kbhit()) return result::Idle;
-    return iconKey(getKey(0));
+    return IconKey(getKey(0));
 }
 
 int16_t _getMouseIcon() {
-    Poll p = pollMouse();
-    return p.presses > 0 ? iconAt(p.x, p.y) : result::Nothing;
-}
-
-int16_t getMouseSquare() {
-    // The frame goes where the cursor is; whatever OldSq_Hot said before, it is now this square,
-    // so the frame taken off at the end is the one drawn here.
-    HotSq(Sq_Hot);
-    OldSq_Hot = Sq_Hot;
-    if (onBoard(Sq_Hot)) lastBoardSquare = Sq_Hot;
-    int16_t r = -1;
-    while (r < 0) {
-        int16_t k = getKey(0);
-        switch (k) {
-            case keycode::CtrlEnter:
-            case keycode::CtrlLeft:
-            case keycode::CtrlRight:
-            case keycode::Question:
-            case keycode::Bang:
-            case keycode::AltM:
-                r = iconKey(k);
-                break;
-            case keycode::Insert:
-                r = Sq_Hot;
-                break;
-            default:
-                arrow(k);
-                break;
-        }
-        if (r >= 0 || MousePresent == -1) continue;
-        Poll p = pollMouse();
-        // The pointer takes the cursor when it moves or clicks, so the arrow keys keep working
-        // while it rests.
-        bool moved = p.x != lastPointerX || p.y != lastPointerY;
-        lastPointerX = p.x;
-        lastPointerY = p.y;
-        if (moved || p.presses > 0) {
-            Sq_Hot = getSquareId(p.x, p.y);
-            moveCursorFrame();
-        }
-        if (p.presses > 0) {
-            int16_t square = getSquareId(p.x, p.y);
-            if (onBoard(square))
-                r = square;
-            else if (int16_t icon = iconAt(p.x, p.y); icon != result::Nothing)
-                r = icon;
-        }
-    }
-    DHotSq(OldSq_Hot);
-    return r;
-}
-
-int16_t getMove(int16_t& from, int16_t& to) {
-    for (;;) {
-        int16_t r = getMouseSquare();
-        if (onBoard(r) && IsPiece(r) != -1) {
-            from = r;
-            LightSq(r);
-            int16_t second;
-            do {
-                second = getMouseSquare();
-            } while (!onBoard(second) && !IsIcon(second));
-            DLightSq();
-            if (IsIcon(second)) return second;
-            if (second == from) continue;
-            to = second;
-            return result::Move;
-        }
-        if (IsIcon(r)) return r;
-    }
+    MousePoll p = PollMouse();
+    return p.presses > 0 ? IconAt(p.x, p.y) : result::Nothing;
 }
 
 int16_t getYN() {
     uint8_t* save = openYesNoBox();
     int16_t r = result::Nothing;
     while (r == result::Nothing) {
-        Poll p = pollMouse();
+        MousePoll p = PollMouse();
         if (p.presses > 0) {
-            r = iconAt(p.x, p.y);
+            r = IconAt(p.x, p.y);
             if (r == result::Nothing) r = yesNoAt(p.x, p.y);
         } else if (platform::kbhit()) {
             int16_t k = getKey(0);
-            r = iconKey(k);
+            r = IconKey(k);
             if (r == result::Nothing) r = yesNoKey(k);
         }
     }
@@ -361,7 +239,7 @@ int16_t getYNSosp() {
     uint8_t* save = openYesNoBox();
     int16_t r = result::Nothing;
     while (r == result::Nothing) {
-        Poll p = pollMouse();
+        MousePoll p = PollMouse();
         if (p.presses > 0) {
             r = yesNoAt(p.x, p.y);
         } else if (platform::kbhit()) {
@@ -435,7 +313,7 @@ int16_t gened(char* buf, int16_t len, int16_t x, int16_t y, int16_t color, uint8
             case keycode::CtrlLeft:
             case keycode::CtrlRight:
             case keycode::AltM:
-                r = iconKey(k);
+                r = IconKey(k);
                 break;
             default:
                 break;

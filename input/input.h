@@ -1,12 +1,13 @@
 // The input services: they merge the mouse and the keyboard into the few things a lesson asks
-// for -- an icon, a board square, a move, yes or no, a square name -- and return small codes,
-// so a lesson never sees raw input. They also own the two keys that act everywhere keys are
-// read through getKey: End asks to quit the program, Alt+M asks for the main menu.
+// for -- an icon, yes or no, a square name -- and return small codes, so a lesson never sees
+// raw input; the board's square and move picks are built on them in board/pick.h. They also
+// own the two keys that act everywhere keys are read through getKey: End asks to quit the
+// program, Alt+M asks for the main menu.
 #pragma once
 
 #include <cstdint>
 
-#include "app/testi.h"  // LangText, Lang, and the yes and no words YL, NL
+#include "base/texts.h"  // LangText, Lang, and the yes and no words YL, NL
 
 // Result codes shared by the services and their callers.
 namespace result {
@@ -37,9 +38,6 @@ constexpr int16_t Up = 0x4800, Down = 0x5000, Left = 0x4B00, Right = 0x4D00, Ins
 
 // Set by getKey when the key it read was Alt+M, cleared by every other call.
 extern uint8_t MenuReq;
-// The square cursor, a square or 70, kept between calls; and the square its frame is drawn on
-// (70: none). Both start at 70; start-up puts them on 0 (A1) when there is no mouse.
-extern int16_t Sq_Hot, OldSq_Hot;
 
 // Reads a key: with wait 0 returns 0 when none is waiting, else waits for one. End asks to quit
 // (after throwing away one more waiting character, if any) and comes back as End when the
@@ -72,6 +70,20 @@ int16_t TestARRDX(int16_t x, int16_t y);
 int16_t TestRISP(int16_t x, int16_t y);
 int16_t TestHELP(int16_t x, int16_t y);
 
+// The icon under a click, tested in the order OK, left, right, answer, help (the hit one shown
+// pressed), or 70.
+int16_t IconAt(int16_t x, int16_t y);
+// The icon a key stands for: the five icon keys with their press shown, Alt+M as 110 without;
+// any other key 70.
+int16_t IconKey(int16_t key);
+
+// One poll of the left button: the presses it reported and the pointer's hot spot.
+struct MousePoll {
+    int16_t presses = 0;
+    int16_t x = 0, y = 0;
+};
+MousePoll PollMouse();
+
 // Waits for an icon, clicked or by its key: 64..68 or 110.
 int16_t getMouseIcon();
 // One non-blocking poll of mouse and keyboard: 64..68, 110, 70 (a click or key that is no
@@ -80,12 +92,6 @@ int16_t __getMouseIcon();
 // One non-blocking mouse poll: the code of a pressed icon, else 70.
 int16_t _getMouseIcon();
 
-// Lets the learner pick a board square, with the mouse or with the cursor (arrow keys, Insert
-// to pick): 0..63, an icon code 64..68, 110, or 70 (Insert while the cursor is on no square).
-int16_t getMouseSquare();
-// Lets the learner enter a move: a square with a piece, then a target. 120 with from and to
-// set, or an icon code 64..68 or 110. Picking the selected piece again drops the selection.
-int16_t getMove(int16_t& from, int16_t& to);
 // A yes/no question in the box (9, 69)-(102, 80), icons allowed: 120, 130, 64..68 or 110.
 int16_t getYN();
 // The same box without icons: 120, 130 or 110.

@@ -8,7 +8,6 @@
 
 int16_t MousePresent = -1;
 int16_t MxL = 100, MyL = 50;
-int16_t MSi = -1;
 int16_t MAct = -1;
 std::vector<uint8_t> MBuff;
 int16_t xLb = 0, xRb = 311, yTb = 0, yBb = 191;

@@ -12,13 +12,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "gfx/gfx.h"  // MSi, the pointer's picture number in the current file
+
 // -1 without a mouse driver; anything else (the driver's button count) means a mouse.
 extern int16_t MousePresent;
 // Top-left corner of the pointer picture. Starts at (100, 50).
 extern int16_t MxL, MyL;
-// Picture number of the pointer in the current picture file; -1: no pointer is drawn. Screens
-// set it before loading their file.
-extern int16_t MSi;
 // 1 while the pointer is drawn in the picture buffer, -1 while not.
 extern int16_t MAct;
 // The sprite save record of the pointer picture, sized for the picture when it is drawn.

@@ -7,6 +7,7 @@
 #include "app/panel.h"
 #include "app/testi.h"
 #include "board/board.h"
+#include "board/pick.h"
 #include "gfx/gfx.h"
 #include "input/input.h"
 #include "input/mouse.h"

@@ -6,6 +6,7 @@
 #include "app/testi.h"
 #include "board/board.h"
 #include "board/movement.h"
+#include "board/pick.h"
 #include "gfx/gfx.h"
 #include "input/input.h"
 #include "input/mouse.h"

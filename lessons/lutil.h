@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "app/testi.h"
+#include "board/pick.h"  // the square and move picks the makers read
 #include "input/input.h"
 
 // One piece of an exercise position: piece code and square name ("E4", either case).

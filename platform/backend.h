@@ -50,6 +50,8 @@ public:
     virtual void textDrawn(int, int, const char*, int, int) {}
     // Every write to a port, for tests that follow the DAC.
     virtual void portWritten(uint16_t, uint8_t) {}
+    // A learner's file was written (the browser then keeps it in its storage).
+    virtual void userFileSaved() {}
     // Wall-clock time of day and calendar time as this backend defines them.
     virtual int64_t calendarTime() = 0;
     virtual uint64_t microsSinceMidnight() = 0;

@@ -282,6 +282,8 @@ std::string dataPath(const char* dosPath) {
 
 std::string userPath(const char* dosPath) { return unixPath(dosPath); }
 
+void userFileSaved() { backend().userFileSaved(); }
+
 // ---- Process -------------------------------------------------------------------------------
 
 void terminate(int status) {

@@ -94,6 +94,9 @@ std::string dataPath(const char* dosPath);
 std::string userPath(const char* dosPath);
 // The data directory in use.
 const std::string& dataDirectory();
+// Called after a learner's file was written and closed, so a backend can keep it (the browser
+// copies it to its storage).
+void userFileSaved();
 
 // ---- Process -------------------------------------------------------------------------------
 

@@ -14,6 +14,7 @@
 #include "app/app.h"
 #include "app/testi.h"
 #include "board/board.h"
+#include "board/pick.h"
 #include "gfx/gfx.h"
 #include "input/mouse.h"
 #include "platform/headless/headless.h"
@@ -105,6 +106,7 @@ class Input : public testing::Test {
         }
         Sq_Hot = OldSq_Hot = mouse ? 70 : 0;
         Lang = 1;
+        QuitRequest = AskToQuit;
         MenuReq = 0;
     }
     void SetUp() override { start(true); }

@@ -4,7 +4,7 @@
 set -u
 cd "$1" || exit 2
 dirs=()
-for d in gfx textvga input board app lessons engine play; do [ -d "$d" ] && dirs+=("$d"); done
+for d in gfx textvga base input board app lessons engine play; do [ -d "$d" ] && dirs+=("$d"); done
 [ ${#dirs[@]} -eq 0 ] && exit 0
 hits=$(grep -rnE '#include *[<"]SDL|std::chrono|(^|[^A-Za-z0-9_.>])(time|rand|srand|exit)\(' \
   --include='*.cpp' --include='*.h' "${dirs[@]}")

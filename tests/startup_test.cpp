@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/menu.h"
 #include "app/testi.h"
+#include "board/pick.h"
 #include "input/input.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/testi.h"
+#include "board/pick.h"
 #include "gfx/gfx.h"
 #include "input/input.h"
 #include "input/mouse.h"
@@ -18,6 +19,7 @@ void startUp(bool mouse) {
     if (StartMouse() == -1) Sq_Hot = OldSq_Hot = 0;
     else Sq_Hot = OldSq_Hot = 70;
     Lang = 1;
+    QuitRequest = AskToQuit;
     prcolare = 102;
     prcolbke = 105;
 }

@@ -1,0 +1,72 @@
+// The page around the program: the canvas it draws on, the queue of keyboard and mouse events
+// it reads, the saved game kept in the browser's storage, and the status it ends with.
+(function () {
+  const canvas = document.getElementById("screen");
+  const context = canvas.getContext("2d");
+  const image = context.createImageData(320, 200);
+  const status = document.getElementById("status");
+  const events = [];
+
+  // Keys the program reads, whose browser action (help, reload, scrolling, going back) must
+  // not happen while it runs.
+  const programKeys = new Set(["Enter", "Backspace", "Escape", "ArrowUp", "ArrowDown", "ArrowLeft",
+    "ArrowRight", "Insert", "Delete", "End", "Home", "PageUp", "PageDown", "Tab", " ",
+    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10"]);
+
+  function pixel(e) {
+    const r = canvas.getBoundingClientRect();
+    const x = Math.floor((e.clientX - r.left) * 320 / r.width);
+    const y = Math.floor((e.clientY - r.top) * 200 / r.height);
+    return [Math.min(319, Math.max(0, x)), Math.min(199, Math.max(0, y))];
+  }
+
+  document.addEventListener("keydown", (e) => {
+    if (e.metaKey) return;
+    const printable = e.key.length === 1 && !e.ctrlKey;
+    if (programKeys.has(e.key) || printable || (e.altKey && e.key.toLowerCase() === "m"))
+      e.preventDefault();
+    events.push([1, e.ctrlKey ? 1 : 0, e.altKey ? 1 : 0, 0, 0, e.key]);
+  });
+  canvas.addEventListener("mousemove", (e) => events.push([2, ...pixel(e), 0, 0]));
+  canvas.addEventListener("mousedown", (e) => {
+    canvas.focus();
+    if (e.button === 0 || e.button === 2) events.push([3, ...pixel(e), e.button === 2 ? 1 : 0, 1]);
+    e.preventDefault();
+  });
+  canvas.addEventListener("mouseup", (e) => {
+    if (e.button === 0 || e.button === 2) events.push([3, ...pixel(e), e.button === 2 ? 1 : 0, 0]);
+  });
+  canvas.addEventListener("contextmenu", (e) => e.preventDefault());
+
+  window.Module = {
+    canvas: canvas,
+    veldaroEvents: events,
+    veldaroShow(rgba) {
+      image.data.set(rgba);
+      context.putImageData(image, 0, 0);
+      if (!window.veldaroFirstPicture) window.veldaroFirstPicture = performance.now();
+      window.veldaroPictures = (window.veldaroPictures || 0) + 1;
+    },
+    veldaroEnded(code) {
+      window.veldaroStatus = code;
+      status.textContent = "Veldaro ended with status " + code + ". Reload the page to start again.";
+    },
+    // The saved game lives in /save, kept in the browser's IndexedDB across reloads.
+    veldaroSyncFiles() {
+      FS.syncfs(false, (err) => { if (err) console.warn("Veldaro: the saved game was not kept", err); });
+    },
+    preRun: [function () {
+      ENV.VELDARO_DATA = "/data";
+      FS.mkdir("/save");
+      FS.mount(IDBFS, {}, "/save");
+      addRunDependency("save");
+      FS.syncfs(true, (err) => {
+        if (err) console.warn("Veldaro: no saved game could be read", err);
+        FS.chdir("/save");
+        removeRunDependency("save");
+      });
+    }],
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+  };
+})();
