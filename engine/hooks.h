@@ -20,10 +20,6 @@ struct TimeOfDay {
     uint16_t hundredth;
 };
 
-// Comments of the comment line, by their cause numbers of the game-end test.
-constexpr int commentload = 8;  // "Load game"
-constexpr int commentsave = 9;  // "Save game"
-
 struct EngineHooks {
     // Reads the player's next action on the play screen and answers its action code: 120 a move
     // picked with two squares (its four characters "E2E4" and a terminating zero then in move,
