@@ -1,6 +1,7 @@
 // The play loop.
 #include "play/playloop.h"
 
+#include "board/board.h"
 #include "engine/board.h"
 #include "engine/evalu.h"
 #include "engine/hooks.h"
@@ -275,11 +276,16 @@ uint8_t MainPlay(uint8_t level, int16_t colour, int16_t notturned, const int8_t*
     tabOutput = output;
     engine::exercise = exercise;
     PlayHooks();
+    // Scripted clicks by square name follow the board while it may be turned.
+    ShownSquareCentre = [](int16_t square, int16_t& x, int16_t& y) {
+        SquareCentre(PlaySquare(turned, square), x, y);
+    };
     if (newgame) {
         initplay(level);
         boardLoad(colour, notturned, position);
     }
     ClearPrints();
+    colortoplay(player);
     printboard();
     control = 0;
     do {
@@ -299,5 +305,6 @@ uint8_t MainPlay(uint8_t level, int16_t colour, int16_t notturned, const int8_t*
         }
         colortoplay(player);
     } while (control != 3);
+    ShownSquareCentre = SquareCentre;
     return endCause;
 }

@@ -383,6 +383,23 @@ TEST_F(PlayLoop, SaveAndLoadThroughTheFunctionKeys) {
     EXPECT_EQ(shownBoard(), engineBoard());
 }
 
+TEST_F(PlayLoop, ClicksBySquareNameFollowTheTurnedBoard) {
+    turned = 1;
+    hl::wait(1000);
+    hl::checkpoint([] {
+        int16_t x, y, ex, ey;
+        ShownSquareCentre(NameToSquare("H8"), x, y);
+        SquareCentre(0, ex, ey);
+        EXPECT_EQ(std::pair(x, y), std::pair(ex, ey)) << "h8 is at the display's a1 corner";
+    });
+    leave();
+    freePlay();
+    int16_t x, y, ex, ey;
+    ShownSquareCentre(NameToSquare("H8"), x, y);
+    SquareCentre(NameToSquare("H8"), ex, ey);
+    EXPECT_EQ(std::pair(x, y), std::pair(ex, ey)) << "the lesson board's own geometry again";
+}
+
 // ---- A whole game --------------------------------------------------------------------------
 
 // The learner of the whole game: a legal move of the position the engine leaves, chosen by a
