@@ -715,6 +715,10 @@ TEST_F(Play, MoveListFromTheFirstMoveToBlacksLongCastling) {
     EXPECT_EQ(lastAt(69, y6), "000 ");
     EXPECT_EQ(lastAt(34, y5), "D1D2");
     EXPECT_EQ(lastAt(9, lineY(13)), "Level  2");
+    // Entries beyond the history's end read as empty moves.
+    hl::clearDrawnTexts();
+    printmove(5, e::minply);
+    EXPECT_EQ(lastAt(34, y5), "    ");
 }
 
 TEST_F(Play, ItemsGoOnlyOnTheirLines) {
