@@ -12,6 +12,7 @@
 #include "engine/search.h"
 #include "engine/small.h"
 #include "engine/timelib.h"
+#include "input/mouse.h"
 #include "play/playhin.h"
 #include "play/talk.h"
 
@@ -191,6 +192,7 @@ void findhintmove() {
         analysis = 1;
         opan = 0;
         findmove(1);
+        StopMs();
     }
     depth = -1;
     hintline[0] = mainline[0];
@@ -213,6 +215,7 @@ void engineturn() {
                     findopeningmove();
                 else
                     findmove(maxlevel);
+                StopMs();
                 depth = -1;
                 movecontrol = 1;
                 break;
@@ -248,6 +251,7 @@ void engineturn() {
                 adjustmoves();
                 depth = 0;
                 findmove(maxlevel);
+                StopMs();
                 depth = -1;
                 opan = 0;
                 if (analysis) {

@@ -265,16 +265,19 @@ int thinkingSteps = 0, readingSteps = 0;
 long shownSecond = -1;
 int pointerX = -1, pointerY = -1;
 
-// The pointer drawn where the mouse now is, when it has moved (a click meanwhile is dropped).
+// The pointer stays on the screen while the engine thinks, and follows the mouse when it moves
+// (a click meanwhile is dropped). Whoever draws next takes it off first (StopMs).
 void followPointer() {
     if (MousePresent == -1) return;
     int x, y, buttons;
     platform::mouseStatus(x, y, buttons);
-    if (x == pointerX && y == pointerY) return;
-    pointerX = x;
-    pointerY = y;
-    int16_t status, presses, hx, hy;
-    GetMousePress(0, status, presses, hx, hy);
+    if (x != pointerX || y != pointerY) {
+        pointerX = x;
+        pointerY = y;
+        int16_t status, presses, hx, hy;
+        GetMousePress(0, status, presses, hx, hy);
+    }
+    ActMs();
 }
 
 // The running game clock, shown again when its whole second changes.
@@ -285,8 +288,9 @@ void tickClock() {
     const long second = static_cast<long>(now.time);
     if (second == shownSecond) return;
     shownSecond = second;
+    StopMs();
     printtime(runcolor, now.time);
-    platform::delayMs(1);  // lets the screen show it
+    ActMs();
 }
 
 }  // namespace
@@ -296,7 +300,9 @@ bool ThinkingStopKey() {
     thinkingSteps = 0;
     followPointer();
     tickClock();
-    return StopKey() != 0;
+    if (!StopKey()) return false;
+    StopMs();
+    return true;
 }
 
 void PlayHooks() {

@@ -54,7 +54,8 @@ int16_t AskPromotePawn();
 // its speed and the learner still sees an answer within a few milliseconds: the space bar
 // while the engine thinks on its own time (ThinkingStopKey, which also lets the pointer follow
 // the mouse and the running clock tick), a step of the learner's action while it thinks on
-// the learner's time.
+// the learner's time. The pointer is left on the screen while the engine thinks: the play loop
+// takes it off when the search is over.
 constexpr int kPollSteps = 1024;
 bool ThinkingStopKey();
 
