@@ -7,12 +7,7 @@ data=$2
 out=${VELDARO_SMOKE_OUT:-$(mktemp -d)}
 mkdir -p "$out"
 . "$(dirname "$0")/xvfb_lib.sh"
-for tool in Xvfb xdotool import convert xdpyinfo; do
-  command -v $tool >/dev/null || { echo "missing $tool"; exit 1; }
-done
-xvfb_start || exit 1
-trap xvfb_stop EXIT
-fail() { echo "FAIL: $*"; [ -n "${pid:-}" ] && kill $pid 2>/dev/null; exit 1; }
+window_script_start
 
 # Clicks the picture point (x, y): the window shows the picture scaled by a whole number, each
 # picture row 1.2 times as high as a column is wide.
