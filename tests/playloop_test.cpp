@@ -125,6 +125,11 @@ class PlayLoop : public testsupport::Shell {
         hl::extended(scan);
     }
     static void leave() { later(key::AltM); }
+    // A lesson run from the menu: it loads its picture file itself and the menu frees it after.
+    static void visit(void (*lesson)()) {
+        NUMyLoadGraph();
+        lesson();
+    }
     static uint8_t freePlay(uint8_t level = 2, int16_t newgame = 1) {
         return MainPlay(level, 0, 1, L13Pos, newgame, kAllEnabled, L13Output, 0);
     }
@@ -256,7 +261,7 @@ TEST_F(PlayLoop, MoveAfterTakeBacksDiscardsTheRest) {
 TEST_F(PlayLoop, LessonThirteenResumesUntilALessonTwelveGame) {
     move("E2", "E4");
     leave();
-    L13a();
+    visit(L13a);
     EXPECT_EQ(NewGame, 0);
     ASSERT_EQ(e::moveno, 2);
     const auto game = enginetest::snapshot();
@@ -266,7 +271,7 @@ TEST_F(PlayLoop, LessonThirteenResumesUntilALessonTwelveGame) {
     // Back from the menu: the same game, the same list.
     hl::clearDrawnTexts();
     later(key::AltM, 3000);
-    L13a();
+    visit(L13a);
     EXPECT_EQ(enginetest::snapshot(), game);
     EXPECT_EQ(moveList(), list);
     EXPECT_EQ(shownBoard(), engineBoard());
@@ -278,7 +283,7 @@ TEST_F(PlayLoop, LessonThirteenResumesUntilALessonTwelveGame) {
     EXPECT_EQ(Less12, 0);
     MenuReq = 0;
     later(key::AltM, 3000);
-    L13a();
+    visit(L13a);
     EXPECT_EQ(e::moveno, 0);
     std::vector<int16_t> start(InitPos, InitPos + 64);
     EXPECT_EQ(shownBoard(), start);
@@ -349,7 +354,7 @@ TEST_F(PlayLoop, RightArrowLeavesTwelveAForTwelveB) {
         EXPECT_EQ(e::board[enginetest::sq("b5")].piece, e::rook) << "12b's position";
     });
     later(key::AltM, 2000);
-    L12();
+    visit(L12);
     EXPECT_EQ(Less12, 0);
     EXPECT_EQ(MenuR(), 1);
 }
