@@ -411,6 +411,29 @@ TEST_F(PlayLoop, ClicksBySquareNameFollowTheTurnedBoard) {
     EXPECT_EQ(std::pair(x, y), std::pair(ex, ey)) << "the lesson board's own geometry again";
 }
 
+TEST_F(PlayLoop, PresentationsEndInTheirMates) {
+    struct Case {
+        void (*present)();
+        int pages;
+        std::vector<std::pair<const char*, int16_t>> finalBoard;
+    } cases[] = {
+        {PresentL12,
+         9,
+         {{"C4", kWhiteKing}, {"G8", kWhiteRook}, {"H7", kWhiteRook}, {"H5", kBlackKing}}},
+        {PresentL12b, 17, {{"F2", kWhiteKing}, {"H8", kWhiteRook}, {"H2", kBlackKing}}},
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < c.pages; ++i) later(key::CtrlEnter, 8000);
+        c.present();
+        int pieces = 0;
+        for (int16_t s = 0; s < 64; ++s) pieces += IsPiece(s) != kNoPiece;
+        EXPECT_EQ(pieces, static_cast<int>(c.finalBoard.size()));
+        for (auto [square, piece] : c.finalBoard)
+            EXPECT_EQ(IsPiece(NameToSquare(square)), piece) << square;
+        EXPECT_TRUE(hl::scriptDone());
+    }
+}
+
 // ---- A whole game --------------------------------------------------------------------------
 
 // The learner of the whole game: a legal move of the position the engine leaves, chosen by a
