@@ -135,19 +135,17 @@ int16_t PresEx(const char* title);
 void WrTesto1(const char* title);
 void WrTesto2(const char* title);
 
-// ---- The lesson frame ------------------------------------------------------------------------
-
-// The lesson screen under a black palette: the board picture file loaded (a failure ends the
-// program), its picture 1 drawn, panel and board empty. The lesson writes its title lines, then
-// fades in with LessonFadeIn.
-void LessonScreen();
-void LessonFadeIn();
+// The lesson screen faded in with a lesson's title from panel line 3 and its subtitle from line
+// 5 in the title colour, on an empty board; a third title line, when given, goes on line 6.
+// Ends the program if the screen's picture file cannot be loaded.
+void TitleScreen(const char* title, const char* subtitle, const char* line6 = nullptr);
+// After the pause that ended with code: the presentation, shown again for as long as the learner
+// answers the closing question with the left arrow; none at all when the pause ended with the
+// right arrow. False as soon as the menu was asked for.
+bool Presentation(int16_t code, void (*show)());
 // The continue pause of a presentation: true when it must stop there (the right arrow, or the
 // menu request).
 bool PresentationStops();
-// After the title: waits, then shows the presentation again for as long as the learner asks
-// (the right arrow at the title skips it). False when the menu was requested.
-bool PresentationLoop(void (*presentation)());
 
 // ---- Makers: one attempt at an exercise ----------------------------------------------------
 
