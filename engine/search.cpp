@@ -59,12 +59,9 @@ bool searchpromote(SearchRec& r, int newsquare, int oldsquare, int16_t content) 
     return false;
 }
 
-// The captures of the opponent's piece on the square: pawns from the lower file first, then the
-// officers from the highest index down.
-bool capmovesto(SearchRec& r, int square) {
-    if (square < 0 || !onboard(square)) return false;
-    const int16_t content = board[square].piece;
-    if (content == empty || content == king || board[square].color != opponent) return false;
+// The captures of the opponent's piece (content, not the king) on the square: pawns from the
+// lower file first, then the officers from the highest index down.
+bool capturesof(SearchRec& r, int square, int16_t content) {
     const int forward = pawndir[player];
     for (int side = -1; side <= 1; side += 2) {
         const int from = square - forward + side;
@@ -81,6 +78,14 @@ bool capmovesto(SearchRec& r, int square) {
             return true;
     }
     return false;
+}
+
+// The captures of whatever stands on the square, when it is a piece of the opponent.
+bool capmovesto(SearchRec& r, int square) {
+    if (square < 0 || !onboard(square)) return false;
+    const int16_t content = board[square].piece;
+    if (content == empty || content == king || board[square].color != opponent) return false;
+    return capturesof(r, square, content);
 }
 
 // The quiet moves of player's piece on the square, in the order of the move generator.
@@ -182,7 +187,7 @@ void searchmovgen(SearchRec& r) {
     for (int i = 1; i <= pawnno[opponent]; ++i) {
         const PieceEntry p = piecetab[opponent][i];
         if (p.ipiece == empty || p.isquare == prev.newsquare) continue;
-        if (capmovesto(r, p.isquare)) return;
+        if (capturesof(r, p.isquare, p.ipiece)) return;
     }
     if (r.capturesearch) {
         // A pawn about to promote keeps running.
