@@ -14,6 +14,7 @@ const int8_t castmove[2][2][2] = {{{2, 4}, {6, 4}}, {{114, 116}, {118, 116}}};
 const uint8_t bittab[7] = {0, 1, 2, 4, 8, 16, 32};
 
 AttackEntry attacktab[239];
+SquareSet reachtab[7][boardsize];
 MoveRec buffer[maxmoves + 1];
 uint16_t bufcount = 0;
 uint16_t bufpnt = 0;
@@ -35,6 +36,15 @@ void calcattacktab() {
         e.pieceset = bittab[knight];
         e.direction = knightdir[k];
     }
+    for (int16_t type = king; type < pawn; ++type)
+        for (int from = 0; from < boardsize; ++from) {
+            SquareSet& reach = reachtab[type][from];
+            reach = SquareSet{{0, 0}};
+            if (!onboard(from)) continue;
+            for (int to = 0; to < boardsize; ++to)
+                if (onboard(to) && (attackentry(to - from).pieceset & bittab[type]) != 0)
+                    reach.half[to >> 6] |= uint64_t{1} << (to & 63);
+        }
 }
 
 int attacks(int16_t color, int square) {

@@ -72,8 +72,9 @@ bool capturesof(SearchRec& r, int square, int16_t content) {
             return true;
         }
     }
+    if (!r.officerreach.has(square)) return false;
     for (int j = 0; j < r.officercount; ++j) {
-        const Officer o = r.officers[j];
+        const Officer& o = r.officers[j];
         if (officerattacks(o, square) && trymove(r, square, o.square, 0, o.type, content))
             return true;
     }
@@ -160,7 +161,7 @@ void searchmovgen(SearchRec& r) {
     r.movep = &plymove(depth);
     r.prevmove = &plymove(depth - 1);
     const MoveRec prev = *r.prevmove;
-    r.officercount = static_cast<int16_t>(listofficers(player, r.officers));
+    r.officercount = static_cast<int16_t>(listofficers(player, r.officers, r.officerreach));
 
     r.searchstate = 0;
     if (r.bestline[depth].movpiece != empty) {

@@ -42,6 +42,7 @@ struct SearchRec {
     int16_t searchstate;       // 0 the line's move, 1 recapture, 2 killers, 3 the rest
     Officer officers[piecetabsize];  // player's officers at this node, for the capture states
     int16_t officercount;
+    SquareSet officerreach;  // the squares they reach on an empty board
 };
 
 constexpr int16_t widewindow = 32512;  // the widest window bound
