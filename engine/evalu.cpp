@@ -62,7 +62,8 @@ int bitcount(uint8_t bits) {
     // A table: the search counts the pawn files of both sides at every pawn capture.
     static constexpr auto counts = [] {
         std::array<uint8_t, 256> table{};
-        for (int b = 0; b < 256; ++b) table[b] = static_cast<uint8_t>(std::popcount(static_cast<unsigned>(b)));
+        for (int b = 0; b < 256; ++b)
+            table[b] = static_cast<uint8_t>(std::popcount(static_cast<unsigned>(b)));
         return table;
     }();
     return counts[bits];

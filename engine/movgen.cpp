@@ -59,9 +59,9 @@ int attacks(int16_t color, int square) {
         const AttackEntry& e = row[-p.isquare];
         if ((e.pieceset & bittab[p.ipiece]) == 0) continue;
         if (p.ipiece == king || p.ipiece == knight) return 1;
-        int s = p.isquare + e.direction;
-        while (s != square && board[s].piece == empty) s += e.direction;
-        if (s == square) return 1;
+        int on = p.isquare + e.direction;
+        while (on != square && board[on].piece == empty) on += e.direction;
+        if (on == square) return 1;
     }
     return 0;
 }

@@ -262,7 +262,8 @@ TEST_F(Uci, LinesStayWholeWhileTheProgramKeepsSending) {
     EXPECT_EQ(readyok, static_cast<size_t>(rounds * asks));
     ASSERT_EQ(best.size(), static_cast<size_t>(rounds));
     for (int round = 0; round < rounds; ++round)
-        EXPECT_TRUE(contains(legal[round], best[round])) << "round " << round << ": " << best[round];
+        EXPECT_TRUE(contains(legal[round], best[round]))
+            << "round " << round << ": " << best[round];
 }
 
 // A fallen flag (a clock at or below zero) plays after the first iteration.
@@ -280,7 +281,8 @@ TEST_F(Uci, ClockAtOrBelowZeroMovesAtOnce) {
 // The input ends during go infinite (the chess program has gone): the engine plays its move and
 // the session ends, as after stop and quit.
 TEST_F(Uci, EndOfInputStopsAndQuits) {
-    for (const char* script : {"position startpos\ngo infinite\n", "position startpos\ngo depth 20\n"}) {
+    for (const char* script :
+         {"position startpos\ngo infinite\n", "position startpos\ngo depth 20\n"}) {
         std::promise<std::string> done;
         std::future<std::string> result = done.get_future();
         std::thread([&done, script] { done.set_value(run(script)); }).detach();
