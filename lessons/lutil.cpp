@@ -1,6 +1,7 @@
 // The exercise framework: makers, runners, scores and the standard exercise texts.
 #include "lessons/lutil.h"
 
+#include "app/app.h"
 #include "app/panel.h"
 #include "app/testi.h"
 #include "board/board.h"
@@ -8,6 +9,8 @@
 #include "board/pick.h"
 #include "gfx/gfx.h"
 #include "input/input.h"
+#include "input/mouse.h"
+#include "lessons/testi_shared.h"
 #include "platform/platform.h"
 #include "textvga/textvga.h"
 
@@ -43,24 +46,20 @@ int16_t firstSolution(const ExRec& ex) {
 
 enum class Kind { R, Rx, R6, R8 };
 
-struct Runner {
+class Runner : public SeriesRunner {
+  public:
+    Runner(Kind kind, ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent,
+           int16_t count)
+        : SeriesRunner(series, won, lost, percent, count), kind(kind) {}
+
     Kind kind;
-    ExSerItem* series;
-    int16_t& won;
-    int16_t& lost;
-    int16_t& percent;
-    int16_t count;
     const char* title = nullptr;              // ExerR: the lesson title
     const ExSerItem* help = nullptr;          // ExerR, ExerRx: the help example
     const LangText* const* titles = nullptr;  // ExerRx, ExerR6
     const LangText* const* helps = nullptr;   // ExerR6, ExerR8
 
-    void score(int16_t i) {
-        ScoreUtil(won, lost, percent);
-        WriteScore(series[i].points, won, percent);
-    }
-
-    int16_t make(int16_t i) {
+  private:
+    int16_t make(int16_t i) override {
         switch (kind) {
             case Kind::R:
                 return MakeExL2(&series[i]);
@@ -79,7 +78,7 @@ struct Runner {
         return *static_cast<const ExRec*>(series[i].ex);
     }
 
-    void heading(int16_t i) {
+    void heading(int16_t i) override {
         switch (kind) {
             case Kind::R:
                 if (i < count / 2)
@@ -103,7 +102,7 @@ struct Runner {
         }
     }
 
-    void right(int16_t i) {
+    void right(int16_t i) override {
         const ExRec& ex = rec(i);
         switch (kind) {
             case Kind::R:
@@ -135,7 +134,7 @@ struct Runner {
         }
     }
 
-    void showHelp(int16_t i) {
+    void showHelp(int16_t i) override {
         switch (kind) {
             case Kind::R:
                 HelpL2(help, title);
@@ -175,7 +174,7 @@ struct Runner {
         score(i);
     }
 
-    void showAnswer(int16_t i) {
+    void showAnswer(int16_t i) override {
         const ExRec& ex = rec(i);
         SaveBoard();
         SaveTable();
@@ -204,53 +203,6 @@ struct Runner {
         RestoreTable();
         ScoreShown(series[i].points, lost);
         score(i);
-    }
-
-    int16_t run() {
-        int16_t i = 0;
-        for (;;) {
-            DelLine(9);
-            if (MenuR()) return result::Menu;
-            i = SelNumR(series, i, count);
-            if (i == -1) return -1;
-            heading(i);
-            WriteExXdiY(static_cast<int16_t>(i + 1), count);
-            score(i);
-            bool next = false;
-            while (!next) {
-                int16_t r = make(i);
-                switch (r) {
-                    case result::Ok:
-                        right(i);
-                        next = true;
-                        break;
-                    case result::Wrong:
-                        RispWrong();
-                        ScoreWrong(series[i].points, lost);
-                        score(i);
-                        Riprova();
-                        break;
-                    case result::Back:
-                    case result::Forward:
-                        StepExercise(r, series, i);
-                        next = true;
-                        break;
-                    case result::Help:
-                        showHelp(i);
-                        // A menu request made at the help's pause is not lost to the next
-                        // square pick, which reads the keyboard afresh.
-                        if (MenuR()) return result::Menu;
-                        break;
-                    case result::Answer:
-                        showAnswer(i);
-                        if (MenuR()) return result::Menu;
-                        break;
-                    default:
-                        if (MenuR()) return result::Menu;
-                        break;
-                }
-            }
-        }
     }
 };
 
@@ -288,6 +240,20 @@ void ScoreShown(int16_t& points, int16_t& lost) {
 }
 
 // ---- Services ------------------------------------------------------------------------------
+
+void WriteGrade(int16_t percent) {
+    if (percent > 80) {
+        _WrTitle(3, tb2202f[Lang]);
+    } else if (percent > 60) {
+        _WrTitle(3, tb2201f[Lang]);
+    } else if (percent > 30) {
+        _WrTitle(1, tb2200f[Lang]);
+        _MyTxt(2, tb2203f[Lang]);
+    } else {
+        _MyTxt(1, tb2203f[Lang]);
+    }
+    MyRefTable();
+}
 
 int16_t _TestInSol(int16_t square, const SquareName* sol, int16_t nSol) {
     for (int16_t k = 0; k < nSol; ++k)
@@ -327,6 +293,36 @@ int16_t PresEx(const char* title) {
     return getContinueSosp();
 }
 
+void TitleScreen(const char* title, const char* subtitle, const char* line6) {
+    MSi = 20;
+    LoadGraphOrExit(".\\spr\\_board.spr");
+    NBlackPalette();
+    NFillWind(0, 0, 319, 199, 0);
+    NPlotBlob(0, 0, 1);
+    _ClearBoard();
+    _ClearTable();
+    settextcolorvga(1, 1, 0);
+    _MyTxt(3, title);
+    _MyTxt(5, subtitle);
+    if (line6) _WrTxt(6, line6);
+    settextcolorvga(1, 0, 0);
+    present();
+    NFadePaletteIn(0, 255, 6);
+    NSetPalette();
+}
+
+bool Presentation(int16_t code, void (*show)()) {
+    if (MenuR()) return false;
+    if (code == result::Forward) return true;
+    do {
+        if (MenuR()) return false;
+        show();
+        ClearBoard();
+        if (MenuR()) return false;
+    } while (OkContinue() != result::Forward);
+    return !MenuR();
+}
+
 namespace {
 void wrTesto(const char* title, const LangText& instruction) {
     _ClearTable();
@@ -341,6 +337,10 @@ void WrTesto1(const char* title) {
 }
 void WrTesto2(const char* title) {
     wrTesto(title, tu0003);
+}
+
+bool PresentationStops() {
+    return getContinueSosp() == result::Forward || MenuR();
 }
 
 // ---- Makers --------------------------------------------------------------------------------
@@ -453,9 +453,61 @@ int16_t MakeExL9(ExSerItem* entry) {
 
 // ---- Runners -------------------------------------------------------------------------------
 
+void SeriesRunner::score(int16_t i) {
+    ScoreUtil(won, lost, percent);
+    WriteScore(series[i].points, won, percent);
+}
+
+int16_t SeriesRunner::run() {
+    int16_t i = 0;
+    for (;;) {
+        DelLine(9);
+        if (MenuR()) return result::Menu;
+        i = SelNumR(series, i, count);
+        if (i == -1) return -1;
+        heading(i);
+        WriteExXdiY(static_cast<int16_t>(i + 1), count);
+        score(i);
+        bool next = false;
+        while (!next) {
+            int16_t r = make(i);
+            switch (r) {
+                case result::Ok:
+                    right(i);
+                    next = true;
+                    break;
+                case result::Wrong:
+                    RispWrong();
+                    ScoreWrong(series[i].points, lost);
+                    score(i);
+                    Riprova();
+                    break;
+                case result::Back:
+                case result::Forward:
+                    StepExercise(r, series, i);
+                    next = true;
+                    break;
+                case result::Help:
+                    showHelp(i);
+                    // A menu request made at the help's pause is not lost to the next
+                    // square pick, which reads the keyboard afresh.
+                    if (MenuR()) return result::Menu;
+                    break;
+                case result::Answer:
+                    showAnswer(i);
+                    if (MenuR()) return result::Menu;
+                    break;
+                default:
+                    if (MenuR()) return result::Menu;
+                    break;
+            }
+        }
+    }
+}
+
 int16_t ExerR(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, const char* title,
               const ExSerItem* help, int16_t count) {
-    Runner r{Kind::R, series, won, lost, percent, count};
+    Runner r(Kind::R, series, won, lost, percent, count);
     r.title = title;
     r.help = help;
     return r.run();
@@ -463,7 +515,7 @@ int16_t ExerR(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, 
 
 int16_t ExerRx(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
                const ExSerItem* help, const LangText* const* titles) {
-    Runner r{Kind::Rx, series, won, lost, percent, count};
+    Runner r(Kind::Rx, series, won, lost, percent, count);
     r.help = help;
     r.titles = titles;
     return r.run();
@@ -471,7 +523,7 @@ int16_t ExerRx(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent,
 
 int16_t ExerR6(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
                const LangText* const* titles, const LangText* const* helps) {
-    Runner r{Kind::R6, series, won, lost, percent, count};
+    Runner r(Kind::R6, series, won, lost, percent, count);
     r.titles = titles;
     r.helps = helps;
     return r.run();
@@ -479,7 +531,7 @@ int16_t ExerR6(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent,
 
 int16_t ExerR8(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
                const LangText* const* helps) {
-    Runner r{Kind::R8, series, won, lost, percent, count};
+    Runner r(Kind::R8, series, won, lost, percent, count);
     r.helps = helps;
     return r.run();
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "app/testi.h"
 #include "board/pick.h"  // the square and move picks the makers read
@@ -84,6 +85,25 @@ void StepExercise(int16_t arrow, const Entry* series, int16_t& i) {
     while (i >= 0 && series[i].points == 0);
 }
 
+// One series of a lesson for the entry guard: its entries and their count.
+template <typename Entry>
+struct SeriesOf {
+    const Entry* entries;
+    int16_t count;
+};
+
+// The guard a lesson runs as it is entered. Only the lesson's closing score resets it, so when
+// no exercise of any of its series is open, that closing was lost to a menu request (asked for
+// during the last "RIGHT !"), and the lesson would show its title and offer nothing for the
+// rest of the run: its own reset then starts it afresh. 1 when it reset, else 0.
+template <typename Entry>
+int16_t FreshIfFinished(std::initializer_list<SeriesOf<Entry>> series, void (*reset)()) {
+    for (const SeriesOf<Entry>& s : series)
+        if (SelOpen(s.entries, 0, s.count) != -1) return 0;
+    reset();
+    return 1;
+}
+
 int16_t SelNumR(const ExSerItem* series, int16_t start, int16_t count);
 int16_t SelNumRx(const ExSerItem* series, int16_t start, int16_t count);
 
@@ -98,6 +118,10 @@ void ScoreShown(int16_t& points, int16_t& lost);  // lost += p, p = 0
 
 // ---- Services ------------------------------------------------------------------------------
 
+// The grade of a final percentage on the panel: above 80 "OUTSTANDING!", above 60 "EXCELLENT"
+// (both on line 3), above 30 "FAIR" and the advice to review the lesson, else the advice alone.
+void WriteGrade(int16_t percent);
+
 // 1 when the square is one of the named squares.
 int16_t _TestInSol(int16_t square, const SquareName* sol, int16_t nSol);
 // Draws every piece of a placement list into the buffer.
@@ -110,6 +134,18 @@ int16_t PresEx(const char* title);
 // The heading of a marking exercise: the title, then the instruction (without or with captures).
 void WrTesto1(const char* title);
 void WrTesto2(const char* title);
+
+// The lesson screen faded in with a lesson's title from panel line 3 and its subtitle from line
+// 5 in the title colour, on an empty board; a third title line, when given, goes on line 6.
+// Ends the program if the screen's picture file cannot be loaded.
+void TitleScreen(const char* title, const char* subtitle, const char* line6 = nullptr);
+// After the pause that ended with code: the presentation, shown again for as long as the learner
+// answers the closing question with the left arrow; none at all when the pause ended with the
+// right arrow. False as soon as the menu was asked for.
+bool Presentation(int16_t code, void (*show)());
+// The continue pause of a presentation: true when it must stop there (the right arrow, or the
+// menu request).
+bool PresentationStops();
 
 // ---- Makers: one attempt at an exercise ----------------------------------------------------
 
@@ -126,6 +162,34 @@ int16_t MakeExL9(ExSerItem* entry);
 // ---- Runners: a whole series ---------------------------------------------------------------
 // Each returns -1 when no open exercise is left, or 110 as soon as the menu was asked for;
 // points, found squares and counters then stay as they are.
+
+// The walk every runner takes through a series: the next open exercise, its heading, counter
+// and score, then its maker again and again until it is solved or left, with the verdicts,
+// scores and arrows the same for all. A runner supplies the steps that differ between kinds.
+class SeriesRunner {
+  public:
+    SeriesRunner(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count)
+        : series(series), won(won), lost(lost), percent(percent), count(count) {}
+    virtual ~SeriesRunner() = default;
+    int16_t run();
+
+  protected:
+    virtual void heading(int16_t i) = 0;
+    virtual int16_t make(int16_t i) = 0;
+    // A right answer: at least RispOk and ScoreRight.
+    virtual void right(int16_t i) = 0;
+    // The help and answer icons, with what each costs.
+    virtual void showHelp(int16_t i) = 0;
+    virtual void showAnswer(int16_t i) = 0;
+    // Recomputes the percentage and writes the score lines for entry i.
+    void score(int16_t i);
+
+    ExSerItem* series;
+    int16_t& won;
+    int16_t& lost;
+    int16_t& percent;
+    int16_t count;
+};
 
 // Marking exercises; help shows the help entry's example and costs nothing.
 int16_t ExerR(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, const char* title,

@@ -123,15 +123,6 @@ const LangText tb2012f = {{"Pedone", "Pawn", "Pion", "Bauer", "Peon"}};
 const LangText tb2013f = {{"Cavallo", "Knight", "Cavalier", "Springer", "Caballo"}};
 const LangText tb2014f = {{"La Torre", "The Rook", "La Tour", "Der Turm", "La Torre"}};
 const LangText tb2015f = {{"Alfiere", "Bishop", "Fou", "Laeufer", "Alfil"}};
-const LangText tb2200f = {{"DISCRETO", "FAIR", "PASSABLE", "BEFRIEDIGEND", "REGULAR"}};
-const LangText tb2201f = {{"OTTIMO", "EXCELLENT", "EXCELLENT", "AUSGEZEICHNET", "EXCELENTE"}};
-const LangText tb2202f = {{"ECCEZIONALE!", "OUTSTANDING!", "EXCEPTIONNEL!", "HERVORRAGEND!",
-                           "EXTRAORDINARIO!"}};
-const LangText tb2203f = {{"Ti consigliamo di ripassare la lezione",
-                           "We advise reviewing the lesson",
-                           "Nous te conseillons de revoir la lecon",
-                           "Wir raten dir, die Lektion zu wiederholen",
-                           "Te aconsejamos repasar la leccion"}};
 
 #define T(name) {#name, &name}
 const NamedText L2Texts[] = {
@@ -141,7 +132,7 @@ const NamedText L2Texts[] = {
     T(tb2001kn),   T(tb2003kn),   T(tb2004kn),   T(tb2000w),    T(tb2001w),    T(tb2003w),
     T(tb2004w),    T(tb2005w),    T(tb2006w),    T(tb2007w),    T(tb2000fin),  T(tb2001fin),
     T(tb2002fin),  T(tb2010f),    T(tb2011f),    T(tb2012f),    T(tb2013f),    T(tb2014f),
-    T(tb2015f),    T(tb2200f),    T(tb2201f),    T(tb2202f),    T(tb2203f),
+    T(tb2015f),
 };
 #undef T
 const int L2TextsCount = sizeof L2Texts / sizeof L2Texts[0];

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/testi.h"
+#include "lessons/testi_shared.h"
 
 // Each piece lesson: "LESSON 2.x", the lesson screen's subtitle, the movement title and rule of
 // the presentation. The king lesson has its own name for the title picture and the exercises
@@ -17,10 +18,9 @@ extern const LangText tb2000kn, tb2001kn, tb2003kn, tb2004kn;
 extern const LangText tb2000w, tb2001w, tb2003w, tb2004w, tb2005w, tb2006w, tb2007w;
 
 // Lesson 2h: its title, subtitle and instruction; the exercise titles King, Queen, Pawn, Knight,
-// The Rook, Bishop; the grades FAIR, EXCELLENT, OUTSTANDING! and the advice to review.
+// The Rook, Bishop (the grades are shared: lessons/testi_shared.h).
 extern const LangText tb2000fin, tb2001fin, tb2002fin;
 extern const LangText tb2010f, tb2011f, tb2012f, tb2013f, tb2014f, tb2015f;
-extern const LangText tb2200f, tb2201f, tb2202f, tb2203f;
 
 // Every table above, for checks of the whole collection.
 extern const NamedText L2Texts[];

@@ -1,8 +1,11 @@
 #include "support/learner.h"
 
-#include "board/board.h"
-#include "support/shell.h"
+#include <cstdlib>
+
 #include "app/panel.h"
+#include "board/board.h"
+#include "platform/png.h"
+#include "support/shell.h"
 
 namespace hl = platform::headless;
 namespace key = platform::key;
@@ -18,10 +21,13 @@ std::vector<hl::DrawnText> panelTexts(int first, int last) {
     return out;
 }
 
-bool wrote(const std::string& s) {
+bool wrote(const std::string& s) { return panelCount(s) > 0; }
+
+int panelCount(const std::string& s) {
+    int n = 0;
     for (const auto& t : panelTexts())
-        if (t.text == s) return true;
-    return false;
+        if (t.text == s) ++n;
+    return n;
 }
 
 std::string firstLineOf(const char* text) {
@@ -57,7 +63,15 @@ void okKey() { keyAfter(300, key::CtrlEnter); }
 void helpKey() { keyAfter(300, '?'); }
 void answerKey() { keyAfter(300, '!'); }
 void menuKey() { extendedAfter(300, key::AltM); }
+void leftArrow(unsigned ms) { extendedAfter(ms, key::CtrlLeft); }
 void rightArrow(unsigned ms) { extendedAfter(ms, key::CtrlRight); }
 void verdict() { hl::wait(1700); }
+
+void shot(const std::string& name) {
+    const char* dir = std::getenv("VELDARO_SHOTS");
+    if (!dir) return;
+    const std::string path = std::string(dir) + "/" + name + ".png";
+    hl::checkpoint([path] { platform::captureScreen(path, 2); });
+}
 
 }  // namespace testsupport

@@ -9,9 +9,11 @@
 
 namespace testsupport {
 
-// What was written on the panel's lines first..last (not the measuring, not the clearing).
+// What was written on the panel's lines first..last (blank writes left out).
 std::vector<platform::headless::DrawnText> panelTexts(int first = 1, int last = 13);
 bool wrote(const std::string& s);
+// How many times s was written on the panel.
+int panelCount(const std::string& s);
 // The first line a wrapped text leaves on the panel (drawn and forgotten again).
 std::string firstLineOf(const char* text);
 
@@ -21,12 +23,17 @@ void squares(const std::vector<const char*>& names);
 void keyAfter(unsigned ms, int key);
 void extendedAfter(unsigned ms, int scan);
 void anyKey();
+// Ctrl+Enter (OK), "?" (help), "!" (answer), Alt+M, Ctrl+Left and Ctrl+Right (the arrow icons).
 void okKey();
 void helpKey();
 void answerKey();
 void menuKey();
+void leftArrow(unsigned ms = 300);
 void rightArrow(unsigned ms = 300);
-// The time "RIGHT !" or "WRONG !" blinks.
+// When the environment names a directory in VELDARO_SHOTS, the screen at this point of the
+// script goes there as name.png, for a person to look at.
+void shot(const std::string& name);
+// Long enough for "RIGHT !" or "WRONG !" to finish blinking.
 void verdict();
 
 }  // namespace testsupport

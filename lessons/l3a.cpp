@@ -1,0 +1,187 @@
+// Lesson 3a: capturing.
+#include "lessons/l3a.h"
+
+#include "app/panel.h"
+#include "board/board.h"
+#include "gfx/gfx.h"
+#include "input/input.h"
+#include "lessons/testi_l3.h"
+#include "platform/platform.h"
+#include "textvga/textvga.h"
+
+namespace {
+constexpr int16_t wK = kWhiteKing, wQ = kWhiteQueen, wB = kWhiteBishop, wN = kWhiteKnight,
+                  wR = kWhiteRook, wP = kWhitePawn;
+constexpr int16_t bK = kBlackKing, bQ = kBlackQueen, bB = kBlackBishop, bN = kBlackKnight,
+                  bR = kBlackRook, bP = kBlackPawn;
+}  // namespace
+
+const ExCnfItem E3_1[5] = {{wB, "e3"}, {wN, "g5"}, {bR, "c1"}, {bN, "e7"}, {bP, "b7"}};
+const ExCnfItem E3_2[6] = {{bN, "b3"}, {wQ, "b5"}, {wP, "b4"},
+                           {wR, "d2"}, {wN, "a1"}, {bB, "d4"}};
+const ExCnfItem E3_3[5] = {{bR, "f3"}, {wQ, "a3"}, {wN, "d1"}, {wB, "f7"}, {bK, "f6"}};
+const ExCnfItem E3_4[9] = {{wQ, "d3"}, {wK, "b5"}, {wN, "d7"}, {bR, "d8"}, {bR, "f2"},
+                           {bB, "c2"}, {bN, "a6"}, {bN, "h7"}, {bP, "h3"}};
+const ExCnfItem E3_5[4] = {{bK, "f4"}, {wR, "e3"}, {wP, "h2"}, {bB, "g4"}};
+const ExCnfItem E3_6[7] = {{wN, "g6"}, {wQ, "a4"}, {bQ, "h8"}, {bN, "g7"},
+                           {bB, "e7"}, {bB, "f5"}, {bR, "d5"}};
+const ExCnfItem E3_7[4] = {{wP, "d2"}, {wB, "c3"}, {bN, "d3"}, {bP, "e3"}};
+const ExCnfItem E3_8[8] = {{bB, "e6"}, {wQ, "e5"}, {wB, "f2"}, {wP, "f3"},
+                           {wN, "h1"}, {wR, "g8"}, {bK, "b3"}, {bQ, "h8"}};
+const ExCnfItem E3_9[7] = {{bQ, "h8"}, {wQ, "e5"}, {wB, "f2"}, {wP, "f3"},
+                           {wN, "h1"}, {wR, "g8"}, {bK, "b3"}};
+const ExCnfItem E3_10[6] = {{bP, "f4"}, {wQ, "g3"}, {wB, "g4"},
+                            {wP, "e3"}, {wN, "f3"}, {bN, "e4"}};
+
+const SquareName ES3_1[1] = {"c1"};
+const SquareName ES3_2[2] = {"a1", "d2"};
+const SquareName ES3_3[1] = {"a3"};
+const SquareName ES3_4[3] = {"h3", "h7", "c2"};
+const SquareName ES3_5[1] = {"e3"};
+const SquareName ES3_6[2] = {"h8", "e7"};
+const SquareName ES3_7[1] = {"e3"};
+const SquareName ES3_8[1] = {"g8"};
+const SquareName ES3_9[3] = {"h1", "g8", "e5"};
+const SquareName ES3_10[2] = {"e3", "g3"};
+
+#define REC(n) {{sizeof E3_##n / sizeof E3_##n[0], E3_##n, sizeof ES3_##n / sizeof ES3_##n[0], ES3_##n}, {}}
+ExMarkRec ES3_1B = REC(1), ES3_2B = REC(2), ES3_3B = REC(3), ES3_4B = REC(4), ES3_5B = REC(5),
+          ES3_6B = REC(6), ES3_7B = REC(7), ES3_8B = REC(8), ES3_9B = REC(9), ES3_10B = REC(10);
+#undef REC
+
+ExSerItem ExSer3b[10] = {{&ES3_1B, 2}, {&ES3_2B, 2}, {&ES3_3B, 2}, {&ES3_4B, 2},
+                         {&ES3_5B, 2}, {&ES3_6B, 2}, {&ES3_7B, 2}, {&ES3_8B, 2},
+                         {&ES3_9B, 2}, {&ES3_10B, 2}};
+
+const LangText* const L3aPieces[10] = {&LNPab, &LNPcn, &LNPtn, &LNPdb, &LNPrn,
+                                       &LNPcb, &LNPpb, &LNPan, &LNPdn, &LNPpn};
+
+namespace {
+
+// The movement examples of the piece lessons: the lone piece on d4 and every square it reaches
+// (the pawn: a white pawn on d4 going to d5).
+const ExCnfItem kKingD4[] = {{wK, "d4"}}, kQueenD4[] = {{wQ, "d4"}}, kRookD4[] = {{wR, "d4"}},
+                kBishopD4[] = {{wB, "d4"}}, kKnightD4[] = {{wN, "d4"}},
+                kPawnD4[] = {{wP, "d4"}};
+const SquareName kKingMoves[] = {"c3", "d3", "e3", "c5", "d5", "e5", "c4", "e4"};
+const SquareName kRookMoves[] = {"a4", "b4", "c4", "e4", "f4", "g4", "h4",
+                                 "d1", "d2", "d3", "d5", "d6", "d7", "d8"};
+const SquareName kBishopMoves[] = {"a1", "b2", "c3", "e5", "f6", "g7", "h8",
+                                   "a7", "b6", "c5", "e3", "f2", "g1"};
+const SquareName kQueenMoves[] = {"a4", "b4", "c4", "e4", "f4", "g4", "h4", "d1", "d2", "d3",
+                                  "d5", "d6", "d7", "d8", "a1", "b2", "c3", "e5", "f6", "g7",
+                                  "h8", "a7", "b6", "c5", "e3", "f2", "g1"};
+const SquareName kKnightMoves[] = {"c6", "e6", "f5", "f3", "e2", "c2", "b3", "b5"};
+const SquareName kPawnMoves[] = {"d5"};
+
+#define EX(cnf, sol) {{1, cnf, sizeof sol / sizeof sol[0], sol}, {}}
+ExMarkRec kKingEx = EX(kKingD4, kKingMoves), kQueenEx = EX(kQueenD4, kQueenMoves),
+          kRookEx = EX(kRookD4, kRookMoves), kBishopEx = EX(kBishopD4, kBishopMoves),
+          kKnightEx = EX(kKnightD4, kKnightMoves), kPawnEx = EX(kPawnD4, kPawnMoves);
+#undef EX
+
+}  // namespace
+
+const ExSerItem Help3a[10] = {{&kBishopEx, 2}, {&kKnightEx, 2}, {&kRookEx, 2}, {&kQueenEx, 2},
+                              {&kKingEx, 2},   {&kKnightEx, 2}, {&kPawnEx, 2}, {&kBishopEx, 2},
+                              {&kQueenEx, 2},  {&kPawnEx, 2}};
+
+int16_t ScoreTot3a = 0, ScoreLost3a = 0, ScorePerCent3a = 0;
+
+namespace {
+
+void present() {
+    NRaster();
+    NRefreshScreen();
+}
+
+// The marking runner with the capturing piece's name over each exercise and a help that shows
+// how that piece moves, at the price of a point.
+class Capture : public SeriesRunner {
+  public:
+    using SeriesRunner::SeriesRunner;
+
+  private:
+    const ExMarkRec& rec(int16_t i) const { return *static_cast<const ExMarkRec*>(series[i].ex); }
+
+    void heading(int16_t i) override {
+        settextcolorvga(1, 1, 0);
+        DelLine(1);
+        WrTxt(1, (*L3aPieces[i])[Lang]);
+        BackCol();
+    }
+    int16_t make(int16_t i) override { return MakeExL2(&series[i]); }
+    void right(int16_t i) override {
+        RispOk();
+        ScoreRight(series[i].points, won);
+        score(i);
+    }
+    void showHelp(int16_t i) override {
+        const ExRec& ex = *static_cast<const ExMarkRec*>(Help3a[i].ex);
+        SaveTable();
+        SaveBoard();
+        _ClearTable();
+        _ClearBoard();
+        PrintConf(ex.cnf, ex.nCnf);
+        for (int16_t k = 0; k < ex.nSol; ++k) _MarkSquare(NameToSquare(ex.sol[k]));
+        present();
+        getContinueSosp();
+        _ClearBoard();
+        _RestoreTable();
+        _RestoreBoard();
+        present();
+        ScoreWrong(series[i].points, lost);
+        score(i);
+    }
+    void showAnswer(int16_t i) override {
+        const ExRec& ex = rec(i);
+        SaveBoard();
+        SaveTable();
+        ClearTable();
+        WrTxt(2, LRispEs[Lang]);
+        for (int16_t k = 0; k < ex.nSol; ++k) MarkSquare(NameToSquare(ex.sol[k]));
+        getContinueSosp();
+        for (int16_t k = 0; k < ex.nSol; ++k) _SMarkSquare(NameToSquare(ex.sol[k]));
+        _RestoreBoard();
+        RestoreTable();
+        present();
+        ScoreShown(series[i].points, lost);
+        score(i);
+    }
+};
+
+}  // namespace
+
+int16_t Exer3_a(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent,
+                int16_t count) {
+    _ClearTable();
+    MyTxt(2, t3010[Lang]);
+    getContinueSosp();
+    return Capture(series, won, lost, percent, count).run();
+}
+
+void ResetL3a() {
+    for (ExSerItem& entry : ExSer3b) {
+        entry.points = 2;
+        auto& ex = *static_cast<ExMarkRec*>(entry.ex);
+        for (int16_t k = 0; k < ex.nSol; ++k) ex.found[NameToSquare(ex.sol[k])] = 0;
+    }
+    ScoreTot3a = ScoreLost3a = ScorePerCent3a = 0;
+}
+
+void L3a() {
+    TitleScreen(t3000[Lang], t3001[Lang]);
+    getContinueSosp();
+    if (MenuR()) return;
+
+    ClearTable();
+    if (SelNumR(ExSer3b, 0, 10) != -1)
+        Exer3_a(ExSer3b, ScoreTot3a, ScoreLost3a, ScorePerCent3a, 10);
+    ClearTable();
+    ClearBoard();
+    if (MenuR()) return;
+    present();
+    WriteScoreEnd(ScoreTot3a, ScorePerCent3a);
+    getContinueSosp();
+    ResetL3a();
+}

@@ -1,0 +1,172 @@
+// Lesson 3b: the en passant capture.
+#include "lessons/l3b.h"
+
+#include "app/panel.h"
+#include "board/board.h"
+#include "board/movement.h"
+#include "board/pick.h"
+#include "gfx/gfx.h"
+#include "input/input.h"
+#include "lessons/lutil.h"
+#include "lessons/testi_l3.h"
+#include "platform/platform.h"
+#include "textvga/textvga.h"
+
+int16_t NCorr = 0;
+
+namespace {
+
+void present() {
+    NRaster();
+    NRefreshScreen();
+}
+
+int16_t sq(const char* name) {
+    return NameToSquare(name);
+}
+
+void move(const char* from, const char* to) {
+    MovePiece(sq(from), sq(to));
+}
+
+// A new page of the presentation: the panel cleared, the text from line 1.
+void page(const LangText& text) {
+    ClearTable();
+    MyTxt(1, text[Lang]);
+}
+
+// The capture shown three times: the pawn on from takes on to, the pawn on captured goes, then
+// both pawns are put back.
+void showCapture(int16_t pawn, const char* from, const char* to, int16_t other,
+                 const char* captured) {
+    for (int n = 0; n < 3; ++n) {
+        platform::delayMs(500);
+        move(from, to);
+        ClearPiece(sq(captured));
+        platform::delayMs(1000);
+        ClearPiece(sq(to));
+        PrintPiece(pawn, sq(from));
+        PrintPiece(other, sq(captured));
+    }
+}
+
+}  // namespace
+
+void PresentL3b() {
+    page(t3010b);
+    PrintPiece(kWhitePawn, sq("f2"));
+    PrintPiece(kBlackPawn, sq("e4"));
+    present();
+    if (PresentationStops()) return;
+    move("f2", "f4");
+    page(t3016b);
+    if (PresentationStops()) return;
+    showCapture(kBlackPawn, "e4", "f3", kWhitePawn, "f4");
+    if (PresentationStops()) return;
+    page(t3023b);
+    DrawStartBoard();
+    if (PresentationStops()) return;
+    for (const char* m : {"d2d4", "d7d5", "c2c4", "g8f6", "c4c5", "b7b5"}) {
+        const char from[3] = {m[0], m[1], 0}, to[3] = {m[2], m[3], 0};
+        move(from, to);
+    }
+    page(t3026b);
+    if (PresentationStops()) return;
+    showCapture(kWhitePawn, "c5", "b6", kBlackPawn, "b5");
+    if (PresentationStops()) return;
+    ClearBoard();
+}
+
+int16_t ExPassant(int16_t target, int16_t from, int16_t captured) {
+    for (;;) {
+        const int16_t r = getMouseSquare();
+        if (r == target) break;
+        if (r >= 0 && r <= 63) {
+            RispWrong();
+            Riprova();
+            ++NCorr;
+            continue;
+        }
+        if (MenuR()) return result::Menu;
+        if (r == result::Forward || r == result::Back) return r;
+        if (r == result::Answer) {  // free, and no wrong answer
+            SaveTable();
+            ClearTable();
+            WrTxt(2, LRispEs[Lang]);
+            MarkSquare(target);
+            present();
+            getContinueSosp();
+            SMarkSquare(target);
+            RestoreTable();
+            present();
+            if (MenuR()) return result::Menu;
+        }
+    }
+    RispOk();
+    MovePiece(from, target);
+    ClearPiece(captured);
+    getContinueSosp();
+    return result::Ok;
+}
+
+namespace {
+
+// One exercise: the starting position without a pawn of the side to capture, that pawn on the
+// fifth rank instead, the opponent's double step beside it, then the question.
+int16_t exercise(int16_t number, const char* removed, int16_t pawn, const char* placed,
+                 const char* stepFrom, const char* stepTo, const LangText& question,
+                 const char* target) {
+    ClearTable();
+    WriteExXdiY(number, 2);
+    DrawStartBoard();
+    _ClearPiece(sq(removed));
+    _PrintPiece(pawn, sq(placed));
+    present();
+    move(stepFrom, stepTo);
+    _MyTxt(1, question[Lang]);
+    MyRefTable();
+    return ExPassant(sq(target), sq(placed), sq(stepTo));
+}
+
+}  // namespace
+
+int16_t ExerEnP0() {
+    return exercise(1, "h2", kWhitePawn, "h5", "g7", "g5", t3031b, "g6");
+}
+
+int16_t ExerEnP1() {
+    return exercise(2, "c7", kBlackPawn, "c4", "b2", "b4", t3031n, "b3");
+}
+
+void ExerLess3_b() {
+    NCorr = 0;
+    bool toggle = true, solved[2] = {false, false};
+    while (!(solved[0] && solved[1])) {
+        if (MenuR()) return;
+        if (toggle && !solved[0])
+            solved[0] = ExerEnP0() == result::Ok;
+        else if (!solved[1])
+            solved[1] = ExerEnP1() == result::Ok;
+        toggle = !toggle;
+    }
+}
+
+void L3b() {
+    TitleScreen(t3000b[Lang], t3001[Lang], t3002b[Lang]);
+    if (!Presentation(getContinueSosp(), PresentL3b)) return;
+    PresEx(t3000b[Lang]);
+    if (MenuR()) return;
+    ExerLess3_b();
+    ClearTable();
+    ClearBoard();
+    if (MenuR()) return;
+    present();
+    if (NCorr < 2) {
+        settextcolorvga(1, 1, 0);
+        _WrTxt(1, t3040b[Lang]);
+        BackCol();
+    }
+    _MyTxt(2, t3041b[Lang]);
+    present();
+    getContinueSosp();
+}

@@ -1,0 +1,21 @@
+// Lesson 3b: the en passant capture. A presentation, then two unscored exercises in which the
+// learner shows where the capturing pawn lands; a closing word of praise after at most one
+// wrong click.
+#pragma once
+
+#include <cstdint>
+
+// Wrong squares picked since the exercises last began.
+extern int16_t NCorr;
+
+// The lesson, from the menu.
+void L3b();
+void PresentL3b();
+// One question: the learner shows target, where the pawn on from lands when it takes the pawn
+// on captured. 64 solved, 65 or 66 an arrow, 110 the menu request.
+int16_t ExPassant(int16_t target, int16_t from, int16_t captured);
+// The two exercises: the position played up to the double step, then the question.
+int16_t ExerEnP0();
+int16_t ExerEnP1();
+// Both exercises, alternating, until both are solved or the menu is asked for.
+void ExerLess3_b();

@@ -1,0 +1,264 @@
+// Lesson 4b: castling.
+#include "lessons/l4b.h"
+
+#include <initializer_list>
+
+#include "app/panel.h"
+#include "board/board.h"
+#include "board/movement.h"
+#include "board/pick.h"
+#include "gfx/gfx.h"
+#include "input/input.h"
+#include "lessons/lutil.h"
+#include "lessons/testi_l4.h"
+#include "platform/platform.h"
+#include "textvga/textvga.h"
+
+namespace l4b {
+int16_t err = 0;
+}  // namespace l4b
+
+using l4b::err;
+
+namespace {
+
+void present() {
+    NRaster();
+    NRefreshScreen();
+}
+
+int16_t sq(const char* name) {
+    return NameToSquare(name);
+}
+
+struct Placed {
+    int16_t piece;
+    const char* square;
+};
+
+void place(std::initializer_list<Placed> pieces) {
+    for (const Placed& p : pieces) _PrintPiece(p.piece, sq(p.square));
+}
+
+void markAll(std::initializer_list<const char*> squares, bool on) {
+    for (const char* s : squares) on ? _MarkSquare(sq(s)) : _SMarkSquare(sq(s));
+}
+
+// White ready to castle either way.
+void drawCastlingPosition() {
+    place({{kWhitePawn, "a2"},
+           {kWhitePawn, "b2"},
+           {kWhitePawn, "f2"},
+           {kWhitePawn, "g2"},
+           {kWhitePawn, "h2"},
+           {kWhiteRook, "a1"},
+           {kWhiteRook, "h1"},
+           {kWhiteKing, "e1"}});
+}
+
+// A new page: board and panel emptied, the text from line 1, the position drawn.
+void page(const LangText& text) {
+    _ClearBoard();
+    _ClearTable();
+    _MyTxt(1, text[Lang]);
+    drawCastlingPosition();
+}
+
+bool isSquare(int16_t code) {
+    return code >= 0 && code <= 63;
+}
+
+}  // namespace
+
+void PresentArr() {
+    page(t4b01c);
+    present();
+    if (PresentationStops()) return;
+    ArrOOW();
+    if (PresentationStops()) return;
+    page(t4b01l);
+    present();
+    if (PresentationStops()) return;
+    ArrOOOW();
+    if (PresentationStops()) return;
+    const std::initializer_list<const char*> file = {"d1", "d2", "d3", "d4", "d5", "d6", "d7"};
+    page(t4b02);
+    place({{kBlackRook, "d8"}});
+    markAll(file, true);
+    present();
+    if (PresentationStops()) return;
+    ArrOOW();
+    if (PresentationStops()) return;
+    const std::initializer_list<const char*> diagonal = {"b4", "c3", "d2", "e1"};
+    page(t4b09);
+    place({{kBlackBishop, "a5"}});
+    markAll(diagonal, true);
+    present();
+    if (PresentationStops()) return;
+    MovePiece(sq("e1"), sq("e2"));
+    markAll(diagonal, false);
+    present();
+    PresentationStops();
+}
+
+namespace {
+
+// The board and panel of an exercise: its position, the question from line 1, its counter.
+void exercise(int16_t number, std::initializer_list<Placed> pieces, const LangText& question) {
+    _ClearBoard();
+    _ClearTable();
+    place(pieces);
+    _MyTxt(1, question[Lang]);
+    _WriteExXdiY(number, 3);
+    present();
+}
+
+}  // namespace
+
+int16_t ExreArr0() {
+    exercise(1,
+             {{kBlackKing, "e8"},
+              {kBlackRook, "h8"},
+              {kBlackPawn, "f6"},
+              {kBlackPawn, "g7"},
+              {kBlackPawn, "h7"},
+              {kWhiteBishop, "c4"}},
+             L4b1);
+    const std::initializer_list<const char*> diagonal = {"d5", "e6", "f7", "g8"};
+    while (!MenuR()) {
+        const int16_t r = getYN();
+        if (MenuR()) return result::Menu;
+        if (r == result::Back || r == result::Forward) return r;
+        if (r == result::No) {
+            RispOk();
+            return result::Ok;
+        }
+        if (r != result::Yes) continue;
+        // Why not: castled, the king would stand in the bishop's line.
+        RispWrong();
+        SaveTable();
+        SaveBoard();
+        ClearTable();
+        MyTxt(1, t4b26[Lang]);
+        present();
+        ArrOOB();
+        for (const char* s : diagonal) MarkSquare(sq(s));
+        getContinueSosp();
+        _RestoreTable();
+        _RestoreBoard();
+        if (MenuR()) return result::Menu;
+        markAll(diagonal, false);
+        present();
+    }
+    return result::Menu;
+}
+
+int16_t ExreArr1() {
+    exercise(2,
+             {{kWhiteRook, "d1"},
+              {kBlackKing, "e8"},
+              {kBlackRook, "h8"},
+              {kBlackPawn, "g6"},
+              {kBlackPawn, "g7"},
+              {kBlackRook, "h7"}},
+             L4b1);
+    while (!MenuR()) {
+        const int16_t r = getYN();
+        if (MenuR()) return result::Menu;
+        if (r == result::Back || r == result::Forward) return r;
+        if (r == result::Yes) {
+            RispOk();
+            ArrOOB();
+            return result::Ok;
+        }
+        if (r == result::No) {
+            RispWrong();
+            Riprova();
+        }
+    }
+    return result::Menu;
+}
+
+namespace {
+
+// Waits for the learner to pick the square; 64 when it is right, else an arrow or 110. A wrong
+// square is noted in err.
+int16_t pick(int16_t square) {
+    for (;;) {
+        if (MenuR()) return result::Menu;
+        const int16_t r = getMouseSquare();
+        if (MenuR()) return result::Menu;
+        if (r == result::Back || r == result::Forward) return r;
+        if (!isSquare(r)) continue;
+        if (r == square) {
+            RispOk();
+            return result::Ok;
+        }
+        RispWrong();
+        Riprova();
+        err = 1;
+    }
+}
+
+}  // namespace
+
+int16_t ExreArr2() {
+    err = 0;
+    exercise(3,
+             {{kWhiteRook, "a1"},
+              {kWhiteKing, "e1"},
+              {kWhitePawn, "a2"},
+              {kWhitePawn, "b2"},
+              {kWhitePawn, "c2"}},
+             t4b29);
+    if (int16_t r = pick(sq("c1")); r != result::Ok) return r;
+    MovePiece(sq("e1"), sq("c1"));
+    _ClearTable();
+    _MyTxt(1, t4b33[Lang]);
+    _WriteExXdiY(3, 3);
+    MyRefTable();
+    if (int16_t r = pick(sq("d1")); r != result::Ok) return r;
+    MovePiece(sq("a1"), sq("d1"));
+    return result::Ok;
+}
+
+void ExerArr() {
+    int16_t (*const exercises[3])() = {ExreArr0, ExreArr1, ExreArr2};
+    bool done[3] = {false, false, false};
+    // The nearest exercise still to do from current in a direction, current itself when it is
+    // the only one, -1 when none is left.
+    auto nearest = [&](int current, int direction) {
+        for (int k = 1; k <= 3; ++k) {
+            int n = ((current + direction * k) % 3 + 3) % 3;
+            if (!done[n]) return n;
+        }
+        return -1;
+    };
+    int current = 0;
+    while (!MenuR() && current != -1 && !done[current]) {
+        const int16_t r = exercises[current]();
+        if (r == result::Ok) {
+            done[current] = true;
+            current = nearest(current, 1);
+        } else if (r == result::Back) {
+            current = nearest(current, -1);
+        } else if (r == result::Forward) {
+            current = nearest(current, 1);
+        }
+    }
+    if (MenuR() || err == 0) return;
+    ClearTable();
+    MyTxt(1, t4b40[Lang]);
+    getContinueSosp();
+}
+
+void L4b() {
+    TitleScreen(t4b00[Lang], t4b001[Lang]);
+    if (!Presentation(getContinueSosp(), PresentArr)) return;
+    PresEx(t4b00[Lang]);
+    ExerArr();
+    ClearTable();
+    ClearBoard();
+    if (MenuR()) return;
+    present();
+}

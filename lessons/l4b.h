@@ -1,0 +1,21 @@
+// Lesson 4b: castling. A presentation of short and long castling and of two castlings that are
+// not allowed, then three unscored exercises: two yes/no questions whether castling is legal,
+// and one in which the learner shows where king and rook go.
+#pragma once
+
+#include <cstdint>
+
+namespace l4b {
+// 1 when a wrong square was picked in the latest run of the third exercise.
+extern int16_t err;
+}  // namespace l4b
+
+// The lesson, from the menu.
+void L4b();
+void PresentArr();
+// The exercises: 64 solved, 65 or 66 an arrow, 110 the menu request.
+int16_t ExreArr0();
+int16_t ExreArr1();
+int16_t ExreArr2();
+// The three exercises until all are solved; then the advice, after a wrong square in the third.
+void ExerArr();

@@ -1,0 +1,152 @@
+// Lesson 4c: checkmate.
+#include "lessons/l4c.h"
+
+#include <initializer_list>
+
+#include "app/panel.h"
+#include "board/board.h"
+#include "board/movement.h"
+#include "gfx/gfx.h"
+#include "input/input.h"
+#include "lessons/testi_l4.h"
+#include "platform/platform.h"
+#include "textvga/textvga.h"
+
+namespace {
+constexpr int16_t wK = kWhiteKing, wQ = kWhiteQueen, wB = kWhiteBishop, wN = kWhiteKnight,
+                  wR = kWhiteRook, wP = kWhitePawn;
+constexpr int16_t bK = kBlackKing, bQ = kBlackQueen, bB = kBlackBishop, bN = kBlackKnight,
+                  bR = kBlackRook, bP = kBlackPawn;
+}  // namespace
+
+const ExCnfItem E4c_1[6] = {{bR, "c6"}, {wK, "g1"}, {wP, "f2"}, {wP, "g2"}, {wP, "h2"}, {bK, "f8"}};
+const ExCnfItem E4c_2[6] = {{wB, "d8"}, {bK, "h8"}, {bP, "f7"}, {bP, "h7"}, {wR, "g5"}, {wK, "e4"}};
+const ExCnfItem E4c_3[5] = {{wP, "g5"}, {wK, "h5"}, {wB, "e6"}, {bK, "h7"}, {wR, "g8"}};
+const ExCnfItem E4c_4[3] = {{bQ, "b8"}, {bK, "c5"}, {wK, "a4"}};
+const ExCnfItem E4c_5[4] = {{wN, "e8"}, {wK, "c8"}, {wB, "c5"}, {bK, "a8"}};
+const ExCnfItem E4c_6[7] = {{wN, "d6"}, {wK, "h1"}, {wP, "h2"}, {bP, "h7"},
+                            {bP, "g7"}, {bR, "g8"}, {bK, "h8"}};
+const ExCnfItem E4c_7[4] = {{bQ, "h6"}, {wK, "d1"}, {bN, "e4"}, {bK, "a8"}};
+const ExCnfItem E4c_8[4] = {{wQ, "a7"}, {wR, "g1"}, {wK, "d8"}, {bK, "h8"}};
+const ExCnfItem E4c_9[7] = {{bQ, "c6"}, {wP, "f4"}, {wN, "b3"}, {bB, "h3"},
+                            {wP, "h2"}, {bK, "b1"}, {wK, "g1"}};
+const ExCnfItem E4c_10[6] = {{bQ, "b5"}, {bN, "a5"}, {wP, "d4"}, {wP, "d2"}, {wK, "c3"}, {bK, "d1"}};
+
+namespace {
+const SquareName ES4c_1[1] = {"c1"}, ES4c_2[1] = {"f6"}, ES4c_3[1] = {"g6"}, ES4c_4[1] = {"b4"},
+                 ES4c_5[1] = {"c7"}, ES4c_6[1] = {"f7"}, ES4c_7[1] = {"d2"}, ES4c_8[1] = {"g7"},
+                 ES4c_9[1] = {"g2"}, ES4c_10[1] = {"b3"};
+#define REC(n) {sizeof E4c_##n / sizeof E4c_##n[0], E4c_##n, 1, ES4c_##n}
+ExRec ES4c_1B = REC(1), ES4c_2B = REC(2), ES4c_3B = REC(3), ES4c_4B = REC(4), ES4c_5B = REC(5),
+      ES4c_6B = REC(6), ES4c_7B = REC(7), ES4c_8B = REC(8), ES4c_9B = REC(9), ES4c_10B = REC(10);
+#undef REC
+
+const ExCnfItem kHelpCnf[] = {{wQ, "d4"}, {wK, "g1"}, {wP, "h6"}, {bR, "e8"}, {bK, "g8"}};
+const SquareName kHelpSol[] = {"g7"};
+ExRec kHelpEx = {5, kHelpCnf, 1, kHelpSol};
+}  // namespace
+
+ExSerItem ExSer4c[10] = {{&ES4c_1B, 2}, {&ES4c_2B, 2}, {&ES4c_3B, 2}, {&ES4c_4B, 2},
+                         {&ES4c_5B, 2}, {&ES4c_6B, 2}, {&ES4c_7B, 2}, {&ES4c_8B, 2},
+                         {&ES4c_9B, 2}, {&ES4c_10B, 2}};
+const LangText* const L4cMoves[10] = {&Lmn, &Lmb, &Lmb, &Lmn, &Lmb, &Lmb, &Lmn, &Lmb, &Lmn, &Lmn};
+const ExSerItem Help4c = {&kHelpEx, 2};
+
+int16_t ScoreTot4c = 0, ScoreLost4c = 0, ScorePerCent4c = 0;
+
+namespace {
+
+// The instruction of the mating exercises, the same as Lesson 8's.
+const LangText L8e0 = {{"Dai scacco matto. Indica il pezzo da muovere e dove muoverlo",
+                        "Give checkmate. Show the piece to move and where to move it",
+                        "Fais echec et mat. Montre la piece a jouer et ou la jouer",
+                        "Setze matt. Zeige die Figur, die ziehen soll, und wohin",
+                        "Da jaque mate. Indica la pieza que hay que mover y a donde"}};
+
+void present() {
+    NRaster();
+    NRefreshScreen();
+}
+
+int16_t sq(const char* name) {
+    return NameToSquare(name);
+}
+
+void move(const char* from, const char* to) {
+    MovePiece(sq(from), sq(to));
+}
+
+void markAll(std::initializer_list<const char*> squares, bool on) {
+    for (const char* s : squares) on ? MarkSquare(sq(s)) : SMarkSquare(sq(s));
+}
+
+}  // namespace
+
+void PresentScaccoMatto() {
+    ClearTable();
+    ClearBoard();
+    _PrintPiece(wK, sq("e6"));
+    _PrintPiece(wR, sq("b2"));
+    _PrintPiece(wR, sq("a5"));
+    _PrintPiece(bK, sq("e2"));
+    for (const char* s : {"c2", "d2", "e2"}) _MarkSquare(sq(s));
+    _MyTxt(1, t4c10[Lang]);
+    present();
+    if (PresentationStops()) return;
+    move("e2", "e1");
+    ClearTable();
+    markAll({"c2", "d2", "e2"}, false);
+    if (PresentationStops()) return;
+    move("a5", "a1");
+    markAll({"c2", "d2", "e2", "f2", "g2", "h2", "b1", "c1", "d1", "e1"}, true);
+    MyTxt(1, t4c13[Lang]);
+    if (PresentationStops()) return;
+
+    ClearTable();
+    ClearBoard();
+    _PrintPiece(wK, sq("h2"));
+    _PrintPiece(wN, sq("f3"));
+    _PrintPiece(bK, sq("f2"));
+    _PrintPiece(bN, sq("d2"));
+    _PrintPiece(bR, sq("d4"));
+    present();
+    if (PresentationStops()) return;
+    move("d2", "f3");
+    MyTxt(1, t4c10[Lang]);
+    if (PresentationStops()) return;
+    ClearTable();
+    move("h2", "h3");
+    if (PresentationStops()) return;
+    move("d4", "h4");
+    MyTxt(1, t4c18[Lang]);
+    PresentationStops();
+}
+
+void ResetL4c() {
+    for (ExSerItem& entry : ExSer4c) entry.points = 2;
+    ScoreTot4c = ScoreLost4c = ScorePerCent4c = 0;
+}
+
+void L4c() {
+    TitleScreen(t4c00[Lang], t4c01[Lang]);
+    if (!Presentation(getContinueSosp(), PresentScaccoMatto)) return;
+    PresEx(t4c00[Lang]);
+    if (MenuR()) return;
+    ClearTable();
+    if (SelNumRx(ExSer4c, 0, 10) == -1) {
+        WriteScoreEnd(ScoreTot4c, ScorePerCent4c);
+        getContinueSosp();
+        return;
+    }
+    _MyTxt(2, L8e0[Lang]);
+    MyRefTable();
+    ExerRx(ExSer4c, ScoreTot4c, ScoreLost4c, ScorePerCent4c, 10, &Help4c, L4cMoves);
+    ClearTable();
+    ClearBoard();
+    if (MenuR()) return;
+    present();
+    if (ScorePerCent4c < 60) WrRepLess();
+    WriteScoreEnd(ScoreTot4c, ScorePerCent4c);
+    getContinueSosp();
+    ResetL4c();
+}
