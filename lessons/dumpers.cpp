@@ -3,8 +3,12 @@
 #include "lessons/lessondump.h"
 
 void DumpL2a(ExerciseWriter& out);
+void DumpL12(ExerciseWriter& out);
+void DumpL13a(ExerciseWriter& out);
 
 const LessonDumper LessonDumpers[] = {
     DumpL2a,
+    DumpL12,
+    DumpL13a,
 };
 const int LessonDumperCount = sizeof LessonDumpers / sizeof LessonDumpers[0];
