@@ -171,6 +171,34 @@ const LangText ta2014 = {{"Pedoni", "Pawns", "Pions", "Bauern", "Peones"}};
 const LangText ta2015 = {{"Tutti i pezzi", "All the pieces", "Toutes les pieces",
                           "Alle Figuren", "Todas las piezas"}};
 
+const LangText LNPtb = {{"Torre bianca", "White Rook", "Tour blanche", "Weisser Turm",
+                         "Torre blanca"}};
+const LangText LNPcb = {{"Cavallo bianco", "White Knight", "Cavalier blanc", "Weisser Springer",
+                         "Caballo blanco"}};
+const LangText LNPab = {{"Alfiere bianco", "White Bishop", "Fou blanc", "Weisser Laeufer",
+                         "Alfil blanco"}};
+const LangText LNPdb = {{"Donna bianca", "White Queen", "Dame blanche", "Weisse Dame",
+                         "Dama blanca"}};
+const LangText LNPrb = {{"Re bianco", "White King", "Roi blanc", "Weisser Koenig",
+                         "Rey blanco"}};
+const LangText LNPpb = {{"Pedone bianco", "White Pawn", "Pion blanc", "Weisser Bauer",
+                         "Peon blanco"}};
+const LangText LNPtn = {{"Torre nera", "Black Rook", "Tour noire", "Schwarzer Turm",
+                         "Torre negra"}};
+const LangText LNPcn = {{"Cavallo nero", "Black Knight", "Cavalier noir", "Schwarzer Springer",
+                         "Caballo negro"}};
+const LangText LNPan = {{"Alfiere nero", "Black Bishop", "Fou noir", "Schwarzer Laeufer",
+                         "Alfil negro"}};
+const LangText LNPdn = {{"Donna nera", "Black Queen", "Dame noire", "Schwarze Dame",
+                         "Dama negra"}};
+const LangText LNPrn = {{"Re nero", "Black King", "Roi noir", "Schwarzer Koenig", "Rey negro"}};
+const LangText LNPpn = {{"Pedone nero", "Black Pawn", "Pion noir", "Schwarzer Bauer",
+                         "Peon negro"}};
+const LangText Lmb = {{"Muove il bianco", "White moves", "Les blancs jouent", "Weiss zieht",
+                       "Juegan las blancas"}};
+const LangText Lmn = {{"Muove il nero", "Black moves", "Les noirs jouent", "Schwarz zieht",
+                       "Juegan las negras"}};
+
 // ---- End of the exercise texts -----------------------------------------------------------
 
 #define T(name) {#name, &name}
@@ -184,7 +212,8 @@ const NamedText AllTexts[] = {
     // The exercise texts.
     T(L_ESERCIZI), T(LRispEs), T(tu0001), T(tu0002), T(tu0003), T(tu0004), T(ta2000),
     T(ta2001), T(ta2002), T(ta2003), T(ta2004), T(ta2010), T(ta2011), T(ta2012), T(ta2013),
-    T(ta2014), T(ta2015),
+    T(ta2014), T(ta2015), T(LNPtb), T(LNPcb), T(LNPab), T(LNPdb), T(LNPrb), T(LNPpb),
+    T(LNPtn), T(LNPcn), T(LNPan), T(LNPdn), T(LNPrn), T(LNPpn), T(Lmb), T(Lmn),
 };
 #undef T
 const int AllTextsCount = sizeof AllTexts / sizeof AllTexts[0];

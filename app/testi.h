@@ -55,6 +55,13 @@ extern const LangText tu0001, tu0002, tu0003, tu0004;
 extern const LangText ta2000, ta2001, ta2002, ta2003, ta2004;
 extern const LangText ta2010, ta2011, ta2012, ta2013, ta2014, ta2015;
 
+// The piece names, LNP + piece letter (t rook, c knight, a bishop, d queen, r king, p pawn) +
+// colour letter (b white, n black): "White Rook" ... "Black Pawn".
+extern const LangText LNPtb, LNPcb, LNPab, LNPdb, LNPrb, LNPpb;
+extern const LangText LNPtn, LNPcn, LNPan, LNPdn, LNPrn, LNPpn;
+// Whose move an exercise asks for: "White moves", "Black moves".
+extern const LangText Lmb, Lmn;
+
 // ---- End of the exercise texts -----------------------------------------------------------
 
 // Every table above, for checks of the whole collection.

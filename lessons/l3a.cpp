@@ -6,7 +6,6 @@
 #include "gfx/gfx.h"
 #include "input/input.h"
 #include "lessons/testi_l3.h"
-#include "lessons/testi_shared.h"
 #include "platform/platform.h"
 #include "textvga/textvga.h"
 
@@ -171,12 +170,7 @@ void ResetL3a() {
 }
 
 void L3a() {
-    LessonScreen();
-    settextcolorvga(1, 1, 0);
-    _MyTxt(3, t3000[Lang]);
-    _MyTxt(5, t3001[Lang]);
-    BackCol();
-    LessonFadeIn();
+    TitleScreen(t3000[Lang], t3001[Lang]);
     getContinueSosp();
     if (MenuR()) return;
 

@@ -4,6 +4,7 @@
 #include "app/panel.h"
 #include "board/board.h"
 #include "board/movement.h"
+#include "board/pick.h"
 #include "gfx/gfx.h"
 #include "input/input.h"
 #include "lessons/lutil.h"
@@ -151,14 +152,8 @@ void ExerLess3_b() {
 }
 
 void L3b() {
-    LessonScreen();
-    settextcolorvga(1, 1, 0);
-    _MyTxt(3, t3000b[Lang]);
-    _WrTxt(5, t3001[Lang]);
-    _WrTxt(6, t3002b[Lang]);
-    BackCol();
-    LessonFadeIn();
-    if (!PresentationLoop(PresentL3b)) return;
+    TitleScreen(t3000b[Lang], t3001[Lang], t3002b[Lang]);
+    if (!Presentation(getContinueSosp(), PresentL3b)) return;
     PresEx(t3000b[Lang]);
     if (MenuR()) return;
     ExerLess3_b();

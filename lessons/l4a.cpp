@@ -7,10 +7,10 @@
 #include "app/panel.h"
 #include "board/board.h"
 #include "board/movement.h"
+#include "board/pick.h"
 #include "gfx/gfx.h"
 #include "input/input.h"
 #include "lessons/testi_l4.h"
-#include "lessons/testi_shared.h"
 #include "platform/platform.h"
 #include "textvga/textvga.h"
 
@@ -268,13 +268,8 @@ void ResetL4a() {
 }
 
 void L4a() {
-    LessonScreen();
-    settextcolorvga(1, 1, 0);
-    _WrTxt(3, t400[Lang]);
-    _WrTxt(5, t401[Lang]);
-    BackCol();
-    LessonFadeIn();
-    if (!PresentationLoop(PresentScacco)) return;
+    TitleScreen(t400[Lang], t401[Lang]);
+    if (!Presentation(getContinueSosp(), PresentScacco)) return;
     PresEx(t400[Lang]);
     if (MenuR()) return;
     ClearTable();

@@ -6,6 +6,7 @@
 #include "app/panel.h"
 #include "board/board.h"
 #include "board/movement.h"
+#include "board/pick.h"
 #include "gfx/gfx.h"
 #include "input/input.h"
 #include "lessons/lutil.h"
@@ -252,13 +253,8 @@ void ExerArr() {
 }
 
 void L4b() {
-    LessonScreen();
-    settextcolorvga(1, 1, 0);
-    _MyTxt(3, t4b00[Lang]);
-    _MyTxt(5, t4b001[Lang]);
-    BackCol();
-    LessonFadeIn();
-    if (!PresentationLoop(PresentArr)) return;
+    TitleScreen(t4b00[Lang], t4b001[Lang]);
+    if (!Presentation(getContinueSosp(), PresentArr)) return;
     PresEx(t4b00[Lang]);
     ExerArr();
     ClearTable();

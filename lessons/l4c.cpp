@@ -9,7 +9,6 @@
 #include "gfx/gfx.h"
 #include "input/input.h"
 #include "lessons/testi_l4.h"
-#include "lessons/testi_shared.h"
 #include "platform/platform.h"
 #include "textvga/textvga.h"
 
@@ -56,6 +55,13 @@ const ExSerItem Help4c = {&kHelpEx, 2};
 int16_t ScoreTot4c = 0, ScoreLost4c = 0, ScorePerCent4c = 0;
 
 namespace {
+
+// The instruction of the mating exercises, the same as Lesson 8's.
+const LangText L8e0 = {{"Dai scacco matto. Indica il pezzo da muovere e dove muoverlo",
+                        "Give checkmate. Show the piece to move and where to move it",
+                        "Fais echec et mat. Montre la piece a jouer et ou la jouer",
+                        "Setze matt. Zeige die Figur, die ziehen soll, und wohin",
+                        "Da jaque mate. Indica la pieza que hay que mover y a donde"}};
 
 void present() {
     NRaster();
@@ -122,13 +128,8 @@ void ResetL4c() {
 }
 
 void L4c() {
-    LessonScreen();
-    settextcolorvga(1, 1, 0);
-    _WrTxt(3, t4c00[Lang]);
-    _WrTxt(5, t4c01[Lang]);
-    BackCol();
-    LessonFadeIn();
-    if (!PresentationLoop(PresentScaccoMatto)) return;
+    TitleScreen(t4c00[Lang], t4c01[Lang]);
+    if (!Presentation(getContinueSosp(), PresentScaccoMatto)) return;
     PresEx(t4c00[Lang]);
     if (MenuR()) return;
     ClearTable();

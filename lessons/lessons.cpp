@@ -1,5 +1,7 @@
 #include "app/lessons.h"
 
+#include "lessons/l12.h"
+#include "lessons/l13a.h"
 #include "lessons/l2a.h"
 #include "lessons/l2fin.h"
 #include "lessons/l2move.h"
@@ -32,7 +34,7 @@ const LessonProc LessonTable[24] = {
     nullptr,  // 18 9.   L9
     nullptr,  // 19 10.  L10
     nullptr,  // 20 11.  L11
-    nullptr,  // 21 12.  L12
+    L12,      // 21 12.
     nullptr,  // 22      (blank)
-    nullptr,  // 23 13.  L13a
+    L13a,     // 23 13.
 };

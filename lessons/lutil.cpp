@@ -293,6 +293,36 @@ int16_t PresEx(const char* title) {
     return getContinueSosp();
 }
 
+void TitleScreen(const char* title, const char* subtitle, const char* line6) {
+    MSi = 20;
+    LoadGraphOrExit(".\\spr\\_board.spr");
+    NBlackPalette();
+    NFillWind(0, 0, 319, 199, 0);
+    NPlotBlob(0, 0, 1);
+    _ClearBoard();
+    _ClearTable();
+    settextcolorvga(1, 1, 0);
+    _MyTxt(3, title);
+    _MyTxt(5, subtitle);
+    if (line6) _WrTxt(6, line6);
+    settextcolorvga(1, 0, 0);
+    present();
+    NFadePaletteIn(0, 255, 6);
+    NSetPalette();
+}
+
+bool Presentation(int16_t code, void (*show)()) {
+    if (MenuR()) return false;
+    if (code == result::Forward) return true;
+    do {
+        if (MenuR()) return false;
+        show();
+        ClearBoard();
+        if (MenuR()) return false;
+    } while (OkContinue() != result::Forward);
+    return !MenuR();
+}
+
 namespace {
 void wrTesto(const char* title, const LangText& instruction) {
     _ClearTable();
@@ -309,40 +339,8 @@ void WrTesto2(const char* title) {
     wrTesto(title, tu0003);
 }
 
-// ---- The lesson frame ------------------------------------------------------------------------
-
-void LessonScreen() {
-    MSi = 20;
-    LoadGraphOrExit(".\\spr\\_board.spr");
-    NBlackPalette();
-    NFillWind(0, 0, 319, 199, 0);
-    NPlotBlob(0, 0, 1);
-    _ClearTable();
-    // The records may still hold the pieces and marks of a lesson left through the menu.
-    _ClearBoard();
-}
-
-void LessonFadeIn() {
-    present();
-    NFadePaletteIn(0, 255, 6);
-    NSetPalette();
-}
-
 bool PresentationStops() {
     return getContinueSosp() == result::Forward || MenuR();
-}
-
-bool PresentationLoop(void (*presentation)()) {
-    const int16_t r = getContinueSosp();
-    if (MenuR()) return false;
-    if (r == result::Forward) return true;
-    for (;;) {
-        if (MenuR()) return false;
-        presentation();
-        ClearBoard();
-        if (MenuR()) return false;
-        if (OkContinue() == result::Forward) return !MenuR();
-    }
 }
 
 // ---- Makers --------------------------------------------------------------------------------

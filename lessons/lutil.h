@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "app/testi.h"
 #include "board/pick.h"  // the square and move picks the makers read
@@ -84,6 +85,25 @@ void StepExercise(int16_t arrow, const Entry* series, int16_t& i) {
     while (i >= 0 && series[i].points == 0);
 }
 
+// One series of a lesson for the entry guard: its entries and their count.
+template <typename Entry>
+struct SeriesOf {
+    const Entry* entries;
+    int16_t count;
+};
+
+// The guard a lesson runs as it is entered. Only the lesson's closing score resets it, so when
+// no exercise of any of its series is open, that closing was lost to a menu request (asked for
+// during the last "RIGHT !"), and the lesson would show its title and offer nothing for the
+// rest of the run: its own reset then starts it afresh. 1 when it reset, else 0.
+template <typename Entry>
+int16_t FreshIfFinished(std::initializer_list<SeriesOf<Entry>> series, void (*reset)()) {
+    for (const SeriesOf<Entry>& s : series)
+        if (SelOpen(s.entries, 0, s.count) != -1) return 0;
+    reset();
+    return 1;
+}
+
 int16_t SelNumR(const ExSerItem* series, int16_t start, int16_t count);
 int16_t SelNumRx(const ExSerItem* series, int16_t start, int16_t count);
 
@@ -115,19 +135,17 @@ int16_t PresEx(const char* title);
 void WrTesto1(const char* title);
 void WrTesto2(const char* title);
 
-// ---- The lesson frame ------------------------------------------------------------------------
-
-// The lesson screen under a black palette: the board picture file loaded (a failure ends the
-// program), its picture 1 drawn, panel and board empty. The lesson writes its title lines, then
-// fades in with LessonFadeIn.
-void LessonScreen();
-void LessonFadeIn();
+// The lesson screen faded in with a lesson's title from panel line 3 and its subtitle from line
+// 5 in the title colour, on an empty board; a third title line, when given, goes on line 6.
+// Ends the program if the screen's picture file cannot be loaded.
+void TitleScreen(const char* title, const char* subtitle, const char* line6 = nullptr);
+// After the pause that ended with code: the presentation, shown again for as long as the learner
+// answers the closing question with the left arrow; none at all when the pause ended with the
+// right arrow. False as soon as the menu was asked for.
+bool Presentation(int16_t code, void (*show)());
 // The continue pause of a presentation: true when it must stop there (the right arrow, or the
 // menu request).
 bool PresentationStops();
-// After the title: waits, then shows the presentation again for as long as the learner asks
-// (the right arrow at the title skips it). False when the menu was requested.
-bool PresentationLoop(void (*presentation)());
 
 // ---- Makers: one attempt at an exercise ----------------------------------------------------
 

@@ -46,8 +46,8 @@ class Lesson3 : public Shell {
     }
     void lessonScreen() {
         MenuReq = 0;
-        LessonScreen();
-        LessonFadeIn();
+        NUMyLoadGraph();  // a screen of the test before
+        TitleScreen("", "");
         hl::clearDrawnTexts();
     }
     // The 3a exercises from their instruction on, left through the menu at the end.
@@ -331,6 +331,17 @@ TEST_F(Lesson3, EnPassantWithTheFreeAnswerEndsWithGood) {
     EXPECT_EQ(panelCount("WRONG !"), 3);
 }
 
+TEST_F(Lesson3, TheMenuAtTheEnPassantAnswerGivesThePanelBack) {
+    toExercises3b();
+    answerKey();
+    hl::wait(300);
+    menuKey();
+    visit(L3b);
+    EXPECT_EQ(BuffTable, nullptr);
+    EXPECT_TRUE(wrote("right"));
+    EXPECT_FALSE(wrote("Exer. 2 of 2"));
+}
+
 TEST_F(Lesson3, EnPassantArrowsAlternateAndTwoWrongClicksLoseThePraise) {
     const std::string rule = firstLineOf(t3041b[1]);
     toExercises3b();
@@ -422,7 +433,7 @@ TEST_F(Lesson3, TheTextsKeepToTheFontAndFitThePanel) {
         {&LNPan, 1, 1},  {&LNPpn, 1, 1},  {&LNPtn, 1, 1},  {&LNPdn, 1, 1},  {&LNPrn, 1, 1},
         {&LNPab, 1, 1},  {&LNPpb, 1, 1},  {&LNPtb, 1, 1},  {&LNPdb, 1, 1},  {&LNPrb, 1, 1},
         {&Lmb, 1, 1},    {&Lmn, 1, 1},    {&tb2200f, 1, 1}, {&tb2201f, 3, 3}, {&tb2202f, 3, 3},
-        {&tb2203f, 1, 8}, {&L8e0, 2, 8},
+        {&tb2203f, 2, 8},
     };
     for (const Case& c : cases)
         for (int16_t lang = 0; lang < 5; ++lang) {

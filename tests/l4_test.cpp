@@ -76,8 +76,8 @@ class Lesson4 : public Shell {
     }
     void lessonScreen() {
         MenuReq = 0;
-        LessonScreen();
-        LessonFadeIn();
+        NUMyLoadGraph();  // a screen of the test before
+        TitleScreen("", "");
         hl::clearDrawnTexts();
     }
     template <typename Lesson>
@@ -336,6 +336,7 @@ void toExercises4b() {
 }
 
 TEST_F(Lesson4, ACastlingIntoCheckIsShownAndAskedAgain) {
+    const std::string why = firstLineOf(t4b26[1]);
     toExercises4b();
     shot("l4b-exercise1");
     yes();
@@ -356,9 +357,21 @@ TEST_F(Lesson4, ACastlingIntoCheckIsShownAndAskedAgain) {
     menuKey();
     visit(L4b);
     EXPECT_TRUE(wrote("WRONG !"));
+    EXPECT_TRUE(wrote(why));
     EXPECT_TRUE(wrote("RIGHT !"));
     EXPECT_TRUE(wrote("Exer. 1 of 3"));
     EXPECT_TRUE(wrote("Exer. 2 of 3"));
+}
+
+TEST_F(Lesson4, TheMenuAtTheCastlingExplanationGivesThePanelBack) {
+    toExercises4b();
+    yes();
+    played();
+    menuKey();
+    visit(L4b);
+    EXPECT_EQ(BuffTable, nullptr);
+    EXPECT_TRUE(wrote("Exer. 1 of 3"));
+    EXPECT_FALSE(wrote("Exer. 2 of 3"));
 }
 
 TEST_F(Lesson4, CastlingArrowsAndTheAdviceAfterAWrongSquare) {

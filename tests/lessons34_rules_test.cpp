@@ -16,7 +16,7 @@
 #include "lessons/l4a.h"
 #include "lessons/l4c.h"
 #include "lessons/lutil.h"
-#include "lessons/testi_shared.h"
+#include "app/testi.h"
 #include "support/engine_helpers.h"
 
 namespace {
