@@ -70,6 +70,7 @@ TEST(Startup, TheMenuOpensOnTheLessonJustRunAndMarksIt) {
         return colour;
     };
     int back = -1, backBefore = -1, marked = -1, next = -1;
+    testsupport::cutIntro();
     hl::wait(1500);
     hl::key('g');
     hl::wait(1500);
