@@ -2,9 +2,11 @@
 // declaration and one entry here.
 #include "lessons/lessondump.h"
 
+void DumpLess1(ExerciseWriter& out);
 void DumpL2a(ExerciseWriter& out);
 
 const LessonDumper LessonDumpers[] = {
+    DumpLess1,
     DumpL2a,
 };
 const int LessonDumperCount = sizeof LessonDumpers / sizeof LessonDumpers[0];

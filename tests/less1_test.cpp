@@ -19,6 +19,7 @@
 #include "gfx/gfx.h"
 #include "input/input.h"
 #include "input/mouse.h"
+#include "lessons/lessondump.h"
 #include "lessons/testi_less1.h"
 #include "platform/platform.h"
 #include "support/shell.h"
@@ -384,6 +385,29 @@ TEST_F(Lesson1, ThePicturesShowTheBoardWhereTheSquaresAreRepainted) {
         for (int16_t s = 0; s < 64; ++s) _RestoreBackGrd(s);
         EXPECT_TRUE(std::equal(drawn.begin(), drawn.end(), PixlaneBuffer)) << file;
         NUMyLoadGraph();
+    }
+}
+
+// The exercise tables as veldaro-lessons prints them: the name asked is the name of the square
+// marked, and no square lies on rank 1 or file A, where the answer's arrows would have no room.
+TEST(Lesson1Data, EachExerciseAsksTheNameOfTheSquareItMarks) {
+    struct Collect final : ExerciseWriter {
+        std::vector<ExerciseDump> all;
+        void write(const ExerciseDump& e) override {
+            if (e.lesson == "1") all.push_back(e);
+        }
+    } dump;
+    for (int i = 0; i < LessonDumperCount; ++i) LessonDumpers[i](dump);
+    ASSERT_EQ(dump.all.size(), 10u);
+    for (const ExerciseDump& d : dump.all) {
+        const ExNameItem& ex = (d.series == 1 ? ex11 : ex12)[d.exercise - 1];
+        char name[3];
+        getNameSquare(ex.square, name);
+        EXPECT_EQ(std::string(name, 2), std::string(ex.name, 2)) << ex.square;
+        EXPECT_EQ(d.kind, "name");
+        EXPECT_EQ(d.answer, std::vector<std::string>{SquareText(ex.square)});
+        EXPECT_GT(ex.square % 8, 0);
+        EXPECT_GT(ex.square / 8, 0);
     }
 }
 
