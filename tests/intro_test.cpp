@@ -81,14 +81,31 @@ TEST_F(Shell, IntroEndsAfterTheFrameOnScreenAtAKeyOrClick) {
 
 // Left alone, the introduction runs six turns of its 38 frames, at least 3 ticks each.
 TEST_F(Shell, IntroRunsSixTurnsOfItsFrames) {
-    std::vector<uint8_t> frame1;
-    hl::checkpoint([&] { frame1 = screen(); });
     double start = seconds();
     Intro();
     EXPECT_STREQ(SprName, ".\\spr\\_intr038.spr");
     EXPECT_GE(seconds() - start, 6 * 38 * 3 * kTick);
+    // Every frame covers what the first, drawn for good under them, covers.
     EXPECT_EQ(screen(), composed({blob(".\\spr\\_titolo.spr", 0, 0, 1),
                                   blob(".\\spr\\_intr038.spr", 80, 84, 1)}));
+}
+
+// A stall of the machine across the wrap of the 16-bit tick counter (the clock reads 11:00
+// 3,595.5 s after the headless machine's start) does not make a frame wait for the counter to
+// come round again, an hour later: the introduction goes on and a key ends it.
+TEST_F(Shell, IntroGoesOnAfterAStallAcrossTheTickWrap) {
+    hl::setIdleLimit(3600000);
+    platform::delayMs(3590000);
+    const uint16_t before = *NClock;
+    hl::wait(4500);  // into the frames, one second before the wrap
+    hl::checkpoint([] { platform::delayMs(3000); });
+    hl::wait(500);
+    hl::key(' ');
+    hl::setIdleLimit(20000);
+    Intro();
+    EXPECT_LT(*NClock, before) << "the counter wrapped";
+    EXPECT_LT(seconds(), 3590 + 10.0);
+    EXPECT_FALSE(platform::kbhit());
 }
 
 // The rotating board: a key early in a turn ends the presentation only after the turn's 16th
