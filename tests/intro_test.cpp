@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "input/mouse.h"
 #include "platform/platform.h"
 #include "support/shell.h"
+#include "support/sprfile.h"
 #include "textvga/textvga.h"
 
 namespace hl = platform::headless;
@@ -177,6 +179,27 @@ TEST_F(Shell, PresentFadesOutAfterAnEarlyKeyAndSetsTheBoardUpAgain) {
     hl::checkpoint([] { EXPECT_EQ(EndPresent, 0); });
     hl::key(' ');
     Present(".\\spr\\_rook.spr", "THE ROOK");
+}
+
+// An animation file whose frame would not fit the frames' 20,000-byte area beside the four
+// emblems is refused like a failed allocation, before anything is written past the area.
+TEST_F(Shell, AFrameTooLargeForTheAnimationAreaEndsWithInsufficientMemory) {
+    using testsupport::solid;
+    std::vector<std::vector<uint8_t>> streams(33, testsupport::runStream(solid(2, 2, 9)));
+    streams[0] = testsupport::runStream(solid(200, 100, 9));  // 20,000 bytes
+    std::array<uint8_t, 768> palette{};
+    std::string file = testsupport::writeTemp("huge.spr", testsupport::sprFile(palette, streams));
+    InitDrawBoard();
+    testing::internal::CaptureStdout();
+    int status = 0;
+    try {
+        Present(file.c_str(), "THE BISHOP");
+    } catch (const platform::Terminated& t) {
+        status = t.status;
+    }
+    std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, -1);
+    EXPECT_EQ(printed, "\n\tInsufficient Memory -1\n");
 }
 
 // The credits show without a fade and wait for a key: a click does not end them.

@@ -105,6 +105,7 @@ class Lesson1 : public testsupport::Shell {
         MenuReq = 0;
     }
     void lessonScreen() {
+        NUMyLoadGraph();
         MSi = 19;
         ASSERT_EQ(MyLoadGraph(".\\spr\\_l1.spr"), 0);
         NPlotBlob(0, 0, 3);
