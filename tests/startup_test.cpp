@@ -63,6 +63,7 @@ TEST(Startup, LanguageMenuAndTheQuitQuestion) {
 // highlight moves on, that entry stays marked in its own colour.
 TEST(Startup, TheMenuOpensOnTheLessonJustRunAndMarksIt) {
     hl::start(true);
+    testsupport::cutIntro();
     auto colourOf = [](const std::string& text) {
         int colour = -1;
         for (const auto& t : hl::drawnTexts())
@@ -70,7 +71,6 @@ TEST(Startup, TheMenuOpensOnTheLessonJustRunAndMarksIt) {
         return colour;
     };
     int back = -1, backBefore = -1, marked = -1, next = -1;
-    testsupport::cutIntro();
     hl::wait(1500);
     hl::key('g');
     hl::wait(1500);
