@@ -356,6 +356,23 @@ TEST_F(Lesson1, TheSecondSeriesEndsWithTheScoreAndStartsTheLessonAfresh) {
     }
 }
 
+// Every exercise done and no closing score (a menu request during the last "RIGHT !"): the
+// next visit starts the lesson afresh instead of offering nothing.
+TEST_F(Lesson1, AVisitWithEveryExerciseDoneStartsAfresh) {
+    for (ExNameItem* series : {ex11, ex12})
+        for (int n = 0; n < 5; ++n) series[n].points = 0;
+    ScoreTot1 = ScoreTot2 = 10;
+    NumEx = -1;
+    skipPresentations();
+    anyKey();
+    menuKey();
+    EXPECT_EQ(visit(), result::Menu);
+    EXPECT_TRUE(wrote("Exer. 1 of 5"));
+    EXPECT_TRUE(wrote("Tot.0 Perc.0"));
+    EXPECT_EQ(ex11[0].points, 2);
+    EXPECT_EQ(ex12[4].points, 2);
+}
+
 // The presentation: a key stops the file demonstration at once, and the right arrow at a pause
 // ends the presentation there.
 TEST_F(Lesson1, PresentationStopsAtAKeyAndAtTheRightArrow) {
