@@ -115,7 +115,7 @@ TEST_F(Shell, IntroGoesOnAfterAStallAcrossTheTickWrap) {
 TEST_F(Shell, PresentBoardEndsOnlyAfterTheTurnOfSixteenFrames) {
     std::vector<uint8_t> atKey;
     double cut = 0;
-    hl::wait(3500);  // the fade-in is over; the first turn has begun
+    hl::wait(3500);  // into the second turn
     hl::checkpoint([&] {
         cut = seconds();
         atKey = screen();
