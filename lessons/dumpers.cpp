@@ -2,11 +2,13 @@
 // declaration and one entry here.
 #include "lessons/lessondump.h"
 
+void DumpLess1(ExerciseWriter& out);
 void DumpL2a(ExerciseWriter& out);
 void DumpL12(ExerciseWriter& out);
 void DumpL13a(ExerciseWriter& out);
 
 const LessonDumper LessonDumpers[] = {
+    DumpLess1,
     DumpL2a,
     DumpL12,
     DumpL13a,
