@@ -527,6 +527,55 @@ TEST_F(PieceLessons, TheSecondSeriesEndsWithTheScoreAndStartsTheLessonAfresh) {
     }
 }
 
+// Alt+M during the last "RIGHT !" leaves before the closing score and its reset; the next
+// visit finds nothing open and starts the lesson afresh instead of offering nothing for good.
+TEST_F(PieceLessons, AMenuRequestAtTheLastRightStartsTheNextVisitAfresh) {
+    finishAllBut(ExSer1T, 5, -1);
+    finishAllBut(ExSer2T, 5, 4);
+    ScoreTot2T = 8;
+    skipPresentation();
+    anyKey();
+    squares({"F1", "G1"});
+    okKey();
+    extendedAfter(500, key::AltM);  // while "RIGHT !" blinks
+    EXPECT_EQ(visit(RookLesson), result::Menu);
+    EXPECT_EQ(ExSer2T[4].points, 0);
+    EXPECT_EQ(ScoreTot2T, 10);  // no closing score, no reset
+
+    skipPresentation();
+    anyKey();
+    hl::wait(300);
+    hl::checkpoint([] {  // the first exercise of the first series, nothing found
+        EXPECT_TRUE(wrote("Exer. 1 of 5"));
+        EXPECT_EQ(IsPiece(NameToSquare("F3")), kWhiteRook);
+        for (int16_t s = 0; s < 64; ++s) ASSERT_EQ(BrdCnf[s].mark, kNoMark) << s;
+    });
+    menuKey();
+    EXPECT_EQ(visit(RookLesson), result::Menu);
+    EXPECT_EQ(ExSer2T[4].points, 2);
+    EXPECT_EQ(ScoreTot2T, 0);
+
+    // The review, the same way.
+    finishAllBut(ExSer1B, 10, 8);
+    ScoreTotFin = 18;
+    keyAfter(1500, 'a');
+    square("H7");
+    okKey();
+    extendedAfter(500, key::AltM);
+    visit(8);
+    EXPECT_EQ(ScoreTotFin, 20);
+    keyAfter(1500, 'a');
+    hl::wait(300);
+    hl::checkpoint([] {
+        EXPECT_TRUE(wrote("Exer. 1 of 10"));
+        EXPECT_EQ(IsPiece(NameToSquare("C3")), kWhiteBishop);
+    });
+    menuKey();
+    visit(8);
+    EXPECT_EQ(ExSer1B[8].points, 2);
+    EXPECT_EQ(ScoreTotFin, 0);
+}
+
 // ---- The review, Lesson 2h ------------------------------------------------------------------
 
 TEST_F(PieceLessons, ReviewSixAcceptsOnlyTheEmptySquare) {
