@@ -3,8 +3,12 @@
 #include "lessons/lessondump.h"
 
 void DumpL2a(ExerciseWriter& out);
+void DumpL2Pieces(ExerciseWriter& out);
+void DumpL2fin(ExerciseWriter& out);
 
 const LessonDumper LessonDumpers[] = {
     DumpL2a,
+    DumpL2Pieces,
+    DumpL2fin,
 };
 const int LessonDumperCount = sizeof LessonDumpers / sizeof LessonDumpers[0];
