@@ -2,6 +2,7 @@
 #include "app/app.h"
 
 #include "app/credits.h"
+#include "app/intro.h"
 #include "app/lang.h"
 #include "app/lessons.h"
 #include "app/menu.h"
@@ -34,6 +35,9 @@ void VeldaroMain() {
     if (int status = NInitGraph(); status != 0) myexit(static_cast<int16_t>(status));
     if (InitTextVga() == -1) myexit(2);
     if (StartMouse() == -1) Sq_Hot = OldSq_Hot = 0;
+    prcolare = 102;
+    prcolbke = 105;
+    Intro();
     prcolare = 172;
     prcolbke = 204;
     Lang = SelectLang();

@@ -29,11 +29,21 @@ void moveCursorFrame() {
     if (onBoard(Sq_Hot)) lastBoardSquare = Sq_Hot;
 }
 
-// The arrow keys on the cursor. Up and Down stop at the top and bottom ranks; Left and Right
-// run on across the ends of the ranks and stop at A1 and H8. On no square (70), an arrow brings
-// the cursor back to the square it last stood on (A1 the first time) without moving it further,
-// so the cursor only ever stands on 0..63 or 70.
-bool arrow(int16_t k) {
+}  // namespace
+
+void StartCursor() {
+    // The frame goes where the cursor is; whatever OldSq_Hot said before, it is now this square,
+    // so the frame taken off at the end is the one drawn here.
+    HotSq(Sq_Hot);
+    OldSq_Hot = Sq_Hot;
+    if (onBoard(Sq_Hot)) lastBoardSquare = Sq_Hot;
+}
+
+// Up and Down stop at the top and bottom ranks; Left and Right run on across the ends of the
+// ranks and stop at A1 and H8. On no square (70), an arrow brings the cursor back to the square
+// it last stood on (A1 the first time) without moving it further, so the cursor only ever
+// stands on 0..63 or 70.
+bool CursorKey(int16_t k) {
     if (k != keycode::Up && k != keycode::Down && k != keycode::Left && k != keycode::Right)
         return false;
     if (!onBoard(Sq_Hot)) {
@@ -51,14 +61,24 @@ bool arrow(int16_t k) {
     return true;
 }
 
-}  // namespace
+int16_t CursorPointer(int16_t& x, int16_t& y) {
+    MousePoll p = PollMouse();
+    // The pointer takes the cursor when it moves or clicks, so the arrow keys keep working
+    // while it rests.
+    bool moved = p.x != lastPointerX || p.y != lastPointerY;
+    lastPointerX = p.x;
+    lastPointerY = p.y;
+    if (moved || p.presses > 0) {
+        Sq_Hot = getSquareId(p.x, p.y);
+        moveCursorFrame();
+    }
+    x = p.x;
+    y = p.y;
+    return p.presses;
+}
 
 int16_t getMouseSquare() {
-    // The frame goes where the cursor is; whatever OldSq_Hot said before, it is now this square,
-    // so the frame taken off at the end is the one drawn here.
-    HotSq(Sq_Hot);
-    OldSq_Hot = Sq_Hot;
-    if (onBoard(Sq_Hot)) lastBoardSquare = Sq_Hot;
+    StartCursor();
     int16_t r = -1;
     while (r < 0) {
         int16_t k = getKey(0);
@@ -75,25 +95,16 @@ int16_t getMouseSquare() {
                 r = Sq_Hot;
                 break;
             default:
-                arrow(k);
+                CursorKey(k);
                 break;
         }
         if (r >= 0 || MousePresent == -1) continue;
-        MousePoll p = PollMouse();
-        // The pointer takes the cursor when it moves or clicks, so the arrow keys keep working
-        // while it rests.
-        bool moved = p.x != lastPointerX || p.y != lastPointerY;
-        lastPointerX = p.x;
-        lastPointerY = p.y;
-        if (moved || p.presses > 0) {
-            Sq_Hot = getSquareId(p.x, p.y);
-            moveCursorFrame();
-        }
-        if (p.presses > 0) {
-            int16_t square = getSquareId(p.x, p.y);
+        int16_t x, y;
+        if (CursorPointer(x, y) > 0) {
+            int16_t square = getSquareId(x, y);
             if (onBoard(square))
                 r = square;
-            else if (int16_t icon = IconAt(p.x, p.y); icon != result::Nothing)
+            else if (int16_t icon = IconAt(x, y); icon != result::Nothing)
                 r = icon;
         }
     }

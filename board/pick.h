@@ -9,6 +9,15 @@
 // (70: none). Both start at 70; start-up puts them on 0 (A1) when there is no mouse.
 extern int16_t Sq_Hot, OldSq_Hot;
 
+// The square cursor of a pick, for pickers of their own (the play screen's): StartCursor draws
+// its frame where it stands; CursorKey moves it with an arrow key (true) and ignores any other
+// key (false); CursorPointer polls the mouse once, lets the cursor follow the pointer when it
+// moves or clicks, and answers the presses with the hot spot. The picker takes the frame off
+// OldSq_Hot when it is done.
+void StartCursor();
+bool CursorKey(int16_t k);
+int16_t CursorPointer(int16_t& x, int16_t& y);
+
 // Lets the learner pick a board square, with the mouse or with the cursor (arrow keys, Insert
 // to pick): 0..63, an icon code 64..68, 110, or 70 (Insert while the cursor is on no square).
 int16_t getMouseSquare();

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/board.h"
+#include "engine/msgfile.h"
 
 namespace engine {
 
@@ -18,16 +20,38 @@ struct TimeOfDay {
     uint16_t hundredth;
 };
 
+// The engine's error texts, by their names in the play screen's message table (the play screen
+// shows them in the learner's language).
+enum class EngineError { loadErr, saveErr };
+
+// Comments of the comment line, by their cause numbers of the game-end test.
+constexpr int commentload = 8;  // "Load game"
+constexpr int commentsave = 9;  // "Save game"
+
 struct EngineHooks {
-    // Reads one action of the player into text (a command name, or the four characters of a
-    // move picked on the board) and returns its command code, 0 when nothing has come.
-    int (*readcommand)(char* text, int size) = nullptr;
+    // Reads the player's next action on the play screen and answers its action code: 120 a move
+    // picked with two squares (its four characters "E2E4" and a terminating zero then in move,
+    // which holds 5 bytes), 64 play a move, 65 take back, 66 replay, 67 hint, 110 leave, or a
+    // function key's code (0x3B00 new game, 0x3C00 turn the board, 0x3F00 level chosen,
+    // 0x4100 save, 0x4200 load). With wait set it waits for an action; without, it takes one
+    // step and answers 0 when no action is complete yet.
+    int (*readaction)(char* move, bool wait) = nullptr;
     // True when the player asks the engine to stop thinking and play (the space bar).
     bool (*stopkey)() = nullptr;
     // Shows a move made on the board (forward, or taken back when back is set).
     void (*showmove)(const MoveRec& move, bool back) = nullptr;
-    // Shows a text of the engine (an error, a game-end comment) to the player.
-    void (*showmessage)(const char* text) = nullptr;
+    // Shows a text of the engine (an error) in a message box.
+    void (*showmessage)(const MsgText& text) = nullptr;
+
+    // Game control on the play screen: the comment line cleared; the piece the player promotes
+    // a pawn to (an engine piece type); the move list redrawn for the move of that movtab ply
+    // with n plies played before it; a comment of the game-end test shown (cause 1 checkmate,
+    // 2 stalemate, 3 mate in n, 4 check, 5 fifty moves, 6 threefold repetition, 8 loading,
+    // 9 saving).
+    void (*clearcomments)() = nullptr;
+    int16_t (*askpromotion)() = nullptr;
+    void (*showmovelist)(int16_t n, int ply) = nullptr;
+    void (*showcomment)(int cause, int n) = nullptr;
 
     // The time of day with hundredths of a second (any monotonic source will do; the clocks
     // correct a run past midnight).
@@ -50,6 +74,13 @@ struct EngineHooks {
     void (*dropcommand)() = nullptr;
     void (*enterkeymove)() = nullptr;
 
+    // Shows an error text in the message box.
+    void (*showerror)(EngineError error) = nullptr;
+    // Where a file of the engine lies: the opening book among the program's data files
+    // (datafile set), the saved game among the learner's files. Without a hook both are read
+    // and written in the current directory under their own names.
+    std::string (*filepath)(const char* name, bool datafile) = nullptr;
+
     // Called after every iteration of the search with mainline, mainevalu, maxdepth and the
     // node count up to date (a protocol front end reports them).
     void (*iterationdone)() = nullptr;
@@ -57,8 +88,8 @@ struct EngineHooks {
 
 inline EngineHooks hooks;
 
-inline int hookreadcommand(char* text, int size) {
-    return hooks.readcommand ? hooks.readcommand(text, size) : 0;
+inline int hookreadaction(char* move, bool wait) {
+    return hooks.readaction ? hooks.readaction(move, wait) : 0;
 }
 inline bool hookstopkey() {
     return hooks.stopkey ? hooks.stopkey() : false;
@@ -66,8 +97,21 @@ inline bool hookstopkey() {
 inline void hookshowmove(const MoveRec& move, bool back) {
     if (hooks.showmove) hooks.showmove(move, back);
 }
-inline void hookshowmessage(const char* text) {
+inline void hookshowmessage(const MsgText& text) {
     if (hooks.showmessage) hooks.showmessage(text);
+}
+inline void hookclearcomments() {
+    if (hooks.clearcomments) hooks.clearcomments();
+}
+// A queen when nobody is there to choose.
+inline int16_t hookaskpromotion() {
+    return hooks.askpromotion ? hooks.askpromotion() : queen;
+}
+inline void hookshowmovelist(int16_t n, int ply) {
+    if (hooks.showmovelist) hooks.showmovelist(n, ply);
+}
+inline void hookshowcomment(int cause, int n) {
+    if (hooks.showcomment) hooks.showcomment(cause, n);
 }
 inline TimeOfDay hooktimeofday() {
     TimeOfDay now{0, 0, 0, 0};
@@ -91,6 +135,12 @@ inline void hookdropcommand() {
 }
 inline void hookenterkeymove() {
     if (hooks.enterkeymove) hooks.enterkeymove();
+}
+inline void hookshowerror(EngineError error) {
+    if (hooks.showerror) hooks.showerror(error);
+}
+inline std::string hookfilepath(const char* name, bool datafile) {
+    return hooks.filepath ? hooks.filepath(name, datafile) : std::string(name);
 }
 inline void hookiterationdone() {
     if (hooks.iterationdone) hooks.iterationdone();

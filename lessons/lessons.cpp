@@ -1,6 +1,8 @@
 #include "app/lessons.h"
 
 #include "lessons/l2a.h"
+#include "lessons/l2fin.h"
+#include "lessons/l2move.h"
 #include "lessons/l3a.h"
 #include "lessons/l3b.h"
 #include "lessons/l4a.h"
@@ -10,13 +12,13 @@
 const LessonProc LessonTable[24] = {
     nullptr,  // 0  1.   Less1
     [] { Less2_a(); },  // 1  2.a
-    nullptr,  // 2  2.b  L2King
-    nullptr,  // 3  2.c  L2Rook
-    nullptr,  // 4  2.d  L2Bishop
-    nullptr,  // 5  2.e  L2Queen
-    nullptr,  // 6  2.f  L2Knight
-    nullptr,  // 7  2.g  L2Pawn
-    nullptr,  // 8  2.h  L2fin
+    [] { L2King(); },  // 2  2.b  L2King
+    [] { L2Rook(); },  // 3  2.c  L2Rook
+    [] { L2Bishop(); },  // 4  2.d  L2Bishop
+    [] { L2Queen(); },  // 5  2.e  L2Queen
+    [] { L2Knight(); },  // 6  2.f  L2Knight
+    [] { L2Pawn(); },  // 7  2.g  L2Pawn
+    [] { L2fin(); },  // 8  2.h  L2fin
     L3a,  // 9  3.a  L3a
     L3b,  // 10 3.b  L3b
     L4a,  // 11 4.a  L4a

@@ -72,7 +72,7 @@ TEST_F(Lesson3, MarkingTheCapturesWithOkTooEarlyAndAWrongSquare) {
     lessonScreen();
     openFrom(2);  // the black knight: a1 and d2
     anyKey();     // the instruction
-    clickSquare("a1");
+    square("a1");
     okKey();
     verdict();
     hl::checkpoint([] {  // drawn again with the square found
@@ -80,11 +80,11 @@ TEST_F(Lesson3, MarkingTheCapturesWithOkTooEarlyAndAWrongSquare) {
         EXPECT_FALSE(marked("d2"));
         EXPECT_EQ(ExSer3b[1].points, 1);
     });
-    clickSquare("d2");
-    clickSquare("b3");  // the capturing piece itself: wrong at once, with everything found
+    square("d2");
+    square("b3");  // the capturing piece itself: wrong at once, with everything found
     verdict();
     hl::checkpoint([] { EXPECT_EQ(ExSer3b[1].points, 0); });
-    clickSquare("d2");
+    square("d2");
     okKey();
     verdict();
     menuKey();
@@ -94,24 +94,24 @@ TEST_F(Lesson3, MarkingTheCapturesWithOkTooEarlyAndAWrongSquare) {
     EXPECT_EQ(ScoreLost3a, 2);
     EXPECT_EQ(ScorePerCent3a, 0);  // nothing won: 0 %
     EXPECT_EQ(panelCount("WRONG !"), 3 * 2);
-    EXPECT_TRUE(panelWrote("RIGHT !"));
-    EXPECT_TRUE(panelWrote("Try again"));
-    EXPECT_TRUE(panelWrote("Black Knight"));
-    EXPECT_TRUE(panelWrote("Black Rook"));  // on to exercise 3
-    EXPECT_TRUE(panelWrote("Tot.0 Perc.0"));
-    EXPECT_TRUE(panelWrote(instruction));
+    EXPECT_TRUE(wrote("RIGHT !"));
+    EXPECT_TRUE(wrote("Try again"));
+    EXPECT_TRUE(wrote("Black Knight"));
+    EXPECT_TRUE(wrote("Black Rook"));  // on to exercise 3
+    EXPECT_TRUE(wrote("Tot.0 Perc.0"));
+    EXPECT_TRUE(wrote(instruction));
 }
 
 TEST_F(Lesson3, ThreeWrongAnswersCostTwoPointsAndAFourthNothing) {
     lessonScreen();
     anyKey();
     for (const char* s : {"e4", "g5", "e3"}) {  // empty, own piece, the bishop itself
-        clickSquare(s);
+        square(s);
         verdict();
     }
     helpKey();  // help at 0 points takes nothing either
     anyKey();
-    clickSquare("c1");
+    square("c1");
     okKey();
     verdict();
     menuKey();
@@ -141,7 +141,7 @@ TEST_F(Lesson3, HelpShowsHowThePieceMovesForAPoint) {
         EXPECT_FALSE(marked("d5"));
         EXPECT_EQ(ExSer3b[6].points, 1);
     });
-    clickSquare("e3");
+    square("e3");
     okKey();
     verdict();
     menuKey();
@@ -149,14 +149,14 @@ TEST_F(Lesson3, HelpShowsHowThePieceMovesForAPoint) {
     EXPECT_EQ(ScoreTot3a, 1);
     EXPECT_EQ(ScoreLost3a, 1);
     EXPECT_EQ(ScorePerCent3a, 50);
-    EXPECT_TRUE(panelWrote("White Pawn"));
+    EXPECT_TRUE(wrote("White Pawn"));
 }
 
 TEST_F(Lesson3, TheAnswerGivesUpThePointsAndTheExerciseCanStillBeDone) {
     lessonScreen();
     openFrom(4);  // the white queen: h3, h7, c2
     anyKey();
-    clickSquare("h3");
+    square("h3");
     answerKey();
     hl::wait(300);
     hl::checkpoint([] {
@@ -171,7 +171,7 @@ TEST_F(Lesson3, TheAnswerGivesUpThePointsAndTheExerciseCanStillBeDone) {
         EXPECT_FALSE(marked("h7"));
         EXPECT_FALSE(marked("c2"));
     });
-    for (const char* s : {"h7", "c2"}) clickSquare(s);
+    for (const char* s : {"h7", "c2"}) square(s);
     okKey();
     verdict();
     menuKey();
@@ -179,27 +179,27 @@ TEST_F(Lesson3, TheAnswerGivesUpThePointsAndTheExerciseCanStillBeDone) {
     EXPECT_EQ(ExSer3b[3].points, 0);
     EXPECT_EQ(ScoreTot3a, 0);
     EXPECT_EQ(ScoreLost3a, 2);
-    EXPECT_TRUE(panelWrote("right"));
-    EXPECT_TRUE(panelWrote("RIGHT !"));
-    EXPECT_TRUE(panelWrote("Black King"));  // exercise 5 next
+    EXPECT_TRUE(wrote("right"));
+    EXPECT_TRUE(wrote("RIGHT !"));
+    EXPECT_TRUE(wrote("Black King"));  // exercise 5 next
 }
 
 TEST_F(Lesson3, ArrowsSearchFromTheLastAndFromTheFirst) {
     struct Case {
         int16_t lastPoints;
-        void (*arrow)();
+        void (*arrow)(unsigned);
         const char* next;  // the piece of the exercise the arrow leads to
     } cases[] = {
-        {2, backKey, "Black Pawn"},      // back from the first: the last, open
-        {0, backKey, "White Bishop"},    // the last done: from the first again
-        {2, forwardKey, "Black Knight"},
+        {2, leftArrow, "Black Pawn"},      // back from the first: the last, open
+        {0, leftArrow, "White Bishop"},    // the last done: from the first again
+        {2, rightArrow, "Black Knight"},
     };
     for (const Case& c : cases) {
         ResetL3a();
         ExSer3b[9].points = c.lastPoints;
         lessonScreen();
         anyKey();
-        c.arrow();
+        c.arrow(300);
         hl::wait(300);
         menuKey();
         EXPECT_EQ(exercises(), result::Menu);
@@ -212,8 +212,8 @@ TEST_F(Lesson3, ArrowsSearchFromTheLastAndFromTheFirst) {
     ResetL3a();
     lessonScreen();
     anyKey();
-    backKey();  // to the last
-    forwardKey();
+    leftArrow();  // to the last
+    rightArrow();
     hl::wait(300);
     menuKey();
     EXPECT_EQ(exercises(), result::Menu);
@@ -233,15 +233,15 @@ TEST_F(Lesson3, TheLessonKeepsItsProgressAndEndsWithTheScoreAndAReset) {
     anyKey();             // the instruction
     okKey();              // c1 was already found
     verdict();
-    clickSquare("e3");
-    clickSquare("g3");
+    square("e3");
+    square("g3");
     okKey();
     verdict();
     anyKey();  // the closing score
     visit(L3a);
-    EXPECT_TRUE(panelWrote("LESSON 3.a"));
-    EXPECT_TRUE(panelWrote("CAPTURING"));
-    EXPECT_TRUE(panelWrote("Tot.13 Perc.68"));  // 13 * 100 / 19
+    EXPECT_TRUE(wrote("LESSON 3.a"));
+    EXPECT_TRUE(wrote("CAPTURING"));
+    EXPECT_TRUE(wrote("Tot.13 Perc.68"));  // 13 * 100 / 19
     for (const ExSerItem& e : ExSer3b) EXPECT_EQ(e.points, 2);
     EXPECT_EQ(ES3_1B.found[NameToSquare("c1")], 0);
     EXPECT_EQ(ES3_10B.found[NameToSquare("g3")], 0);
@@ -254,8 +254,8 @@ TEST_F(Lesson3, TheLessonKeepsItsProgressAndEndsWithTheScoreAndAReset) {
     keyAfter(1500, 'a');
     anyKey();
     visit(L3a);
-    EXPECT_TRUE(panelWrote("Tot.20 Perc.100"));
-    EXPECT_FALSE(panelWrote(instruction));
+    EXPECT_TRUE(wrote("Tot.20 Perc.100"));
+    EXPECT_FALSE(wrote(instruction));
     EXPECT_EQ(ExSer3b[0].points, 2);
 
     // The menu at the title and in an exercise keeps everything.
@@ -264,7 +264,7 @@ TEST_F(Lesson3, TheLessonKeepsItsProgressAndEndsWithTheScoreAndAReset) {
     visit(L3a);
     keyAfter(1500, 'a');
     anyKey();
-    clickSquare("c1");
+    square("c1");
     menuKey();
     visit(L3a);
     EXPECT_EQ(ExSer3b[0].points, 1);
@@ -280,7 +280,7 @@ void played() {
 
 // The 3b title with the presentation skipped, the exercises' heading, the first position.
 void toExercises3b() {
-    forwardKey();
+    rightArrow();
     hl::wait(1200);
     anyKey();  // "EXERCISES"
     played();  // the double step
@@ -297,9 +297,9 @@ TEST_F(Lesson3, EnPassantWithTheFreeAnswerEndsWithGood) {
     anyKey();
     okKey();  // OK and help do nothing
     helpKey();
-    clickSquare("a3");  // the one wrong click allowed
+    square("a3");  // the one wrong click allowed
     verdict();
-    clickSquare("g6");
+    square("g6");
     played();
     hl::checkpoint([] {  // the capture played
         EXPECT_FALSE(marked("g6"));
@@ -311,7 +311,7 @@ TEST_F(Lesson3, EnPassantWithTheFreeAnswerEndsWithGood) {
     anyKey();
     played();
     shot("l3b-exercise2");
-    clickSquare("b3");
+    square("b3");
     played();
     hl::checkpoint([] {
         EXPECT_EQ(IsPiece(NameToSquare("b3")), kBlackPawn);
@@ -323,11 +323,11 @@ TEST_F(Lesson3, EnPassantWithTheFreeAnswerEndsWithGood) {
     anyKey();  // the closing words
     visit(L3b);
     EXPECT_EQ(NCorr, 1);
-    EXPECT_TRUE(panelWrote("GOOD !"));
-    EXPECT_TRUE(panelWrote(rule));
-    EXPECT_TRUE(panelWrote("Exer. 1 of 2"));
-    EXPECT_TRUE(panelWrote("Exer. 2 of 2"));
-    EXPECT_TRUE(panelWrote(black));
+    EXPECT_TRUE(wrote("GOOD !"));
+    EXPECT_TRUE(wrote(rule));
+    EXPECT_TRUE(wrote("Exer. 1 of 2"));
+    EXPECT_TRUE(wrote("Exer. 2 of 2"));
+    EXPECT_TRUE(wrote(black));
     EXPECT_EQ(panelCount("WRONG !"), 3);
 }
 
@@ -338,34 +338,34 @@ TEST_F(Lesson3, TheMenuAtTheEnPassantAnswerGivesThePanelBack) {
     menuKey();
     visit(L3b);
     EXPECT_EQ(BuffTable, nullptr);
-    EXPECT_TRUE(panelWrote("right"));
-    EXPECT_FALSE(panelWrote("Exer. 2 of 2"));
+    EXPECT_TRUE(wrote("right"));
+    EXPECT_FALSE(wrote("Exer. 2 of 2"));
 }
 
 TEST_F(Lesson3, EnPassantArrowsAlternateAndTwoWrongClicksLoseThePraise) {
     const std::string rule = firstLineOf(t3041b[1]);
     toExercises3b();
-    clickSquare("g5");
+    square("g5");
     verdict();
-    forwardKey();  // to exercise 2
+    rightArrow();  // to exercise 2
     played();
-    clickSquare("c3");
+    square("c3");
     verdict();
-    backKey();  // back to exercise 1
+    leftArrow();  // back to exercise 1
     played();
-    clickSquare("g6");
+    square("g6");
     played();
     anyKey();
     played();  // exercise 2 again
-    clickSquare("b3");
+    square("b3");
     played();
     anyKey();
     hl::wait(300);
     anyKey();
     visit(L3b);
     EXPECT_EQ(NCorr, 2);
-    EXPECT_FALSE(panelWrote("GOOD !"));
-    EXPECT_TRUE(panelWrote(rule));
+    EXPECT_FALSE(wrote("GOOD !"));
+    EXPECT_TRUE(wrote(rule));
     EXPECT_EQ(panelCount("Exer. 1 of 2"), 2);
     EXPECT_EQ(panelCount("Exer. 2 of 2"), 2);
 }
@@ -404,19 +404,19 @@ TEST_F(Lesson3, TheEnPassantPresentationStopsRepeatsAndGoesOn) {
     hl::wait(9000);
     anyKey();  // the end of the presentation
     hl::wait(300);
-    hl::checkpoint([] { EXPECT_TRUE(panelWrote("Left Arrow")); });
-    backKey();  // again, stopped at its first page by the right arrow
-    forwardKey();
+    hl::checkpoint([] { EXPECT_TRUE(wrote("Left Arrow")); });
+    leftArrow();  // again, stopped at its first page by the right arrow
+    rightArrow();
     hl::wait(300);
-    forwardKey();  // go on
+    rightArrow();  // go on
     hl::wait(300);
     menuKey();
     visit(L3b);
-    EXPECT_TRUE(panelWrote("LESSON 3.b"));
-    EXPECT_TRUE(panelWrote("'EN PASSANT'"));
+    EXPECT_TRUE(wrote("LESSON 3.b"));
+    EXPECT_TRUE(wrote("'EN PASSANT'"));
     EXPECT_EQ(panelCount(first), 2);
-    EXPECT_TRUE(panelWrote(example));
-    EXPECT_TRUE(panelWrote("EXERCISES"));
+    EXPECT_TRUE(wrote(example));
+    EXPECT_TRUE(wrote("EXERCISES"));
 }
 
 TEST_F(Lesson3, TheTextsKeepToTheFontAndFitThePanel) {

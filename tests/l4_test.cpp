@@ -49,8 +49,8 @@ void expectPieces(std::initializer_list<std::pair<const char*, int16_t>> pieces)
 }
 // A move with the mouse: the piece, then its target.
 void moveBy(const char* from, const char* to) {
-    clickSquare(from);
-    clickSquare(to);
+    square(from);
+    square(to);
 }
 // Long enough for a move with its verdict, and for a check's line to flash.
 void played() {
@@ -124,7 +124,7 @@ TEST(Lesson4Line, TheLineOfAttackEndsOnTheKing) {
 TEST_F(Lesson4, EitherCheckingSquareIsRightAndOkDoesNothing) {
     lessonScreen();
     okKey();
-    clickSquare("d8");
+    square("d8");
     hl::wait(3000);  // moved, its line flashing
     hl::checkpoint([] { expectPieces({{"d8", kWhiteRook}, {"f8", kNoPiece}}); });
     shot("l4a-flash");
@@ -133,9 +133,9 @@ TEST_F(Lesson4, EitherCheckingSquareIsRightAndOkDoesNothing) {
     EXPECT_EQ(checks(), result::Menu);
     EXPECT_EQ(ScoreTot4a, 2);
     EXPECT_EQ(ExSer4a[0].points, 0);
-    EXPECT_TRUE(panelWrote("White Rook"));
-    EXPECT_TRUE(panelWrote("RIGHT !"));
-    EXPECT_TRUE(panelWrote("Black Knight"));
+    EXPECT_TRUE(wrote("White Rook"));
+    EXPECT_TRUE(wrote("RIGHT !"));
+    EXPECT_TRUE(wrote("Black Knight"));
 }
 
 TEST_F(Lesson4, HelpAndAnswerShowTheFirstSquareForAPointEach) {
@@ -155,15 +155,15 @@ TEST_F(Lesson4, HelpAndAnswerShowTheFirstSquareForAPointEach) {
             EXPECT_TRUE(marks().empty());
         });
     }
-    clickSquare("f1");  // still open, for nothing
+    square("f1");  // still open, for nothing
     played();
     menuKey();
     EXPECT_EQ(checks(), result::Menu);
     EXPECT_EQ(ScoreLost4a, 2);
     EXPECT_EQ(ScoreTot4a, 0);
     EXPECT_EQ(panelCount("right"), 3);
-    EXPECT_TRUE(panelWrote("RIGHT !"));
-    EXPECT_TRUE(panelWrote("Black Knight"));
+    EXPECT_TRUE(wrote("RIGHT !"));
+    EXPECT_TRUE(wrote("Black Knight"));
 }
 
 TEST_F(Lesson4, KnightAndPawnChecksShowTheirLines) {
@@ -182,13 +182,13 @@ TEST_F(Lesson4, KnightAndPawnChecksShowTheirLines) {
         played();
         hl::checkpoint([&c] { EXPECT_EQ(marks(), c.line) << c.exercise; });
         anyKey();
-        clickSquare("a8");  // wrong: one more point
+        square("a8");  // wrong: one more point
         verdict();
         menuKey();
         EXPECT_EQ(checks(), result::Menu);
         EXPECT_EQ(ExSer4a[c.exercise - 1].points, 0) << c.exercise;
         EXPECT_EQ(ScoreLost4a, 2) << c.exercise;
-        EXPECT_TRUE(panelWrote("WRONG !"));
+        EXPECT_TRUE(wrote("WRONG !"));
     }
 }
 
@@ -216,7 +216,7 @@ TEST_F(Lesson4, TheGradeBands) {
             EXPECT_EQ(written[0].color, colarr[1]) << c.percent;
         }
         const bool advised = c.percent <= 60;
-        EXPECT_EQ(panelWrote(advice), advised) << c.percent;
+        EXPECT_EQ(wrote(advice), advised) << c.percent;
         if (advised) {
             EXPECT_EQ(written.back().color, colarr[0]) << c.percent;
         }
@@ -227,19 +227,19 @@ TEST_F(Lesson4, TheCheckLessonEndsWithScoreGradeAndReset) {
     for (int k = 0; k < 9; ++k) ExSer4a[k].points = 0;
     ScoreTot4a = 14;
     ScoreLost4a = 4;
-    forwardKey();  // no presentation
+    rightArrow();  // no presentation
     hl::wait(1200);
     anyKey();  // "EXERCISES"
-    clickSquare("a3");
+    square("a3");
     played();
     anyKey();  // the score: 16 of 20
     hl::wait(300);
     shot("l4a-grade");
     anyKey();  // the grade
     visit(L4a);
-    EXPECT_TRUE(panelWrote("Tot.16 Perc.80"));
-    EXPECT_TRUE(panelWrote("EXCELLENT"));
-    EXPECT_TRUE(panelWrote("White Queen"));
+    EXPECT_TRUE(wrote("Tot.16 Perc.80"));
+    EXPECT_TRUE(wrote("EXCELLENT"));
+    EXPECT_TRUE(wrote("White Queen"));
     for (const ExSerItem& e : ExSer4a) EXPECT_EQ(e.points, 2);
     EXPECT_EQ(ScoreTot4a + ScoreLost4a + ScorePerCent4a, 0);
 
@@ -248,12 +248,12 @@ TEST_F(Lesson4, TheCheckLessonEndsWithScoreGradeAndReset) {
     ScoreTot4a = 5;
     ScorePerCent4a = 25;
     for (int n = 0; n < 2; ++n) {
-        forwardKey();
+        rightArrow();
         hl::wait(1200);
         anyKey();
         anyKey();
         visit(L4a);
-        EXPECT_TRUE(panelWrote("Tot.5 Perc.25"));
+        EXPECT_TRUE(wrote("Tot.5 Perc.25"));
         EXPECT_EQ(ScoreTot4a, 5);
         EXPECT_EQ(ExSer4a[0].points, 0);
     }
@@ -280,10 +280,10 @@ TEST_F(Lesson4, TheCheckPresentation) {
         expectPieces({{"d2", kBlackBishop}, {"g5", kWhiteKing}});
         EXPECT_EQ(marks(), (std::set<std::string>{"E3", "F4", "G5"}));
     });
-    forwardKey();  // ends the presentation
+    rightArrow();  // ends the presentation
     hl::wait(300);
-    hl::checkpoint([] { EXPECT_TRUE(panelWrote("Left Arrow")); });
-    backKey();  // again, to the end this time
+    hl::checkpoint([] { EXPECT_TRUE(wrote("Left Arrow")); });
+    leftArrow();  // again, to the end this time
     hl::wait(9000);
     anyKey();
     anyKey();
@@ -311,13 +311,13 @@ TEST_F(Lesson4, TheCheckPresentation) {
     });
     anyKey();
     hl::wait(300);
-    forwardKey();  // on to the exercises
+    rightArrow();  // on to the exercises
     hl::wait(300);
     menuKey();
     visit(L4a);
-    EXPECT_TRUE(panelWrote("KING IN CHECK"));
-    EXPECT_TRUE(panelWrote("King in Check"));
-    EXPECT_TRUE(panelWrote("EXERCISES"));
+    EXPECT_TRUE(wrote("KING IN CHECK"));
+    EXPECT_TRUE(wrote("King in Check"));
+    EXPECT_TRUE(wrote("EXERCISES"));
 }
 
 // ---- 4b ----------------------------------------------------------------------------------
@@ -330,7 +330,7 @@ void no() {
 }
 // The 4b title with the presentation skipped and the exercises' heading.
 void toExercises4b() {
-    forwardKey();
+    rightArrow();
     hl::wait(1200);
     anyKey();
 }
@@ -356,11 +356,11 @@ TEST_F(Lesson4, ACastlingIntoCheckIsShownAndAskedAgain) {
     verdict();
     menuKey();
     visit(L4b);
-    EXPECT_TRUE(panelWrote("WRONG !"));
-    EXPECT_TRUE(panelWrote(why));
-    EXPECT_TRUE(panelWrote("RIGHT !"));
-    EXPECT_TRUE(panelWrote("Exer. 1 of 3"));
-    EXPECT_TRUE(panelWrote("Exer. 2 of 3"));
+    EXPECT_TRUE(wrote("WRONG !"));
+    EXPECT_TRUE(wrote(why));
+    EXPECT_TRUE(wrote("RIGHT !"));
+    EXPECT_TRUE(wrote("Exer. 1 of 3"));
+    EXPECT_TRUE(wrote("Exer. 2 of 3"));
 }
 
 TEST_F(Lesson4, TheMenuAtTheCastlingExplanationGivesThePanelBack) {
@@ -370,8 +370,8 @@ TEST_F(Lesson4, TheMenuAtTheCastlingExplanationGivesThePanelBack) {
     menuKey();
     visit(L4b);
     EXPECT_EQ(BuffTable, nullptr);
-    EXPECT_TRUE(panelWrote("Exer. 1 of 3"));
-    EXPECT_FALSE(panelWrote("Exer. 2 of 3"));
+    EXPECT_TRUE(wrote("Exer. 1 of 3"));
+    EXPECT_FALSE(wrote("Exer. 2 of 3"));
 }
 
 TEST_F(Lesson4, CastlingArrowsAndTheAdviceAfterAWrongSquare) {
@@ -380,25 +380,25 @@ TEST_F(Lesson4, CastlingArrowsAndTheAdviceAfterAWrongSquare) {
         toExercises4b();
         no();  // exercise 1 solved
         verdict();
-        backKey();  // from 2 back: 1 is done, so 3
+        leftArrow();  // from 2 back: 1 is done, so 3
         hl::wait(300);
-        forwardKey();  // from 3 on: 1 is done, so 2
+        rightArrow();  // from 3 on: 1 is done, so 2
         hl::wait(300);
         no();  // wrong: does not count for the advice
         verdict();
         yes();
         played();  // castled
-        clickSquare("e2");  // a wrong square in a run left with the arrow
+        square("e2");  // a wrong square in a run left with the arrow
         verdict();
-        forwardKey();  // the last one left: itself again
+        rightArrow();  // the last one left: itself again
         hl::wait(300);
-        clickSquare("c1");
+        square("c1");
         played();
         if (wrongRook) {
-            clickSquare("a1");  // the rook's own square is no answer
+            square("a1");  // the rook's own square is no answer
             verdict();
         }
-        clickSquare("d1");
+        square("d1");
         played();
         hl::checkpoint([] { expectPieces({{"c1", kWhiteKing}, {"d1", kWhiteRook}}); });
         if (wrongRook) {
@@ -407,7 +407,7 @@ TEST_F(Lesson4, CastlingArrowsAndTheAdviceAfterAWrongSquare) {
         }
         visit(L4b);
         EXPECT_EQ(l4b::err, wrongRook ? 1 : 0);
-        EXPECT_EQ(panelWrote(advice), wrongRook);
+        EXPECT_EQ(wrote(advice), wrongRook);
         // Shown on the way back, again as the last one left, and for the rook.
         EXPECT_EQ(panelCount("Exer. 3 of 3"), 4);
         EXPECT_EQ(panelCount("Exer. 2 of 3"), 2);
@@ -446,14 +446,14 @@ TEST_F(Lesson4, TheCastlingPresentation) {
     });
     anyKey();
     hl::wait(300);
-    forwardKey();
+    rightArrow();
     hl::wait(300);
     menuKey();
     visit(L4b);
-    EXPECT_TRUE(panelWrote("CASTLING"));
-    EXPECT_TRUE(panelWrote("Short castling"));
-    EXPECT_TRUE(panelWrote("Long castling"));
-    EXPECT_TRUE(panelWrote("EXERCISES"));
+    EXPECT_TRUE(wrote("CASTLING"));
+    EXPECT_TRUE(wrote("Short castling"));
+    EXPECT_TRUE(wrote("Long castling"));
+    EXPECT_TRUE(wrote("EXERCISES"));
 }
 
 // ---- 4c ----------------------------------------------------------------------------------
@@ -473,8 +473,8 @@ TEST_F(Lesson4, AMateNeedsTheRightPieceAndSquare) {
     EXPECT_EQ(ScoreLost4c, 2);
     EXPECT_EQ(ScoreTot4c, 0);
     EXPECT_EQ(panelCount("WRONG !"), 2 * 3);
-    EXPECT_TRUE(panelWrote("Black moves"));
-    EXPECT_TRUE(panelWrote("White moves"));
+    EXPECT_TRUE(wrote("Black moves"));
+    EXPECT_TRUE(wrote("White moves"));
 }
 
 TEST_F(Lesson4, MateHelpCostsAPointAndTheAnswerTheRest) {
@@ -498,8 +498,8 @@ TEST_F(Lesson4, MateHelpCostsAPointAndTheAnswerTheRest) {
     menuKey();
     EXPECT_EQ(mates(), result::Menu);
     EXPECT_EQ(ScoreLost4c, 2);
-    EXPECT_TRUE(panelWrote("possible solution"));
-    EXPECT_TRUE(panelWrote("right"));
+    EXPECT_TRUE(wrote("possible solution"));
+    EXPECT_TRUE(wrote("right"));
 }
 
 TEST_F(Lesson4, TheMateLessonAdvisesBelowSixtyAndResets) {
@@ -513,15 +513,15 @@ TEST_F(Lesson4, TheMateLessonAdvisesBelowSixtyAndResets) {
         for (int k = 0; k < 9; ++k) ExSer4c[k].points = 0;
         ScoreTot4c = c.won;
         ScoreLost4c = c.lost;
-        forwardKey();
+        rightArrow();
         hl::wait(1200);
         anyKey();
         moveBy("b5", "b3");
         played();
         anyKey();
         visit(L4c);
-        EXPECT_TRUE(panelWrote(c.score));
-        EXPECT_EQ(panelWrote(advice), c.advised) << c.score;
+        EXPECT_TRUE(wrote(c.score));
+        EXPECT_EQ(wrote(advice), c.advised) << c.score;
         EXPECT_EQ(ExSer4c[9].points, 2);
         EXPECT_EQ(ScoreTot4c, 0);
     }
@@ -555,12 +555,12 @@ TEST_F(Lesson4, TheMatePresentation) {
     shot("l4c-present2");
     anyKey();
     hl::wait(300);
-    forwardKey();
+    rightArrow();
     hl::wait(300);
     menuKey();
     visit(L4c);
-    EXPECT_TRUE(panelWrote("CHECKMATE"));
-    EXPECT_TRUE(panelWrote(mate));
+    EXPECT_TRUE(wrote("CHECKMATE"));
+    EXPECT_TRUE(wrote(mate));
 }
 
 TEST_F(Lesson4, TheTextsKeepToTheFontAndFitThePanel) {

@@ -30,6 +30,7 @@ TEST(Startup, LanguageMenuAndTheQuitQuestion) {
         const uint8_t* v = platform::videoContents();
         return std::vector<uint8_t>(v, v + platform::kVideoBytes);
     };
+    testsupport::cutIntro();
     hl::wait(2000);
     hl::key('d');  // German
     hl::wait(2000);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The real program in a real window: it shows its language screen, takes a language from the
-# keyboard, shows the menu, declines and then accepts the quit question, shows the credits and
+# The real program in a real window: it plays its introduction until a key cuts it short,
+# shows its language screen, takes a language from the keyboard, shows the menu, declines and then accepts the quit question, shows the credits and
 # ends with status 0. A start without its picture files ends with the file-not-found message.
 set -u
 exe=$1
@@ -19,6 +19,9 @@ cd "$out"
 VELDARO_DATA="$data" "$exe" >stdout.txt 2>stderr.txt &
 pid=$!
 win=$(find_window) || fail "no window appeared"
+sleep 2
+capture "$win" intro.png || fail "introduction"
+press "$win" space
 sleep 2
 capture "$win" language.png || fail "language screen"
 press "$win" g
@@ -47,8 +50,9 @@ empty=$(mktemp -d)
 cp "$data/font8.chv" "$empty/"
 VELDARO_DATA="$empty" "$exe" >missing.txt 2>&1
 status=$?
-grep -q "File not found 2" missing.txt || fail "missing pictures: $(cat missing.txt)"
-[ $status -eq 2 ] || fail "missing pictures: status $status"
+# The introduction's first picture is the first file the program loads.
+grep -q "File not found -2" missing.txt || fail "missing pictures: $(cat missing.txt)"
+[ $status -eq 254 ] || fail "missing pictures: status $status"
 # Without its font.
 rm "$empty/font8.chv"
 cp -r "$data/spr" "$empty/"

@@ -21,9 +21,7 @@ std::vector<hl::DrawnText> panelTexts(int first, int last) {
     return out;
 }
 
-bool panelWrote(const std::string& s) {
-    return panelCount(s) > 0;
-}
+bool wrote(const std::string& s) { return panelCount(s) > 0; }
 
 int panelCount(const std::string& s) {
     int n = 0;
@@ -40,10 +38,14 @@ std::string firstLineOf(const char* text) {
     return line;
 }
 
-void clickSquare(const char* name) {
+void square(const char* name) {
     hl::wait(300);
     int16_t s = NameToSquare(name);
     clickHot(getX(s) + 11, getY(s) + 11);
+}
+
+void squares(const std::vector<const char*>& names) {
+    for (const char* n : names) square(n);
 }
 
 void keyAfter(unsigned ms, int k) {
@@ -56,36 +58,20 @@ void extendedAfter(unsigned ms, int scan) {
     hl::extended(scan);
 }
 
-void anyKey() {
-    keyAfter(300, 'a');
-}
-void menuKey() {
-    extendedAfter(300, key::AltM);
-}
-void okKey() {
-    keyAfter(300, key::CtrlEnter);
-}
-void backKey() {
-    extendedAfter(300, key::CtrlLeft);
-}
-void forwardKey() {
-    extendedAfter(300, key::CtrlRight);
-}
-void helpKey() {
-    keyAfter(300, '?');
-}
-void answerKey() {
-    keyAfter(300, '!');
-}
+void anyKey() { keyAfter(300, 'a'); }
+void okKey() { keyAfter(300, key::CtrlEnter); }
+void helpKey() { keyAfter(300, '?'); }
+void answerKey() { keyAfter(300, '!'); }
+void menuKey() { extendedAfter(300, key::AltM); }
+void leftArrow(unsigned ms) { extendedAfter(ms, key::CtrlLeft); }
+void rightArrow(unsigned ms) { extendedAfter(ms, key::CtrlRight); }
+void verdict() { hl::wait(1700); }
+
 void shot(const std::string& name) {
     const char* dir = std::getenv("VELDARO_SHOTS");
     if (!dir) return;
     const std::string path = std::string(dir) + "/" + name + ".png";
     hl::checkpoint([path] { platform::captureScreen(path, 2); });
-}
-
-void verdict() {
-    hl::wait(1700);
 }
 
 }  // namespace testsupport

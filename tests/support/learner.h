@@ -1,5 +1,5 @@
-// The learner at a lesson on the headless machine: clicks on squares and icons, keys, and what
-// the panel showed.
+// The learner at a lesson on the headless machine: clicks on squares, the icons' keys and the
+// pauses between them, and a look at what was written on the text panel.
 #pragma once
 
 #include <string>
@@ -11,24 +11,25 @@ namespace testsupport {
 
 // What was written on the panel's lines first..last (blank writes left out).
 std::vector<platform::headless::DrawnText> panelTexts(int first = 1, int last = 13);
-bool panelWrote(const std::string& s);
+bool wrote(const std::string& s);
 // How many times s was written on the panel.
 int panelCount(const std::string& s);
-// The first line a wrapped text leaves on the panel.
+// The first line a wrapped text leaves on the panel (drawn and forgotten again).
 std::string firstLineOf(const char* text);
 
-// Each action well after the program has started waiting for it.
-void clickSquare(const char* name);
+// Each action comes well after the program has started waiting for it.
+void square(const char* name);
+void squares(const std::vector<const char*>& names);
 void keyAfter(unsigned ms, int key);
 void extendedAfter(unsigned ms, int scan);
 void anyKey();
-void menuKey();
-// Ctrl+Enter (OK), Ctrl+Left, Ctrl+Right, "?" (help), "!" (answer).
+// Ctrl+Enter (OK), "?" (help), "!" (answer), Alt+M, Ctrl+Left and Ctrl+Right (the arrow icons).
 void okKey();
-void backKey();
-void forwardKey();
 void helpKey();
 void answerKey();
+void menuKey();
+void leftArrow(unsigned ms = 300);
+void rightArrow(unsigned ms = 300);
 // When the environment names a directory in VELDARO_SHOTS, the screen at this point of the
 // script goes there as name.png, for a person to look at.
 void shot(const std::string& name);

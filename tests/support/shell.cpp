@@ -30,6 +30,11 @@ void clickHot(int x, int y) {
     platform::headless::wait(30);
 }
 
+void cutIntro() {
+    platform::headless::key(' ');
+    platform::headless::wait(3000);
+}
+
 void Shell::SetUp() { startUp(true); }
 
 void Shell::TearDown() {

@@ -14,6 +14,11 @@ namespace testsupport {
 // driver itself reports the pointer's top-left corner), 30 ms before the next event.
 void clickHot(int x, int y);
 
+// For a script that runs the whole program: the key that cuts the introduction short at its
+// first frame, and the time it then takes to fade out, so the script's next events meet the
+// language screen.
+void cutIntro();
+
 class Shell : public testing::Test {
 protected:
     void SetUp() override;

@@ -19,7 +19,7 @@ Color squareColor(const Art& a, double u, double v) {
 
 std::vector<Image> introFrames(const Art& a) {
     Canvas bg = titleBackground(a);
-    std::vector<Image> frames;
+    std::vector<Canvas> drawn;
     const int n = 38;
     const double cx = 80, cy = 76, rx = 74, ry = 25, rim = 7;
     struct Seat {
@@ -61,7 +61,21 @@ std::vector<Image> introFrames(const Art& a) {
             cv.paint(ellipse(px + 2, py, 13 * sc / 0.34, 3.5), Color{0, 0, 0}, 0, 0, 159, 115, 3);
             drawPiece(cv, a, seats[k].k, px, py - 96 * sc, sc, Look{seats[k].black, false, 0, 0});
         }
-        frames.push_back(a.quantizeOver(cv, bg, 80, 84));
+        drawn.push_back(cv);
+    }
+    // The first frame stays drawn under the others, so every frame covers all that any frame
+    // covers: where its own drawing leaves a pixel bare, the title picture's pixel is put back.
+    Image titlePicture = a.quantize(bg, true);
+    std::vector<Image> frames;
+    for (const Canvas& cv : drawn) {
+        Image img = a.quantizeOver(cv, bg, 80, 84);
+        for (int y = 0; y < img.h; ++y)
+            for (int x = 0; x < img.w; ++x)
+                if (img.get(x, y) == -1 &&
+                    std::any_of(drawn.begin(), drawn.end(),
+                                [&](const Canvas& other) { return other.alpha(x, y) > 0; }))
+                    img.set(x, y, titlePicture.get(80 + x, 84 + y));
+        frames.push_back(img);
     }
     return frames;
 }
@@ -89,8 +103,6 @@ std::vector<Image> rotatingBoard(const Art& a) {
             const double* p1 = cs[(e + 1) % 4];
             Pt a0 = project(p0[0], p0[1], 0), a1 = project(p1[0], p1[1], 0);
             Pt b0 = project(p0[0], p0[1], -thick), b1 = project(p1[0], p1[1], -thick);
-            double cross = (a1.x - a0.x) * (b0.y - a0.y) - (a1.y - a0.y) * (b0.x - a0.x);
-            (void)cross;
             // a side faces the viewer when its outward normal points towards -z after rotation
             double mx = (p0[0] + p1[0]) / 2, mz = (p0[1] + p1[1]) / 2;
             double rz = mx * s + mz * c;

@@ -1,16 +1,19 @@
-// veldaro-gen: draws Veldaro's picture files and font.
+// veldaro-gen: draws Veldaro's picture files and font, and compiles its opening book.
 //
-//   veldaro-gen --art <art dir> --out <data dir> [--sheets <dir>]
+//   veldaro-gen [--art <art dir>] [--book <book source>] --out <data dir> [--sheets <dir>]
 //
-// writes <data dir>/font8.chv and <data dir>/spr/*.spr; with --sheets also contact sheets of
-// every file and mock-ups of the screens as PNG files.
+// --art writes <data dir>/font8.chv and <data dir>/spr/*.spr; with --sheets also contact sheets
+// of every file and mock-ups of the screens as PNG files. --book writes <data dir>/OPENING.LIB.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include "art.h"
+#include "book.h"
 #include "sheets.h"
 #include "spr.h"
 
@@ -82,25 +85,37 @@ std::map<std::string, SprFile> buildFiles(const Art& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string artDir, outDir, sheetDir;
+    std::string artDir, bookSource, outDir, sheetDir;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string opt = argv[i];
         if (opt == "--art") artDir = argv[i + 1];
+        else if (opt == "--book") bookSource = argv[i + 1];
         else if (opt == "--out") outDir = argv[i + 1];
         else if (opt == "--sheets") sheetDir = argv[i + 1];
     }
-    if (artDir.empty() || outDir.empty()) {
-        std::fprintf(stderr, "usage: veldaro-gen --art <dir> --out <dir> [--sheets <dir>]\n");
+    if ((artDir.empty() && bookSource.empty()) || outDir.empty()) {
+        std::fprintf(stderr,
+                     "usage: veldaro-gen [--art <dir>] [--book <file>] --out <dir> "
+                     "[--sheets <dir>]\n");
         return 2;
     }
     try {
-        Art a = loadArt(artDir);
-        std::filesystem::create_directories(outDir + "/spr");
-        writeFile(outDir + "/font8.chv", fontBytes(a.font));
-        auto files = buildFiles(a);
-        for (const auto& [name, f] : files)
-            writeFile(outDir + "/spr/" + name + ".spr", fileBytes(a.pal.rgb, f));
-        if (!sheetDir.empty()) writeSheets(a, files, sheetDir);
+        std::filesystem::create_directories(outDir);
+        if (!artDir.empty()) {
+            Art a = loadArt(artDir);
+            std::filesystem::create_directories(outDir + "/spr");
+            writeFile(outDir + "/font8.chv", fontBytes(a.font));
+            auto files = buildFiles(a);
+            for (const auto& [name, f] : files)
+                writeFile(outDir + "/spr/" + name + ".spr", fileBytes(a.pal.rgb, f));
+            if (!sheetDir.empty()) writeSheets(a, files, sheetDir);
+        }
+        if (!bookSource.empty()) {
+            std::ifstream in(bookSource);
+            if (!in) throw std::runtime_error("cannot read " + bookSource);
+            const std::string name = std::filesystem::path(bookSource).filename().string();
+            writeFile(outDir + "/OPENING.LIB", compileBook(readBook(in, name)));
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "veldaro-gen: %s\n", e.what());
         return 1;

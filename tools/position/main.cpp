@@ -4,6 +4,8 @@
 //   veldaro-position perft N [FEN]     number of legal move paths of N plies
 //   veldaro-position divide N [FEN]    the same below each legal move
 //   veldaro-position bench [N] [FEN]   perft N (default 6) with its speed in nodes per second
+//   veldaro-position book [FILE]       every line of the opening book in coordinate notation,
+//                                      one a row (FILE defaults to the program's OPENING.LIB)
 //
 // FEN defaults to the initial position. --nobulk (before the command) makes every move of the
 // last ply as well instead of counting it in bulk.
@@ -16,8 +18,11 @@
 
 #include "engine/board.h"
 #include "engine/fen.h"
+#include "engine/hooks.h"
 #include "engine/movgen.h"
+#include "engine/openlib.h"
 #include "engine/perft.h"
+#include "platform/platform.h"
 
 using namespace engine;
 
@@ -28,7 +33,8 @@ int usage() {
                  "usage: veldaro-position [--nobulk] moves [FEN]\n"
                  "       veldaro-position [--nobulk] perft N [FEN]\n"
                  "       veldaro-position [--nobulk] divide N [FEN]\n"
-                 "       veldaro-position [--nobulk] bench [N] [FEN]\n");
+                 "       veldaro-position [--nobulk] bench [N] [FEN]\n"
+                 "       veldaro-position book [FILE]\n");
     return 2;
 }
 
@@ -82,6 +88,26 @@ void printmoves() {
     std::printf("%u pseudo-legal moves, %d legal\n", static_cast<unsigned>(bufcount), legal);
 }
 
+std::string bookfile;
+
+// Decodes the book through the engine's own tree walk from the initial position.
+int printbook() {
+    if (bookfile.empty()) bookfile = platform::dataPath("OPENING.LIB");
+    hooks.filepath = [](const char*, bool) { return bookfile; };
+    resetopening();
+    if (openings[0] == 0) {
+        std::fprintf(stderr, "veldaro-position: cannot read %s\n", bookfile.c_str());
+        return 1;
+    }
+    setupfen(startfen);
+    for (const std::vector<MoveRec>& line : booklines()) {
+        std::string text;
+        for (const MoveRec& m : line) text += (text.empty() ? "" : " ") + movename(m);
+        std::printf("%s\n", text.c_str());
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,6 +119,11 @@ int main(int argc, char** argv) {
     }
     if (arg >= argc) return usage();
     const std::string command = argv[arg++];
+    if (command == "book") {
+        if (arg + 1 < argc) return usage();
+        if (arg < argc) bookfile = argv[arg];
+        return printbook();
+    }
     int plies = 6;
     if (command == "perft" || command == "divide") {
         if (arg >= argc || !parseplies(argv[arg], plies)) return usage();

@@ -1,0 +1,71 @@
+// Lesson 2d: the bishop, along the diagonals.
+#include "lessons/l2move.h"
+#include "lessons/testi_l2.h"
+
+using namespace pc;
+
+namespace {
+
+const ExCnfItem ExCnf1A1[] = {{wB, "C1"}};
+const SquareName ExSol1A1[] = {"D2", "E3", "F4", "G5", "H6", "B2", "A3"};
+const ExCnfItem ExCnf1A2[] = {{bB, "B7"}, {bR, "D5"}};
+const SquareName ExSol1A2[] = {"A6", "C6", "A8", "C8"};
+const ExCnfItem ExCnf1A3[] = {{wB, "D3"}, {wR, "C2"}, {bQ, "B1"}, {bN, "F1"}, {bP, "G6"}};
+const SquareName ExSol1A3[] = {"A6", "B5", "C4", "E2", "F1", "E4", "F5", "G6"};
+const ExCnfItem ExCnf1A4[] = {{bB, "A5"}, {bN, "D7"}, {wP, "B2"}, {wR, "D3"}};
+const SquareName ExSol1A4[] = {"B4", "C3", "D2", "E1", "B6", "C7", "D8"};
+const ExCnfItem ExCnf1A5[] = {{wB, "A5"}, {wR, "D3"}, {wN, "D8"},
+                              {wP, "B2"}, {bR, "D2"}, {bN, "D7"}};
+const SquareName ExSol1A5[] = {"B4", "C3", "D2", "B6", "C7"};
+
+const ExCnfItem ExCnf2A1[] = {{wB, "H3"}};
+const SquareName ExSol2A1[] = {"F1", "G2", "C8", "D7", "E6", "F5", "G4"};
+const ExCnfItem ExCnf2A2[] = {{bB, "E3"}};
+const SquareName ExSol2A2[] = {"C1", "D2", "F4", "G5", "H6", "A7", "B6", "C5", "D4", "F2", "G1"};
+const ExCnfItem ExCnf2A3[] = {{wB, "A1"}, {wN, "F6"}, {bR, "C1"}, {bN, "A3"}, {bP, "D4"}};
+const SquareName ExSol2A3[] = {"B2", "C3", "D4"};
+const ExCnfItem ExCnf2A4[] = {{wB, "A1"}, {wN, "D4"}, {bR, "C1"}, {bN, "A3"}, {bP, "F6"}};
+const SquareName ExSol2A4[] = {"B2", "C3"};
+const ExCnfItem ExCnf2A5[] = {{bB, "C6"}, {bN, "B7"}, {wQ, "B3"}, {wN, "F3"}, {wP, "D7"}};
+const SquareName ExSol2A5[] = {"A4", "B5", "D7", "D5", "E4", "F3"};
+
+const ExCnfItem ExCnfHA[] = {{wB, "D4"}};
+const SquareName ExSolHA[] = {"A1", "B2", "C3", "E5", "F6", "G7", "H8",
+                              "A7", "B6", "C5", "E3", "F2", "G1"};
+
+ExMarkRec Ex1A[5] = {Mark(ExCnf1A1, ExSol1A1), Mark(ExCnf1A2, ExSol1A2), Mark(ExCnf1A3, ExSol1A3),
+                     Mark(ExCnf1A4, ExSol1A4), Mark(ExCnf1A5, ExSol1A5)};
+ExMarkRec Ex2A[5] = {Mark(ExCnf2A1, ExSol2A1), Mark(ExCnf2A2, ExSol2A2), Mark(ExCnf2A3, ExSol2A3),
+                     Mark(ExCnf2A4, ExSol2A4), Mark(ExCnf2A5, ExSol2A5)};
+ExMarkRec HelpExA = Mark(ExCnfHA, ExSolHA);
+
+const char* const Routes[] = {"A2", "H1", "A8", "G8", "E6"};
+const GlideScript Script = {tb2003a, 7, tb2004a, wB, false, true, Routes, 5};
+
+}  // namespace
+
+ExSerItem ExSer1A[5] = {{&Ex1A[0], 2}, {&Ex1A[1], 2}, {&Ex1A[2], 2}, {&Ex1A[3], 2}, {&Ex1A[4], 2}};
+ExSerItem ExSer2A[5] = {{&Ex2A[0], 2}, {&Ex2A[1], 2}, {&Ex2A[2], 2}, {&Ex2A[3], 2}, {&Ex2A[4], 2}};
+ExSerItem HelpBish = {&HelpExA, 2};
+int16_t ScoreTot1A = 0, ScoreLost1A = 0, ScorePerCent1A = 0;
+int16_t ScoreTot2A = 0, ScoreLost2A = 0, ScorePerCent2A = 0;
+
+void PresentMoveBishop() {
+    PresentGlides(Script);
+}
+
+void ResestBhp() {
+    ResetMarkSeries(ExSer1A, 5);
+    ResetMarkSeries(ExSer2A, 5);
+    ScoreTot1A = ScoreLost1A = ScorePerCent1A = 0;
+    ScoreTot2A = ScoreLost2A = ScorePerCent2A = 0;
+}
+
+const PieceLesson BishopLesson = {
+    ".\\spr\\_bish.spr", tb2000a, tb2001a, tb2001a, PresentMoveBishop, ExSer1A, ExSer2A, 5,
+    &HelpBish, ScoreTot1A, ScoreLost1A, ScorePerCent1A, ScoreTot2A, ScoreLost2A, ScorePerCent2A,
+    ResestBhp};
+
+int16_t L2Bishop() {
+    return RunPieceLesson(BishopLesson);
+}

@@ -1,0 +1,229 @@
+// Lesson 2h: the review exercises.
+#include "lessons/l2fin.h"
+
+#include "app/app.h"
+#include "app/panel.h"
+#include "board/board.h"
+#include "board/movement.h"
+#include "gfx/gfx.h"
+#include "input/input.h"
+#include "input/mouse.h"
+#include "lessons/l2move.h"
+#include "lessons/testi_l2.h"
+#include "textvga/textvga.h"
+
+using namespace pc;
+
+namespace {
+
+const ExCnfItem ExCnf1B[] = {{wB, "C3"}, {wN, "A5"}, {wR, "G7"}, {bR, "C1"}, {bQ, "E4"}, {bP, "F6"}};
+const SquareName ExSol1B[] = {"A1", "B2", "D4", "E5", "F6", "B4", "D2", "E1"};
+const ExCnfItem ExCnf2B[] = {{wK, "D5"}, {wN, "D4"}, {bB, "E3"}, {bP, "A7"}};
+const SquareName ExSol2B[] = {"C6", "D6", "E6", "C5", "E5", "C4", "E4"};
+const ExCnfItem ExCnf3B[] = {{bQ, "G2"}, {bR, "H5"}, {bN, "F3"}, {wN, "G8"}, {wB, "C3"}, {wP, "E4"}};
+const SquareName ExSol3B[] = {"F1", "G1", "H1", "A2", "B2", "C2", "D2", "E2", "F2",
+                              "H2", "H3", "G3", "G4", "G5", "G6", "G7", "G8"};
+const ExCnfItem ExCnf4B[] = {{bP, "E5"}, {wB, "D4"}, {wR, "E3"}, {wR, "G3"}};
+const SquareName ExSol4B[] = {"E4", "D4"};
+const ExCnfItem ExCnf5B[] = {{bN, "B4"}, {wR, "C6"}, {wK, "C5"}, {wQ, "D3"},
+                             {wP, "E3"}, {wP, "E5"}, {bB, "B2"}, {bR, "A6"}};
+const SquareName ExSol5B[] = {"A2", "C2", "D3", "D5", "C6"};
+const ExCnfItem _2ExCnf1B[] = {{wR, "A1"}, {wQ, "C1"}, {wN, "A2"}, {bB, "B2"}, {bN, "D1"}};
+const SquareName _2ExSol1B[] = {"B1"};
+const ExCnfItem _2ExCnf2B[] = {{wP, "C7"}, {bN, "D8"}};
+const SquareName _2ExSol2B[] = {"C8", "D8"};
+const ExCnfItem _2ExCnf3B[] = {{bN, "A8"}, {wP, "A6"}, {bR, "B8"}, {bB, "A7"}, {bP, "C7"}};
+const SquareName _2ExSol3B[] = {"B6"};
+const ExCnfItem _2ExCnf4B[] = {{wB, "G8"}, {wK, "F7"}, {bN, "F8"}, {bR, "E6"}};
+const SquareName _2ExSol4B[] = {"H7"};
+const ExCnfItem _2ExCnf5B[] = {{bP, "E2"}, {wR, "F1"}, {wN, "E1"}};
+const SquareName _2ExSol5B[] = {"F1"};
+
+ExMarkRec Ex1B = Mark(ExCnf1B, ExSol1B), Ex2B = Mark(ExCnf2B, ExSol2B),
+          Ex3B = Mark(ExCnf3B, ExSol3B), Ex4B = Mark(ExCnf4B, ExSol4B),
+          Ex5B = Mark(ExCnf5B, ExSol5B);
+ExMarkRec _2Ex1B = Mark(_2ExCnf1B, _2ExSol1B), _2Ex2B = Mark(_2ExCnf2B, _2ExSol2B),
+          _2Ex3B = Mark(_2ExCnf3B, _2ExSol3B), _2Ex4B = Mark(_2ExCnf4B, _2ExSol4B),
+          _2Ex5B = Mark(_2ExCnf5B, _2ExSol5B);
+
+// The exercises that end with the pawn promoting: exercise 7 (white, taking on D8) and
+// exercise 10 (black, taking on F1).
+struct Promotion {
+    int16_t exercise;  // index in the series
+    const char* from;
+    const char* to;
+};
+constexpr Promotion Promotions[] = {{6, "C7", "D8"}, {9, "E2", "F1"}};
+
+void present() {
+    NRaster();
+    NRefreshScreen();
+}
+
+void title(int16_t line, const LangText& text) {
+    settextcolorvga(1, 1, 0);
+    _MyTxt(line, text[Lang]);
+    BackCol();
+}
+
+void promote(int16_t exercise) {
+    for (const Promotion& p : Promotions) {
+        if (p.exercise != exercise) continue;
+        const int16_t from = NameToSquare(p.from), to = NameToSquare(p.to);
+        SMarkSquare(to);
+        MovePiece(from, to);
+        PrintPiece(SelPromotePawn(to), to);
+        getContinueSosp();
+        DelLine(9);
+    }
+}
+
+// The example of the exercise's piece with its squares marked, without a word.
+void help(int16_t exercise) {
+    const auto& ex = *static_cast<const ExMarkRec*>(HelpFin[exercise]->ex);
+    SaveTable();
+    SaveBoard();
+    _ClearTable();
+    _ClearBoard();
+    PrintConf(ex.cnf, ex.nCnf);
+    for (int16_t k = 0; k < ex.nSol; ++k) _MarkSquare(NameToSquare(ex.sol[k]));
+    present();
+    getContinueSosp();
+    _ClearBoard();
+    _RestoreTable();
+    _RestoreBoard();
+    present();
+}
+
+void answer(const ExRec& ex) {
+    SaveBoard();
+    SaveTable();
+    ClearTable();
+    WrTxt(2, LRispEs[Lang]);
+    for (int16_t k = 0; k < ex.nSol; ++k) MarkSquare(NameToSquare(ex.sol[k]));
+    getContinueSosp();
+    for (int16_t k = 0; k < ex.nSol; ++k) _SMarkSquare(NameToSquare(ex.sol[k]));
+    _RestoreBoard();
+    RestoreTable();
+}
+
+}  // namespace
+
+ExSerItem ExSer1B[10] = {{&Ex1B, 2},   {&Ex2B, 2},   {&Ex3B, 2},   {&Ex4B, 2},   {&Ex5B, 2},
+                         {&_2Ex1B, 2}, {&_2Ex2B, 2}, {&_2Ex3B, 2}, {&_2Ex4B, 2}, {&_2Ex5B, 2}};
+const LangText* const TitlesFin[10] = {&tb2015f, &tb2010f, &tb2011f, &tb2012f, &tb2013f,
+                                       &tb2014f, &tb2012f, &tb2013f, &tb2015f, &tb2012f};
+const ExSerItem* const HelpFin[10] = {&HelpBish, &HelpKing,   &HelpQueen,  &HelpPawn, &HelpKnight,
+                                      &HelpRook, &HelpPawn,   &HelpKnight, &HelpBish, &HelpPawn};
+int16_t ScoreTotFin = 0, ScoreLostFin = 0, ScorePerCentFin = 0;
+
+int16_t Exerl(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count) {
+    auto score = [&](int16_t i) {
+        ScoreUtil(won, lost, percent);
+        WriteScore(series[i].points, won, percent);
+    };
+    int16_t i = 0;
+    for (;;) {
+        DelLine(9);
+        if (MenuR()) return result::Menu;
+        i = SelNumR(series, i, count);
+        if (i == -1) return -1;
+        _DelLine(1);
+        settextcolorvga(1, 1, 0);
+        _WrTxt(1, (*TitlesFin[i])[Lang]);
+        BackCol();
+        WriteExXdiY(static_cast<int16_t>(i + 1), count);
+        score(i);
+        bool next = false;
+        while (!next) {
+            switch (int16_t r = MakeExL2(&series[i])) {
+                case result::Ok:
+                    RispOk();
+                    ScoreRight(series[i].points, won);
+                    score(i);
+                    promote(i);
+                    next = true;
+                    break;
+                case result::Wrong:
+                    RispWrong();
+                    ScoreWrong(series[i].points, lost);
+                    score(i);
+                    Riprova();
+                    break;
+                case result::Back:
+                case result::Forward:
+                    StepExercise(r, series, i);
+                    next = true;
+                    break;
+                case result::Help:
+                    help(i);
+                    ScoreWrong(series[i].points, lost);
+                    score(i);
+                    if (MenuR()) return result::Menu;
+                    break;
+                case result::Answer:
+                    answer(*static_cast<const ExMarkRec*>(series[i].ex));
+                    ScoreShown(series[i].points, lost);
+                    score(i);
+                    if (MenuR()) return result::Menu;
+                    break;
+                default:
+                    if (MenuR()) return result::Menu;
+                    break;
+            }
+        }
+    }
+}
+
+void GradeFin(int16_t percent) {
+    _ClearTable();
+    if (percent > 80) {
+        title(3, tb2202f);
+    } else if (percent > 60) {
+        title(3, tb2201f);
+    } else if (percent > 30) {
+        title(1, tb2200f);
+        _MyTxt(2, tb2203f[Lang]);
+    } else {
+        _MyTxt(1, tb2203f[Lang]);
+    }
+    MyRefTable();
+}
+
+void Reset2fin() {
+    ResetMarkSeries(ExSer1B, 10);
+    ScoreTotFin = ScoreLostFin = ScorePerCentFin = 0;
+}
+
+int16_t L2fin() {
+    MSi = 20;
+    LoadGraphOrExit(".\\spr\\_board.spr");
+    NBlackPalette();
+    NFillWind(0, 0, 319, 199, 0);
+    NPlotBlob(0, 0, 1);
+    _ClearTable();
+    title(1, tb2000fin);
+    title(3, tb2001fin);
+    present();
+    NFadePaletteIn(0, 255, 6);
+    NSetPalette();
+    getContinueSosp();
+    if (MenuR()) return result::Menu;
+
+    const bool open = SelNumR(ExSer1B, 0, 10) != -1;
+    if (open) {
+        ClearTable();
+        MyTxt(2, tb2002fin[Lang]);
+        Exerl(ExSer1B, ScoreTotFin, ScoreLostFin, ScorePerCentFin, 10);
+    }
+    ClearTable();
+    ClearBoard();
+    if (MenuR()) return result::Menu;
+    present();
+    WriteScoreEnd(ScoreTotFin, ScorePerCentFin);
+    int16_t r = getContinueSosp();
+    if (!open) return r;
+    GradeFin(ScorePerCentFin);
+    Reset2fin();
+    return getContinueSosp();
+}

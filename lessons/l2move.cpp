@@ -1,0 +1,142 @@
+// The procedure every piece lesson runs, and the presentation four of them share.
+#include "lessons/l2move.h"
+
+#include "app/app.h"
+#include "app/panel.h"
+#include "board/movement.h"
+#include "gfx/gfx.h"
+#include "input/input.h"
+#include "input/mouse.h"
+#include "platform/platform.h"
+#include "textvga/textvga.h"
+
+namespace {
+
+void present() {
+    NRaster();
+    NRefreshScreen();
+}
+
+void _WrTitle(int16_t line, const char* text) {
+    settextcolorvga(1, 1, 0);
+    _MyTxt(line, text);
+    BackCol();
+}
+
+}  // namespace
+
+void ResetMarkSeries(ExSerItem* series, int16_t count) {
+    for (int16_t n = 0; n < count; ++n) {
+        auto& ex = *static_cast<ExMarkRec*>(series[n].ex);
+        series[n].points = 2;
+        for (int16_t k = 0; k < ex.nSol; ++k) ex.found[NameToSquare(ex.sol[k])] = 0;
+    }
+}
+
+bool PresentWait() {
+    return getContinueSosp() == result::Forward || MenuR();
+}
+
+void PresentGlides(const GlideScript& s) {
+    const int16_t home = NameToSquare("D5");
+    if (s.emptyFirst) ClearBoard();
+    _ClearTable();
+    settextcolorvga(1, s.titleColor, 0);
+    _MyTxt(1, s.title[Lang]);
+    settextcolorvga(1, 0, 0);
+    _MyTxt(3, s.rule[Lang]);
+    MyRefTable();
+    if (PresentWait()) return;
+
+    DelLine(10);
+    ClearBoard();
+    int16_t at = home;
+    for (int16_t n = 0; n < s.nRoutes; ++n) {
+        if (n > 0) {
+            ClearPiece(at);
+            platform::delayMs(1000);
+        }
+        PrintPiece(s.piece, home);
+        platform::delayMs(500);
+        at = home;
+        for (const char* p = s.routes[n]; *p; p += 2) {
+            int16_t to = NameToSquare(p);
+            MovePieceSpecial(at, to);
+            at = to;
+        }
+        if (PresentWait()) return;
+    }
+    ClearPiece(at);
+    if (s.pauseAtEnd) platform::delayMs(1000);
+    DelLine(10);
+}
+
+int16_t RunPieceLesson(const PieceLesson& l) {
+    // PRESENT: the title picture opens the lesson, Present(l.picture, l.name[Lang]), once the
+    // title presentation is in the shell.
+    MSi = 20;
+    LoadGraphOrExit(".\\spr\\_board.spr");
+    NBlackPalette();
+    NFillWind(0, 0, 319, 199, 0);
+    NPlotBlob(0, 0, 1);
+    _ClearTable();
+    _WrTitle(3, l.number[Lang]);
+    _WrTitle(5, l.subtitle[Lang]);
+    present();
+    NFadePaletteIn(0, 255, 6);
+    NSetPalette();
+
+    if (getContinueSosp() == result::Forward) {
+        if (MenuR()) return result::Menu;
+    } else {
+        do {
+            if (MenuR()) return result::Menu;
+            l.present();
+            if (MenuR()) return result::Menu;
+            ClearBoard();
+        } while (OkContinue() != result::Forward);
+    }
+    // OkContinue answers a menu request as "go on": it must not reach the heading's pause.
+    if (MenuR()) return result::Menu;
+
+    int16_t follow = result::Back;
+    if (SelNumR(l.series1, 0, l.count) != -1) {
+        PresEx(l.number[Lang]);
+        if (MenuR()) return result::Menu;
+        ExerR(l.series1, l.won1, l.lost1, l.percent1, l.name[Lang], l.help, l.count);
+        ClearTable();
+        ClearBoard();
+        if (MenuR()) return result::Menu;
+        present();
+        if (l.percent1 >= 60) {
+            WriteScoreEnd(l.won1, l.percent1);
+            return getContinueSosp();
+        }
+        WrRepEx();
+        WriteScoreEnd(l.won1, l.percent1);
+        getContinueSosp();
+        // A menu request at this pause would otherwise wait behind the next question.
+        if (MenuR()) return result::Menu;
+        follow = SeconSerie();
+        if (MenuR()) return result::Menu;
+    }
+    if (follow != result::Back) return follow;
+
+    if (SelNumR(l.series2, 0, l.count) == -1) {
+        ClearTable();
+        WriteScoreEnd(l.won2, l.percent2);
+        return getContinueSosp();
+    }
+    PresEx(l.number[Lang]);
+    if (MenuR()) return result::Menu;
+    ExerR(l.series2, l.won2, l.lost2, l.percent2, l.name[Lang], l.help, l.count);
+    ClearTable();
+    ClearBoard();
+    if (MenuR()) return result::Menu;
+    present();
+    if (l.percent2 < 60) WrRepLess();
+    WriteScoreEnd(l.won2, l.percent2);
+    int16_t r = getContinueSosp();
+    l.reset();
+    return r;
+}

@@ -1,0 +1,109 @@
+// The piece lessons 2b to 2g: the king, the rook, the bishop, the queen, the knight and the
+// pawn. Each shows its title picture, a presentation of the piece's moves that the learner may
+// see again, then two series of marking exercises (every square the piece reaches) with a help
+// example of the piece on D4, and the final score with its advice. The six differ only in their
+// tables, so one procedure runs them all.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "app/testi.h"
+#include "board/board.h"
+#include "lessons/lutil.h"
+
+// Short piece names for the exercise tables.
+namespace pc {
+constexpr int16_t wK = kWhiteKing, wQ = kWhiteQueen, wB = kWhiteBishop, wN = kWhiteKnight,
+                  wR = kWhiteRook, wP = kWhitePawn;
+constexpr int16_t bK = kBlackKing, bQ = kBlackQueen, bB = kBlackBishop, bN = kBlackKnight,
+                  bR = kBlackRook, bP = kBlackPawn;
+}  // namespace pc
+
+// A marking exercise over a placement list and its solution squares, nothing found yet.
+template <size_t C, size_t S>
+constexpr ExMarkRec Mark(const ExCnfItem (&cnf)[C], const SquareName (&sol)[S]) {
+    return ExMarkRec{{static_cast<int16_t>(C), cnf, static_cast<int16_t>(S), sol}, {}};
+}
+
+// Every entry of a marking series open again with 2 points, none of its squares found.
+void ResetMarkSeries(ExSerItem* series, int16_t count);
+
+// A pause of a presentation: true when it ended with the right arrow or the menu request, which
+// end the presentation.
+bool PresentWait();
+
+// What one piece lesson is made of.
+struct PieceLesson {
+    const char* picture;      // the title picture's file
+    const LangText& number;   // "LESSON 2.d": the lesson screen and the exercise headings
+    const LangText& subtitle; // under it on the lesson screen
+    const LangText& name;     // the title picture's title, over the exercises and the help
+    void (*present)();        // the presentation
+    ExSerItem* series1;
+    ExSerItem* series2;
+    int16_t count;  // exercises per series
+    const ExSerItem* help;
+    int16_t &won1, &lost1, &percent1, &won2, &lost2, &percent2;
+    void (*reset)();
+};
+
+// Runs a piece lesson from its title picture to its final score: 110 on the menu request,
+// otherwise the code that ended the last pause.
+int16_t RunPieceLesson(const PieceLesson& lesson);
+
+// The presentation the rook, bishop, queen and knight share: the movement title and rule, then
+// the white piece glides from D5 to each target in turn and back to D5 before the next.
+struct GlideScript {
+    const LangText& title;
+    int16_t titleColor;  // text colour index of the title
+    const LangText& rule;
+    int16_t piece;
+    bool emptyFirst;   // the board is emptied before the title page too
+    bool pauseAtEnd;   // a second's pause once the piece is off
+    const char* const* routes;  // each route is one or more square names run together: "D7C7"
+    int16_t nRoutes;
+};
+void PresentGlides(const GlideScript& script);
+
+// ---- The six lessons: entry from the menu, presentation, series, help, counters, reset --------
+
+// Their tables, for the tools and tests that look at every lesson.
+extern const PieceLesson KingLesson, RookLesson, BishopLesson, QueenLesson, KnightLesson,
+    PawnLesson;
+
+int16_t L2King();
+void PresentMoveKing();
+void ResetKing();
+extern ExSerItem ExSer1K[8], ExSer2K[8], HelpKing;
+extern int16_t ScoreTot1K, ScoreLost1K, ScorePerCent1K, ScoreTot2K, ScoreLost2K, ScorePerCent2K;
+
+int16_t L2Rook();
+void PresentMoveRook();
+void ResetRook();
+extern ExSerItem ExSer1T[5], ExSer2T[5], HelpRook;
+extern int16_t ScoreTot1T, ScoreLost1T, ScorePerCent1T, ScoreTot2T, ScoreLost2T, ScorePerCent2T;
+
+int16_t L2Bishop();
+void PresentMoveBishop();
+void ResestBhp();
+extern ExSerItem ExSer1A[5], ExSer2A[5], HelpBish;
+extern int16_t ScoreTot1A, ScoreLost1A, ScorePerCent1A, ScoreTot2A, ScoreLost2A, ScorePerCent2A;
+
+int16_t L2Queen();
+void PresentMoveQueen();
+void ResetQuen();
+extern ExSerItem ExSer1D[5], ExSer2D[5], HelpQueen;
+extern int16_t ScoreTot1D, ScoreLost1D, ScorePerCent1D, ScoreTot2D, ScoreLost2D, ScorePerCent2D;
+
+int16_t L2Knight();
+void PresentMoveKnight();
+void ResetKngt();
+extern ExSerItem ExSer1C[5], ExSer2C[5], HelpKnight;
+extern int16_t ScoreTot1C, ScoreLost1C, ScorePerCent1C, ScoreTot2C, ScoreLost2C, ScorePerCent2C;
+
+int16_t L2Pawn();
+void PresentMovePawn();
+void ResetPawn();
+extern ExSerItem ExSer1P[5], ExSer2P[5], HelpPawn;
+extern int16_t ScoreTot1P, ScoreLost1P, ScorePerCent1P, ScoreTot2P, ScoreLost2P, ScorePerCent2P;

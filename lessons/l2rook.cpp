@@ -1,0 +1,74 @@
+// Lesson 2c: the rook, along files and ranks.
+#include "lessons/l2move.h"
+#include "lessons/testi_l2.h"
+
+using namespace pc;
+
+namespace {
+
+const ExCnfItem ExCnf1T1[] = {{wR, "F3"}};
+const SquareName ExSol1T1[] = {"A3", "B3", "C3", "D3", "E3", "G3", "H3",
+                               "F1", "F2", "F4", "F5", "F6", "F7", "F8"};
+const ExCnfItem ExCnf1T2[] = {{bR, "B4"}, {bN, "C4"}};
+const SquareName ExSol1T2[] = {"A4", "B1", "B2", "B3", "B5", "B6", "B7", "B8"};
+const ExCnfItem ExCnf1T3[] = {{wR, "D4"}, {wQ, "F4"}, {wB, "B4"}, {bB, "D2"}, {bP, "C2"}};
+const SquareName ExSol1T3[] = {"C4", "E4", "D2", "D3", "D5", "D6", "D7", "D8"};
+const ExCnfItem ExCnf1T4[] = {{bR, "C7"}, {bN, "E7"}, {wB, "G7"}, {wN, "C3"}};
+const SquareName ExSol1T4[] = {"A7", "B7", "D7", "C3", "C4", "C5", "C6", "C8"};
+const ExCnfItem ExCnf1T5[] = {{wR, "A1"}, {wB, "B3"}, {bK, "C5"}, {bN, "E2"}, {bB, "F2"}};
+const SquareName ExSol1T5[] = {"B1", "C1", "D1", "E1", "F1", "G1", "H1",
+                               "A2", "A3", "A4", "A5", "A6", "A7", "A8"};
+
+const ExCnfItem ExCnf2T1[] = {{wR, "C6"}};
+const SquareName ExSol2T1[] = {"A6", "B6", "D6", "E6", "F6", "G6", "H6",
+                               "C1", "C2", "C3", "C4", "C5", "C7", "C8"};
+const ExCnfItem ExCnf2T2[] = {{bR, "H3"}};
+const SquareName ExSol2T2[] = {"A3", "B3", "C3", "D3", "E3", "F3", "G3",
+                               "H1", "H2", "H4", "H5", "H6", "H7", "H8"};
+const ExCnfItem ExCnf2T3[] = {{wR, "D6"}, {wQ, "E6"}, {bN, "B5"}, {bB, "D7"}};
+const SquareName ExSol2T3[] = {"A6", "B6", "C6", "D1", "D2", "D3", "D4", "D5", "D7"};
+const ExCnfItem ExCnf2T4[] = {{bR, "G4"}, {bP, "G3"}, {bQ, "E4"}, {wN, "F7"}};
+const SquareName ExSol2T4[] = {"F4", "H4", "G5", "G6", "G7", "G8"};
+const ExCnfItem ExCnf2T5[] = {{wR, "H1"}, {wP, "H2"}, {bB, "F1"}, {bN, "H4"}};
+const SquareName ExSol2T5[] = {"F1", "G1"};
+
+const ExCnfItem ExCnfHT[] = {{wR, "D4"}};
+const SquareName ExSolHT[] = {"A4", "B4", "C4", "E4", "F4", "G4", "H4",
+                              "D1", "D2", "D3", "D5", "D6", "D7", "D8"};
+
+ExMarkRec Ex1T[5] = {Mark(ExCnf1T1, ExSol1T1), Mark(ExCnf1T2, ExSol1T2), Mark(ExCnf1T3, ExSol1T3),
+                     Mark(ExCnf1T4, ExSol1T4), Mark(ExCnf1T5, ExSol1T5)};
+ExMarkRec Ex2T[5] = {Mark(ExCnf2T1, ExSol2T1), Mark(ExCnf2T2, ExSol2T2), Mark(ExCnf2T3, ExSol2T3),
+                     Mark(ExCnf2T4, ExSol2T4), Mark(ExCnf2T5, ExSol2T5)};
+ExMarkRec HelpExT = Mark(ExCnfHT, ExSolHT);
+
+const char* const Routes[] = {"D1", "A5", "D8", "H5", "F5"};
+const GlideScript Script = {tb2003r, 7, tb2004r, wR, false, false, Routes, 5};
+
+}  // namespace
+
+ExSerItem ExSer1T[5] = {{&Ex1T[0], 2}, {&Ex1T[1], 2}, {&Ex1T[2], 2}, {&Ex1T[3], 2}, {&Ex1T[4], 2}};
+ExSerItem ExSer2T[5] = {{&Ex2T[0], 2}, {&Ex2T[1], 2}, {&Ex2T[2], 2}, {&Ex2T[3], 2}, {&Ex2T[4], 2}};
+ExSerItem HelpRook = {&HelpExT, 2};
+int16_t ScoreTot1T = 0, ScoreLost1T = 0, ScorePerCent1T = 0;
+int16_t ScoreTot2T = 0, ScoreLost2T = 0, ScorePerCent2T = 0;
+
+void PresentMoveRook() {
+    PresentGlides(Script);
+}
+
+void ResetRook() {
+    ResetMarkSeries(ExSer1T, 5);
+    ResetMarkSeries(ExSer2T, 5);
+    ScoreTot1T = ScoreLost1T = ScorePerCent1T = 0;
+    ScoreTot2T = ScoreLost2T = ScorePerCent2T = 0;
+}
+
+const PieceLesson RookLesson = {
+    ".\\spr\\_rook.spr", tb2000r, tb2001r, tb2001r, PresentMoveRook, ExSer1T, ExSer2T, 5,
+    &HelpRook, ScoreTot1T, ScoreLost1T, ScorePerCent1T, ScoreTot2T, ScoreLost2T, ScorePerCent2T,
+    ResetRook};
+
+int16_t L2Rook() {
+    return RunPieceLesson(RookLesson);
+}

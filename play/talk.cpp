@@ -1,0 +1,288 @@
+// Play-screen texts and board updates.
+#include "play/talk.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/panel.h"
+#include "app/testi.h"
+#include "board/board.h"
+#include "engine/hooks.h"
+#include "engine/iochess.h"
+#include "engine/msgfile.h"
+#include "engine/small.h"
+#include "engine/timelib.h"
+#include "gfx/gfx.h"
+#include "platform/platform.h"
+#include "play/playhin.h"
+
+using namespace engine;
+
+const uint8_t* tabOutput = nullptr;
+const uint8_t* tabInput = nullptr;
+
+const int16_t ET2MT[14] = {0, 8, 9, 12, 10, 11, 13, 0, 2, 3, 6, 4, 5, 7};
+const int16_t MT2ET[14] = {0, 0, 1, 2, 4, 5, 3, 6, 1, 2, 4, 5, 3, 6};
+const int16_t MT2EC[14] = {0, 0, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0};
+
+namespace {
+
+// The panel line of an output item, 0 when it is not shown (or the table names no line).
+int16_t itemline(int item) {
+    if (!tabOutput) return 0;
+    const int16_t line = tabOutput[item];
+    return line >= 1 && line <= 13 ? line : 0;
+}
+
+bool shown(int item) {
+    return itemline(item) != 0;
+}
+
+const char* text(const MsgText& t) {
+    return t[Lang];
+}
+
+// The movtab entry of a ply, empty outside the table.
+MoveRec entry(int ply) {
+    return ply >= minply && ply <= maxply ? plymove(ply) : zeromove;
+}
+
+bool iscastling(const MoveRec& m) {
+    return m.spe != 0 && m.movpiece == king;
+}
+bool isenpassant(const MoveRec& m) {
+    return m.spe != 0 && m.movpiece == pawn;
+}
+bool ispromotion(const MoveRec& m) {
+    return m.spe != 0 && m.movpiece != king && m.movpiece != pawn;
+}
+
+// The square beside the destination that an en-passant capture empties.
+int16_t enpassantsquare(const MoveRec& m) {
+    return squareno((m.newsquare & 7) | (m.oldsquare & 0x70));
+}
+
+void clearline(int16_t line) {
+    if (line != 0) DelLine(line);
+}
+
+}  // namespace
+
+int16_t boardcode(int16_t colour, int16_t type) {
+    if (type <= empty || type > pawn || (colour != white && colour != black)) return kNoPiece;
+    return ET2MT[colour * 7 + type];
+}
+
+int16_t squareno(int square) {
+    return static_cast<int16_t>((square >> 4) * 8 + (square & 7));
+}
+
+// ---- The board ---------------------------------------------------------------------------
+
+void printboard() {
+    _RotateBoard(turned);
+    _ClearBoard();
+    for (int16_t c = white; c <= black; ++c)
+        for (const PieceEntry& p : piecetab[c])
+            if (p.ipiece != empty)
+                _PlayPrintPiece(turned, boardcode(c, p.ipiece), squareno(p.isquare));
+    NRaster();
+    NRefreshScreen();
+}
+
+void printForwdMove(const MoveRec& move) {
+    const int16_t from = squareno(move.oldsquare), to = squareno(move.newsquare);
+    PlayMovePiece(turned, from, to);
+    if (iscastling(move)) {
+        int8_t rooknew, rookold;
+        gencastsquare(move.newsquare, rooknew, rookold);
+        PlayMovePiece(turned, squareno(rookold), squareno(rooknew));
+    } else if (isenpassant(move)) {
+        PlayClearPiece(turned, enpassantsquare(move));
+    } else if (ispromotion(move)) {
+        _PlayClearPiece(turned, to);
+        _PlayPrintPiece(turned, boardcode(opponent, move.movpiece), to);
+        NRefreshScreen();
+    }
+}
+
+void printBackMove(const MoveRec& move) {
+    const int16_t from = squareno(move.oldsquare), to = squareno(move.newsquare);
+    _PlayClearPiece(turned, to);
+    _PlayPrintPiece(turned, boardcode(player, move.movpiece), from);
+    if (move.content != empty) _PlayPrintPiece(turned, boardcode(opponent, move.content), to);
+    if (iscastling(move)) {
+        int8_t rooknew, rookold;
+        gencastsquare(move.newsquare, rooknew, rookold);
+        _PlayClearPiece(turned, squareno(rooknew));
+        _PlayPrintPiece(turned, boardcode(player, rook), squareno(rookold));
+    } else if (isenpassant(move)) {
+        _PlayPrintPiece(turned, boardcode(opponent, pawn), enpassantsquare(move));
+    } else if (ispromotion(move)) {
+        if (move.content == empty) _PlayClearPiece(turned, to);
+        _PlayPrintPiece(turned, boardcode(player, pawn), from);
+    }
+    NRefreshScreen();
+}
+
+// ---- Panel items -------------------------------------------------------------------------
+
+void sprintm(char* out, int ply, const MoveRec& move) {
+    std::memcpy(out, "    ", 5);
+    if (ply < 0 || move.movpiece == empty) return;
+    if (iscastling(move)) {
+        std::memcpy(out, (move.newsquare & 7) == 2 ? "000 " : "00  ", 5);
+        return;
+    }
+    std::snprintf(out, 5, "%c%c%c%c", 'A' + (move.oldsquare & 7), '1' + (move.oldsquare >> 4),
+                  'A' + (move.newsquare & 7), '1' + (move.newsquare >> 4));
+}
+
+void colortoplay(int16_t colour) {
+    if (shown(8)) MyTxt(itemline(8), text(colour == white ? white2play : black2play));
+}
+
+void printWhoPlay(int16_t colour) {
+    if (!shown(1) || !shown(2)) return;
+    const int16_t c = colour == white ? white : black;
+    _MyTxt(itemline(1), text(whoTotal[c]));
+    MyTxt(itemline(2), text(whoMan[1 - c]));
+}
+
+void PrintWaitingForPC(int16_t flag) {
+    printWhoPlay(static_cast<int16_t>(flag == 1 ? programcolor : 1 - programcolor));
+    if (shown(9)) {
+        ClearWaitingForPC();
+        MyTxt(itemline(9), text(flag == 1 ? waitPL : waitPC));
+    }
+}
+
+void ClearWaitingForPC() {
+    const int16_t line = itemline(9);
+    if (line == 0) return;
+    _DelLine(line);
+    _DelLine(static_cast<int16_t>(line + 1));
+    MyRefTable();
+}
+
+void printlevel(int16_t level) {
+    if (!shown(10)) return;
+    char out[40];
+    std::snprintf(out, sizeof out, text(levelMsg), level);
+    MyTxt(itemline(10), out);
+}
+
+void printtime(int16_t colour, double seconds) {
+    const int item = colour == white ? 3 : 4;
+    if (!shown(item)) return;
+    const long whole = seconds > 0 ? static_cast<long>(seconds) : 0;
+    char out[40];
+    std::snprintf(out, sizeof out, "%01ld.%02ld.%02ld", whole / 3600, whole / 60 % 60, whole % 60);
+    PrintTime(itemline(item), text(colour == white ? whiteTime : blackTime), out);
+}
+
+void printmove(int16_t n, int ply) {
+    if (!shown(5) || !shown(6)) return;
+    char numberA[8] = "    ", firstA[5], secondA[5], numberB[8], firstB[5], secondB[5] = "    ";
+    const int k = n / 2;
+    if (k != 0) std::snprintf(numberA, sizeof numberA, "%02d.", k);
+    const bool odd = n % 2 != 0;
+    const int p = ply - (odd ? 3 : 2);
+    const int j = n - (odd ? 3 : 2);
+    sprintm(firstA, j, entry(p));
+    sprintm(secondA, j + 1, entry(p + 1));
+    std::snprintf(numberB, sizeof numberB, "%02d.", k + 1);
+    sprintm(firstB, j + 2, entry(p + 2));
+    if (odd) sprintm(secondB, n, entry(ply));
+    PrintMove(itemline(5), numberA, firstA, secondA);
+    PrintMove(itemline(6), numberB, firstB, secondB);
+}
+
+void ClearComments() {
+    clearline(itemline(7));
+}
+
+void ClearPrints() {
+    WriteTitle(itemline(0));
+    if (shown(3) && shown(4)) {
+        printtime(white, chesstime[white].time);
+        printtime(black, chesstime[black].time);
+    }
+    ClearWaitingForPC();
+    for (int item : {1, 2, 7, 8}) clearline(itemline(item));
+    printmove(static_cast<int16_t>(moveno - 1), -1);
+    printlevel(MyLevel);
+}
+
+void printComments(int cause, int n) {
+    const MsgText* box = nullptr;
+    switch (cause) {
+        case 1:
+            box = &commentCM;
+            break;
+        case 2:
+            box = &commentSM;
+            break;
+        case 5:
+            box = &commentFM;
+            break;
+        case 6:
+            box = &commentTR;
+            break;
+        case 3: {
+            char out[40];
+            std::snprintf(out, sizeof out, text(n == 1 ? commentFC : commentFCtot), n);
+            SendMsg(out);
+            return;
+        }
+        case 4:
+            if (shown(7)) {
+                CheckWarn(itemline(7), text(commentC));
+                MyTxt(itemline(7), text(commentC));
+            }
+            return;
+        case 8:
+        case 9:
+            if (shown(7)) MyTxt(itemline(7), text(cause == 8 ? commentLC : commentSC));
+            return;
+        default:
+            return;
+    }
+    SendMsg(text(*box));
+}
+
+int16_t AskPromotePawn() {
+    const int16_t code = PromotePawn(player);
+    return code >= 0 && code < 14 ? MT2ET[code] : queen;
+}
+
+// ---- The engine's hooks ------------------------------------------------------------------
+
+void PlayHooks() {
+    hooks.readaction = [](char* move, bool wait) -> int {
+        return getPlayerMove(turned, move, &MyLevel, tabInput, moveno, wait ? 1 : 0);
+    };
+    hooks.stopkey = [] { return StopKey() != 0; };
+    hooks.showmove = [](const MoveRec& move, bool back) {
+        if (back)
+            printBackMove(move);
+        else
+            printForwdMove(move);
+    };
+    hooks.showmessage = [](const MsgText& t) { SendMsg(t[Lang]); };
+    hooks.timeofday = [](engine::TimeOfDay& now) {
+        const platform::TimeOfDay t = platform::timeOfDay();
+        now = {static_cast<uint16_t>(t.hour), static_cast<uint16_t>(t.minute),
+               static_cast<uint16_t>(t.second), static_cast<uint16_t>(t.hundredths)};
+    };
+    hooks.calendartime = [] { return static_cast<uint32_t>(platform::calendarTime()); };
+    hooks.showtime = [](int16_t colour, double seconds) { printtime(colour, seconds); };
+    hooks.clearcomments = ClearComments;
+    hooks.askpromotion = AskPromotePawn;
+    hooks.showmovelist = printmove;
+    hooks.showcomment = printComments;
+    hooks.scankeys = scankeys;
+    hooks.takecommand = takecommand;
+    hooks.dropcommand = emptyCommand;
+    hooks.enterkeymove = enterkeymove;
+}
