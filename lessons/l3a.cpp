@@ -5,6 +5,7 @@
 #include "board/board.h"
 #include "gfx/gfx.h"
 #include "input/input.h"
+#include "lessons/l2move.h"
 #include "lessons/testi_l3.h"
 #include "platform/platform.h"
 #include "textvga/textvga.h"
@@ -56,35 +57,9 @@ ExSerItem ExSer3b[10] = {{&ES3_1B, 2}, {&ES3_2B, 2}, {&ES3_3B, 2}, {&ES3_4B, 2},
 const LangText* const L3aPieces[10] = {&LNPab, &LNPcn, &LNPtn, &LNPdb, &LNPrn,
                                        &LNPcb, &LNPpb, &LNPan, &LNPdn, &LNPpn};
 
-namespace {
-
-// The movement examples of the piece lessons: the lone piece on d4 and every square it reaches
-// (the pawn: a white pawn on d4 going to d5).
-const ExCnfItem kKingD4[] = {{wK, "d4"}}, kQueenD4[] = {{wQ, "d4"}}, kRookD4[] = {{wR, "d4"}},
-                kBishopD4[] = {{wB, "d4"}}, kKnightD4[] = {{wN, "d4"}},
-                kPawnD4[] = {{wP, "d4"}};
-const SquareName kKingMoves[] = {"c3", "d3", "e3", "c5", "d5", "e5", "c4", "e4"};
-const SquareName kRookMoves[] = {"a4", "b4", "c4", "e4", "f4", "g4", "h4",
-                                 "d1", "d2", "d3", "d5", "d6", "d7", "d8"};
-const SquareName kBishopMoves[] = {"a1", "b2", "c3", "e5", "f6", "g7", "h8",
-                                   "a7", "b6", "c5", "e3", "f2", "g1"};
-const SquareName kQueenMoves[] = {"a4", "b4", "c4", "e4", "f4", "g4", "h4", "d1", "d2", "d3",
-                                  "d5", "d6", "d7", "d8", "a1", "b2", "c3", "e5", "f6", "g7",
-                                  "h8", "a7", "b6", "c5", "e3", "f2", "g1"};
-const SquareName kKnightMoves[] = {"c6", "e6", "f5", "f3", "e2", "c2", "b3", "b5"};
-const SquareName kPawnMoves[] = {"d5"};
-
-#define EX(cnf, sol) {{1, cnf, sizeof sol / sizeof sol[0], sol}, {}}
-ExMarkRec kKingEx = EX(kKingD4, kKingMoves), kQueenEx = EX(kQueenD4, kQueenMoves),
-          kRookEx = EX(kRookD4, kRookMoves), kBishopEx = EX(kBishopD4, kBishopMoves),
-          kKnightEx = EX(kKnightD4, kKnightMoves), kPawnEx = EX(kPawnD4, kPawnMoves);
-#undef EX
-
-}  // namespace
-
-const ExSerItem Help3a[10] = {{&kBishopEx, 2}, {&kKnightEx, 2}, {&kRookEx, 2}, {&kQueenEx, 2},
-                              {&kKingEx, 2},   {&kKnightEx, 2}, {&kPawnEx, 2}, {&kBishopEx, 2},
-                              {&kQueenEx, 2},  {&kPawnEx, 2}};
+const ExSerItem* const Help3a[10] = {&HelpBish, &HelpKnight, &HelpRook,   &HelpQueen,
+                                     &HelpKing, &HelpKnight, &HelpPawn,   &HelpBish,
+                                     &HelpQueen, &HelpPawn};
 
 int16_t ScoreTot3a = 0, ScoreLost3a = 0, ScorePerCent3a = 0;
 
@@ -117,7 +92,7 @@ class Capture : public SeriesRunner {
         score(i);
     }
     void showHelp(int16_t i) override {
-        const ExRec& ex = *static_cast<const ExMarkRec*>(Help3a[i].ex);
+        const ExRec& ex = *static_cast<const ExMarkRec*>(Help3a[i]->ex);
         SaveTable();
         SaveBoard();
         _ClearTable();

@@ -14,11 +14,11 @@ extern const SquareName ES3_1[1], ES3_2[2], ES3_3[1], ES3_4[3], ES3_5[1], ES3_6[
     ES3_8[1], ES3_9[3], ES3_10[2];
 extern ExMarkRec ES3_1B, ES3_2B, ES3_3B, ES3_4B, ES3_5B, ES3_6B, ES3_7B, ES3_8B, ES3_9B,
     ES3_10B;
-// The series, the name of each exercise's capturing piece, and each exercise's help: the
-// movement example of its piece's kind.
+// The series, the name of each exercise's capturing piece, and each exercise's help: the help
+// entry of its piece's movement lesson.
 extern ExSerItem ExSer3b[10];
 extern const LangText* const L3aPieces[10];
-extern const ExSerItem Help3a[10];
+extern const ExSerItem* const Help3a[10];
 // Points won, lost, and the percentage.
 extern int16_t ScoreTot3a, ScoreLost3a, ScorePerCent3a;
 
