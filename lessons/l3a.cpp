@@ -18,8 +18,7 @@ constexpr int16_t bK = kBlackKing, bQ = kBlackQueen, bB = kBlackBishop, bN = kBl
 }  // namespace
 
 const ExCnfItem E3_1[5] = {{wB, "e3"}, {wN, "g5"}, {bR, "c1"}, {bN, "e7"}, {bP, "b7"}};
-const ExCnfItem E3_2[6] = {{bN, "b3"}, {wQ, "b5"}, {wP, "b4"},
-                           {wR, "d2"}, {wN, "a1"}, {bB, "d4"}};
+const ExCnfItem E3_2[6] = {{bN, "b3"}, {wQ, "b5"}, {wP, "b4"}, {wR, "d2"}, {wN, "a1"}, {bB, "d4"}};
 const ExCnfItem E3_3[5] = {{bR, "f3"}, {wQ, "a3"}, {wN, "d1"}, {wB, "f7"}, {bK, "f6"}};
 const ExCnfItem E3_4[9] = {{wQ, "d3"}, {wK, "b5"}, {wN, "d7"}, {bR, "d8"}, {bR, "f2"},
                            {bB, "c2"}, {bN, "a6"}, {bN, "h7"}, {bP, "h3"}};
@@ -31,8 +30,7 @@ const ExCnfItem E3_8[8] = {{bB, "e6"}, {wQ, "e5"}, {wB, "f2"}, {wP, "f3"},
                            {wN, "h1"}, {wR, "g8"}, {bK, "b3"}, {bQ, "h8"}};
 const ExCnfItem E3_9[7] = {{bQ, "h8"}, {wQ, "e5"}, {wB, "f2"}, {wP, "f3"},
                            {wN, "h1"}, {wR, "g8"}, {bK, "b3"}};
-const ExCnfItem E3_10[6] = {{bP, "f4"}, {wQ, "g3"}, {wB, "g4"},
-                            {wP, "e3"}, {wN, "f3"}, {bN, "e4"}};
+const ExCnfItem E3_10[6] = {{bP, "f4"}, {wQ, "g3"}, {wB, "g4"}, {wP, "e3"}, {wN, "f3"}, {bN, "e4"}};
 
 const SquareName ES3_1[1] = {"c1"};
 const SquareName ES3_2[2] = {"a1", "d2"};
@@ -45,21 +43,23 @@ const SquareName ES3_8[1] = {"g8"};
 const SquareName ES3_9[3] = {"h1", "g8", "e5"};
 const SquareName ES3_10[2] = {"e3", "g3"};
 
-#define REC(n) {{sizeof E3_##n / sizeof E3_##n[0], E3_##n, sizeof ES3_##n / sizeof ES3_##n[0], ES3_##n}, {}}
+#define REC(n)                                                                                     \
+    {                                                                                              \
+        {sizeof E3_##n / sizeof E3_##n[0], E3_##n, sizeof ES3_##n / sizeof ES3_##n[0], ES3_##n}, { \
+        }                                                                                          \
+    }
 ExMarkRec ES3_1B = REC(1), ES3_2B = REC(2), ES3_3B = REC(3), ES3_4B = REC(4), ES3_5B = REC(5),
           ES3_6B = REC(6), ES3_7B = REC(7), ES3_8B = REC(8), ES3_9B = REC(9), ES3_10B = REC(10);
 #undef REC
 
-ExSerItem ExSer3b[10] = {{&ES3_1B, 2}, {&ES3_2B, 2}, {&ES3_3B, 2}, {&ES3_4B, 2},
-                         {&ES3_5B, 2}, {&ES3_6B, 2}, {&ES3_7B, 2}, {&ES3_8B, 2},
-                         {&ES3_9B, 2}, {&ES3_10B, 2}};
+ExSerItem ExSer3b[10] = {{&ES3_1B, 2}, {&ES3_2B, 2}, {&ES3_3B, 2}, {&ES3_4B, 2}, {&ES3_5B, 2},
+                         {&ES3_6B, 2}, {&ES3_7B, 2}, {&ES3_8B, 2}, {&ES3_9B, 2}, {&ES3_10B, 2}};
 
 const LangText* const L3aPieces[10] = {&LNPab, &LNPcn, &LNPtn, &LNPdb, &LNPrn,
                                        &LNPcb, &LNPpb, &LNPan, &LNPdn, &LNPpn};
 
-const ExSerItem* const Help3a[10] = {&HelpBish, &HelpKnight, &HelpRook,   &HelpQueen,
-                                     &HelpKing, &HelpKnight, &HelpPawn,   &HelpBish,
-                                     &HelpQueen, &HelpPawn};
+const ExSerItem* const Help3a[10] = {&HelpBish,   &HelpKnight, &HelpRook, &HelpQueen, &HelpKing,
+                                     &HelpKnight, &HelpPawn,   &HelpBish, &HelpQueen, &HelpPawn};
 
 int16_t ScoreTot3a = 0, ScoreLost3a = 0, ScorePerCent3a = 0;
 
@@ -127,8 +127,7 @@ class Capture : public SeriesRunner {
 
 }  // namespace
 
-int16_t Exer3_a(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent,
-                int16_t count) {
+int16_t Exer3_a(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count) {
     _ClearTable();
     MyTxt(2, t3010[Lang]);
     getContinueSosp();

@@ -52,15 +52,15 @@ const SquareName ES4_9[1] = {"f7"};
 const SquareName ES4_10[1] = {"a3"};
 
 namespace {
-#define REC(n) {sizeof E4_##n / sizeof E4_##n[0], E4_##n, sizeof ES4_##n / sizeof ES4_##n[0], ES4_##n}
+#define REC(n) \
+    { sizeof E4_##n / sizeof E4_##n[0], E4_##n, sizeof ES4_##n / sizeof ES4_##n[0], ES4_##n }
 ExRec ES4_1B = REC(1), ES4_2B = REC(2), ES4_3B = REC(3), ES4_4B = REC(4), ES4_5B = REC(5),
       ES4_6B = REC(6), ES4_7B = REC(7), ES4_8B = REC(8), ES4_9B = REC(9), ES4_10B = REC(10);
 #undef REC
 }  // namespace
 
-ExSerItem ExSer4a[10] = {{&ES4_1B, 2}, {&ES4_2B, 2}, {&ES4_3B, 2}, {&ES4_4B, 2},
-                         {&ES4_5B, 2}, {&ES4_6B, 2}, {&ES4_7B, 2}, {&ES4_8B, 2},
-                         {&ES4_9B, 2}, {&ES4_10B, 2}};
+ExSerItem ExSer4a[10] = {{&ES4_1B, 2}, {&ES4_2B, 2}, {&ES4_3B, 2}, {&ES4_4B, 2}, {&ES4_5B, 2},
+                         {&ES4_6B, 2}, {&ES4_7B, 2}, {&ES4_8B, 2}, {&ES4_9B, 2}, {&ES4_10B, 2}};
 
 const LangText* const L4aPieces[10] = {&LNPtb, &LNPcn, &LNPan, &LNPpb, &LNPdn,
                                        &LNPcb, &LNPpn, &LNPtn, &LNPcb, &LNPdb};
@@ -166,7 +166,8 @@ int16_t LineOfAttack(int16_t piece, int16_t to, int16_t king, int16_t* line) {
         line[n++] = static_cast<int16_t>(to + step);
         line[n++] = static_cast<int16_t>(to + 2 * step);
     } else if (tf == kf || tr == kr || kf - tf == kr - tr || kf - tf == tr - kr) {
-        for (int s = to + 8 * dr + df; s != king; s += 8 * dr + df) line[n++] = static_cast<int16_t>(s);
+        for (int s = to + 8 * dr + df; s != king; s += 8 * dr + df)
+            line[n++] = static_cast<int16_t>(s);
         std::sort(line, line + n);
     }
     line[n++] = king;
@@ -257,8 +258,7 @@ class Check : public SeriesRunner {
 
 }  // namespace
 
-int16_t ExerR3(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent,
-               int16_t count) {
+int16_t ExerR3(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count) {
     return Check(series, won, lost, percent, count).run();
 }
 

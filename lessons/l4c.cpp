@@ -30,13 +30,15 @@ const ExCnfItem E4c_7[4] = {{bQ, "h6"}, {wK, "d1"}, {bN, "e4"}, {bK, "a8"}};
 const ExCnfItem E4c_8[4] = {{wQ, "a7"}, {wR, "g1"}, {wK, "d8"}, {bK, "h8"}};
 const ExCnfItem E4c_9[7] = {{bQ, "c6"}, {wP, "f4"}, {wN, "b3"}, {bB, "h3"},
                             {wP, "h2"}, {bK, "b1"}, {wK, "g1"}};
-const ExCnfItem E4c_10[6] = {{bQ, "b5"}, {bN, "a5"}, {wP, "d4"}, {wP, "d2"}, {wK, "c3"}, {bK, "d1"}};
+const ExCnfItem E4c_10[6] = {{bQ, "b5"}, {bN, "a5"}, {wP, "d4"},
+                             {wP, "d2"}, {wK, "c3"}, {bK, "d1"}};
 
 namespace {
 const SquareName ES4c_1[1] = {"c1"}, ES4c_2[1] = {"f6"}, ES4c_3[1] = {"g6"}, ES4c_4[1] = {"b4"},
                  ES4c_5[1] = {"c7"}, ES4c_6[1] = {"f7"}, ES4c_7[1] = {"d2"}, ES4c_8[1] = {"g7"},
                  ES4c_9[1] = {"g2"}, ES4c_10[1] = {"b3"};
-#define REC(n) {sizeof E4c_##n / sizeof E4c_##n[0], E4c_##n, 1, ES4c_##n}
+#define REC(n) \
+    { sizeof E4c_##n / sizeof E4c_##n[0], E4c_##n, 1, ES4c_##n }
 ExRec ES4c_1B = REC(1), ES4c_2B = REC(2), ES4c_3B = REC(3), ES4c_4B = REC(4), ES4c_5B = REC(5),
       ES4c_6B = REC(6), ES4c_7B = REC(7), ES4c_8B = REC(8), ES4c_9B = REC(9), ES4c_10B = REC(10);
 #undef REC

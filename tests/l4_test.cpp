@@ -200,9 +200,14 @@ TEST_F(Lesson4, TheGradeBands) {
         const char* grade;  // "" for the advice alone
         int line;
     } cases[] = {
-        {100, "OUTSTANDING!", 3}, {81, "OUTSTANDING!", 3}, {80, "EXCELLENT", 3},
-        {61, "EXCELLENT", 3},     {60, "FAIR", 1},         {31, "FAIR", 1},
-        {30, "", 1},              {0, "", 1},
+        {100, "OUTSTANDING!", 3},
+        {81, "OUTSTANDING!", 3},
+        {80, "EXCELLENT", 3},
+        {61, "EXCELLENT", 3},
+        {60, "FAIR", 1},
+        {31, "FAIR", 1},
+        {30, "", 1},
+        {0, "", 1},
     };
     for (const Case& c : cases) {
         _ClearTable();
@@ -387,7 +392,7 @@ TEST_F(Lesson4, CastlingArrowsAndTheAdviceAfterAWrongSquare) {
         no();  // wrong: does not count for the advice
         verdict();
         yes();
-        played();  // castled
+        played();      // castled
         square("e2");  // a wrong square in a run left with the arrow
         verdict();
         rightArrow();  // the last one left: itself again

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/testi.h"
 #include "board/board.h"
 #include "engine/board.h"
 #include "engine/fen.h"
@@ -16,7 +17,6 @@
 #include "lessons/l4a.h"
 #include "lessons/l4c.h"
 #include "lessons/lutil.h"
-#include "app/testi.h"
 #include "support/engine_helpers.h"
 
 namespace {
@@ -100,11 +100,16 @@ const ExRec& rec(const ExSerItem& entry) {
 
 TEST(Lesson3Rules, EveryPieceTheCapturerCanTakeIsTheSolution) {
     const std::vector<std::vector<ExCnfItem>> kings = {
-        {{kWhiteKing, "h1"}, {kBlackKing, "h8"}}, {{kWhiteKing, "h1"}, {kBlackKing, "h8"}},
-        {{kWhiteKing, "h1"}},                     {{kBlackKing, "a8"}},
-        {{kWhiteKing, "a1"}},                     {{kWhiteKing, "a1"}, {kBlackKing, "b8"}},
-        {{kWhiteKing, "h1"}, {kBlackKing, "a8"}}, {{kWhiteKing, "a1"}},
-        {{kWhiteKing, "a1"}},                     {{kWhiteKing, "a1"}, {kBlackKing, "a8"}},
+        {{kWhiteKing, "h1"}, {kBlackKing, "h8"}},
+        {{kWhiteKing, "h1"}, {kBlackKing, "h8"}},
+        {{kWhiteKing, "h1"}},
+        {{kBlackKing, "a8"}},
+        {{kWhiteKing, "a1"}},
+        {{kWhiteKing, "a1"}, {kBlackKing, "b8"}},
+        {{kWhiteKing, "h1"}, {kBlackKing, "a8"}},
+        {{kWhiteKing, "a1"}},
+        {{kWhiteKing, "a1"}},
+        {{kWhiteKing, "a1"}, {kBlackKing, "a8"}},
     };
     for (int i = 0; i < 10; ++i) {
         const ExRec& ex = rec(ExSer3b[i]);
@@ -189,7 +194,8 @@ std::set<std::string> mates(const std::string& fen) {
 TEST(Lesson4Rules, EachMatingMoveIsTheOnlyMate) {
     for (int i = 0; i < 10; ++i) {
         const ExRec& ex = rec(ExSer4c[i]);
-        const std::string move = name(NameToSquare(ex.cnf[0].square)) + name(NameToSquare(ex.sol[0]));
+        const std::string move =
+            name(NameToSquare(ex.cnf[0].square)) + name(NameToSquare(ex.sol[0]));
         EXPECT_EQ(mates(fenOf(position(ex, {}), L4cMoves[i] == &Lmb ? 'w' : 'b')),
                   std::set<std::string>{move})
             << "exercise " << i + 1;
