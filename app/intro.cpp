@@ -66,7 +66,9 @@ void writeTitle(const char* title) {
     settextcolorvga(1, 0, 0);
 }
 
-void fadeOut() { NFadePaletteOut(0, 255, 8); }
+void fadeOut() {
+    NFadePaletteOut(0, 255, 8);
+}
 
 }  // namespace
 

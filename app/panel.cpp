@@ -26,10 +26,19 @@ uint8_t buffTest[3848];  // NSaveLen(0, 0, 319, 11)
 int16_t lineY(int16_t n) { return static_cast<int16_t>(74 + 8 * n); }
 bool onPanel(int16_t n) { return n >= 1 && n <= 13; }
 
+// The DAC as the box found it.
+uint8_t boxDac[256][3];
+
 // The message picture file replaces the current one for a box; MyReload gives it back. The
-// pointer comes off first: its save record points into the file that is about to go.
+// pointer comes off first: its save record points into the file that is about to go. A box
+// may open while the screen is black or fading (a key typed during a fade is read before the
+// next screen fades in), so it shows the screen's own palette while it asks, and swapBack puts
+// the DAC back as it was for the fade to go on.
 void swapInMessageFile() {
     StopMs();
+    for (int i = 0; i < 256; ++i)
+        NReadPalette(static_cast<uint8_t>(i), &boxDac[i][0], &boxDac[i][1], &boxDac[i][2]);
+    NSetPalette();
     NUnLoadGraph();
     MSi = 20;
     if (int status = NLoadGraph(".\\spr\\_ms.spr"); status != 0) myexit(static_cast<int16_t>(status));
@@ -38,6 +47,8 @@ void swapInMessageFile() {
 void swapBack() {
     StopMs();
     if (int status = MyReload(); status != 0) myexit(static_cast<int16_t>(status));
+    for (int i = 0; i < 256; ++i)
+        NWritePalette(static_cast<uint8_t>(i), boxDac[i][0], boxDac[i][1], boxDac[i][2]);
 }
 
 uint8_t* saveOrExit(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t status) {

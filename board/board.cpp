@@ -78,6 +78,13 @@ int16_t NameToSquare(const char* name) {
     return static_cast<int16_t>((name[1] - '1') * 8 + (file - 'A'));
 }
 
+void SquareCentre(int16_t square, int16_t& x, int16_t& y) {
+    x = static_cast<int16_t>(getX(square) + 11);
+    y = static_cast<int16_t>(getY(square) + 11);
+}
+
+void (*ShownSquareCentre)(int16_t, int16_t&, int16_t&) = SquareCentre;
+
 int16_t getSquareId(int16_t x, int16_t y) {
     int px = x + 2;
     for (int16_t s = 0; s < 64; ++s) {

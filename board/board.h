@@ -73,6 +73,12 @@ void getNameSquare(int16_t square, char* name);
 int16_t NameToSquare(const char* name);
 // The square whose window holds (x + 2, y), the lower-numbered one on a shared border, or 70.
 int16_t getSquareId(int16_t x, int16_t y);
+// The centre of a square's window as the lesson board draws it: (getX + 11, getY + 11).
+void SquareCentre(int16_t square, int16_t& x, int16_t& y);
+// Where a square is on the board now on the screen, for scripted clicks by square name
+// (veldaro-replay's "square e2"): SquareCentre, unless a screen that draws its board elsewhere
+// or turned has put its own geometry here while it runs.
+extern void (*ShownSquareCentre)(int16_t square, int16_t& x, int16_t& y);
 // The piece code on a square, -1 when empty.
 int16_t IsPiece(int16_t square);
 // Copies the square's window to the screen.

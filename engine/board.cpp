@@ -107,11 +107,6 @@ void gencastsquare(int newsquare, int8_t& rooknew, int8_t& rookold) {
     }
 }
 
-int eqmove(const MoveRec& a, const MoveRec& b) {
-    return a.movpiece == b.movpiece && a.newsquare == b.newsquare && a.oldsquare == b.oldsquare &&
-           a.content == b.content && a.spe == b.spe;
-}
-
 void changetype(int16_t newtype, int square) {
     BoardEntry& e = board[square];
     e.piece = newtype;

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 namespace engine {
 
@@ -48,9 +50,19 @@ struct MoveRec {
     int16_t movpiece;  // moving type; for a promotion the type the pawn becomes
     int16_t content;   // type captured on newsquare (0 also for en passant)
 };
-static_assert(sizeof(MoveRec) == 8, "MoveRec is an 8-byte record");
+static_assert(sizeof(MoveRec) == 8 && std::has_unique_object_representations_v<MoveRec>,
+              "MoveRec is an 8-byte record without padding");
 
 constexpr MoveRec zeromove{8, 8, 0, 0, 0};
+
+// The oldest end of the recorded game is an entry whose movpiece is empty (the sentinel): its
+// content is 1 when the game began from the initial position, and its spe counts the reversible
+// plies played before a set-up position (its half-move clock). A set-up position also records
+// lost castling rights as markers above the sentinel: pawn moves that stand still on the king's
+// or rook's square.
+inline bool setupmarker(const MoveRec& m) {
+    return m.movpiece == pawn && m.newsquare == m.oldsquare;
+}
 
 constexpr int boardsize = 120;
 constexpr int piecetabsize = 16;  // pieces per colour
@@ -110,7 +122,13 @@ bool insPieceInBoard(int16_t piece, int16_t color, int square);
 // false. True otherwise.
 bool calcpiecetab();
 void gencastsquare(int newsquare, int8_t& rooknew, int8_t& rookold);
-int eqmove(const MoveRec& a, const MoveRec& b);
+// 1 when every field is equal: the record has no padding, so its eight bytes are compared at once.
+inline int eqmove(const MoveRec& a, const MoveRec& b) {
+    uint64_t x, y;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
+}
 void changetype(int16_t newtype, int square);
 // Makes (resetmove 0) or unmakes (resetmove 1) a move on board and piecetab. Unmaking gives a
 // captured piece back to opponent, so it is called while player is still the side that moved.

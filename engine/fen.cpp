@@ -1,5 +1,6 @@
 #include "engine/fen.h"
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 
@@ -42,12 +43,17 @@ int16_t piecefromletter(char c) {
 bool setupfen(const std::string& fen, std::string* error) {
     if (attackentry(1).pieceset == 0) calcattacktab();
     std::istringstream in(fen);
-    std::string placement, side, castling = "-", ep = "-";
+    std::string placement, side, castling = "-", ep = "-", clock = "0";
     in >> placement >> side;
     if (!(in >> castling)) castling = "-";
     if (!(in >> ep)) ep = "-";
+    if (!(in >> clock)) clock = "0";
     if (placement.empty()) return fail(error, "no position given");
     if (side.empty()) side = "w";
+    // Reversible plies played before the position; past 255 they change nothing.
+    if (clock.empty() || clock.size() > 4 || clock.find_first_not_of("0123456789") != clock.npos)
+        return fail(error, "bad half-move clock");
+    const int16_t halfmoves = static_cast<int16_t>(std::min(std::stoi(clock), 255));
 
     clearboard();
     clearmovtab();
@@ -64,8 +70,8 @@ bool setupfen(const std::string& fen, std::string* error) {
         } else {
             const char lower = static_cast<char>(c | 0x20);
             const int16_t type = piecefromletter(lower);
-            if (type == empty || file > 7)
-                return fail(error, std::string("bad piece letter '") + c + "'");
+            if (type == empty) return fail(error, std::string("bad piece letter '") + c + "'");
+            if (file > 7) return fail(error, "rank too long in piece placement");
             const int16_t color = c == lower ? black : white;
             const int square = rank * 16 + file;
             if (type == pawn && (rank == 0 || rank == 7))
@@ -128,9 +134,14 @@ bool setupfen(const std::string& fen, std::string* error) {
             if (!hasq) marker(base);
         }
     }
-    // The oldest end of the history; content 1 says the game began from the initial position.
+    // The oldest end of the history: the empty move (so no square is taken for the destination of
+    // a move before the position), content 1 when the game began from the initial position, and
+    // the half-move clock unless a double step has just been made.
+    MoveRec& sentinel = plymove(ply);
+    sentinel = zeromove;
     if (ply == -1 && fen.rfind("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 0) == 0)
-        plymove(ply).content = 1;
+        sentinel.content = 1;
+    if (ep == "-") sentinel.spe = halfmoves;
     return true;
 }
 

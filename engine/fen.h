@@ -13,7 +13,8 @@ constexpr const char* startfen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w 
 // Fills the attack table if needed and sets board, piecetab, player/opponent, depth -1 and a
 // history in movtab from FEN. The history carries what the FEN says in the form the engine reads
 // it: a king or rook without its castling right is marked as having moved (a marker move to its
-// square), and an en-passant square becomes the double step at ply -1. Move counters are not kept.
+// square), an en-passant square becomes the double step at ply -1, and the half-move clock is kept
+// in the sentinel for the fifty-move count. The full-move number is left to the caller.
 // On a malformed FEN, or one without exactly one king a side, more than 16 pieces a side, pawns on
 // the first or last rank, or the side not to move in check, the position is left cleared, error
 // says why, and the result is false.

@@ -20,14 +20,6 @@ struct TimeOfDay {
     uint16_t hundredth;
 };
 
-// The engine's error texts, by their names in the play screen's message table (the play screen
-// shows them in the learner's language).
-enum class EngineError { loadErr, saveErr };
-
-// Comments of the comment line, by their cause numbers of the game-end test.
-constexpr int commentload = 8;  // "Load game"
-constexpr int commentsave = 9;  // "Save game"
-
 struct EngineHooks {
     // Reads the player's next action on the play screen and answers its action code: 120 a move
     // picked with two squares (its four characters "E2E4" and a terminating zero then in move,
@@ -74,8 +66,6 @@ struct EngineHooks {
     void (*dropcommand)() = nullptr;
     void (*enterkeymove)() = nullptr;
 
-    // Shows an error text in the message box.
-    void (*showerror)(EngineError error) = nullptr;
     // Where a file of the engine lies: the opening book among the program's data files
     // (datafile set), the saved game among the learner's files. Without a hook both are read
     // and written in the current directory under their own names.
@@ -135,9 +125,6 @@ inline void hookdropcommand() {
 }
 inline void hookenterkeymove() {
     if (hooks.enterkeymove) hooks.enterkeymove();
-}
-inline void hookshowerror(EngineError error) {
-    if (hooks.showerror) hooks.showerror(error);
 }
 inline std::string hookfilepath(const char* name, bool datafile) {
     return hooks.filepath ? hooks.filepath(name, datafile) : std::string(name);

@@ -6,7 +6,9 @@
 
 #include "engine/board.h"
 #include "engine/hooks.h"
+#include "engine/iochess.h"
 #include "engine/movgen.h"
+#include "engine/msgfile.h"
 #include "engine/openlib.h"
 #include "engine/small.h"
 
@@ -16,12 +18,6 @@ namespace {
 
 constexpr const char* savename = "CHESS.SAV";
 constexpr const char pieceletter[] = " KQRBNP";
-
-// File letter 'A'..'H' and rank digit '1'..'8' to a square, -1 for anything else.
-int savedsquare(char file, char rank) {
-    if (file < 'A' || file > 'H' || rank < '1' || rank > '8') return -1;
-    return (file - 'A') + 16 * (rank - '1');
-}
 
 int16_t piecefromletter(char c) {
     for (int16_t type = king; type <= pawn; ++type)
@@ -60,9 +56,10 @@ bool readposition(std::FILE* f, int16_t& turned) {
     opponent = static_cast<int16_t>(1 - player);
     if (!readline(f, text, sizeof text)) return false;
     if (text[0] == 'W') turned = 1;
+    // One entry a line: the white space before an entry (the line feed) is skipped.
     char color, piece, file, rank;
     while (std::fscanf(f, " %c%c %c%c", &color, &piece, &file, &rank) == 4) {
-        const int square = savedsquare(file, rank);
+        const int square = calcsquare(file, rank);
         if (square < 0) return false;
         insPieceInBoard(piecefromletter(piece), color == 'W' ? white : black, square);
     }
@@ -76,7 +73,7 @@ int saveit(int16_t turned) {
     const std::string temporary = path + ".tmp";
     std::FILE* f = std::fopen(temporary.c_str(), "w");
     if (!f) {
-        hookshowerror(EngineError::saveErr);
+        hookshowmessage(saveErr);
         return -1;
     }
     hookshowcomment(commentsave, 0);
@@ -87,7 +84,7 @@ int saveit(int16_t turned) {
     hookclearcomments();
     if (!ok || error) {
         std::filesystem::remove(temporary, error);
-        hookshowerror(EngineError::saveErr);
+        hookshowmessage(saveErr);
         return -1;
     }
     return 1;
@@ -103,7 +100,7 @@ int loadit(int16_t& turned) {
         std::fclose(f);
         if (ok) return 1;
     }
-    hookshowerror(EngineError::loadErr);
+    hookshowmessage(loadErr);
     return 0;
 }
 

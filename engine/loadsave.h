@@ -6,13 +6,18 @@
 //   WK E1                one line per piece: colour W or B, piece K Q R B N P, file A..H, rank
 //   ...                  1..8; white's pieces, then black's, each in piece-table order
 //
-// Messages go through the hooks: the comment "Save game" or "Load game" while it works, and
-// "Game not saved" or "Game not loaded" in the message box when it fails.
+// Messages go through the hooks: the comment "Save game" or "Load game" while it works
+// (showcomment), and saveErr "Game not saved" or loadErr "Game not loaded" in the message box
+// when it fails (showmessage).
 #pragma once
 
 #include <cstdint>
 
 namespace engine {
+
+// The causes of the comments shown while a game is saved or loaded.
+constexpr int commentload = 8;  // commentLC, "Load game"
+constexpr int commentsave = 9;  // commentSC, "Save game"
 
 // Writes the current position with the board's orientation. A save never destroys the previous
 // one: it writes a temporary file beside CHESS.SAV and renames it over the old file only once

@@ -79,9 +79,13 @@ bool reversiblemove(const MoveRec& move) {
 }
 
 uint8_t fiftymovecnt() {
-    int n = 0;
-    while (depth - n >= minply && reversiblemove(plymove(depth - n))) ++n;
-    return static_cast<uint8_t>(n);
+    int ply = depth;
+    while (ply >= minply && reversiblemove(plymove(ply))) --ply;
+    int n = depth - ply;
+    // The run reaches back to the start of a set-up position: add its own count.
+    while (ply >= minply && setupmarker(plymove(ply))) --ply;
+    if (ply >= minply && plymove(ply).movpiece == empty) n += plymove(ply).spe;
+    return static_cast<uint8_t>(n < 255 ? n : 255);
 }
 
 uint8_t repetition(int immediate) {
@@ -147,15 +151,17 @@ int killmovgen(const MoveRec& move) {
     // possible.
     if (newsquare < 0 || oldsquare < 0 || !onboard(newsquare) || !onboard(oldsquare)) return 0;
     if (move.spe && move.movpiece == king) {
-        uint8_t flags;
-        calccastling(player, flags);
         const bool kingside = newsquare > oldsquare;
         const int halfway = (newsquare + oldsquare) / 2;
-        if ((flags & (kingside ? 2 : 1)) != 0 && board[newsquare].piece == empty &&
-            board[halfway].piece == empty && (kingside || board[newsquare - 1].piece == empty) &&
-            !attacks(opponent, oldsquare) && !attacks(opponent, newsquare) &&
-            !attacks(opponent, halfway))
-            return 1;
+        // The squares first: the history is read only when the way is free.
+        if (board[newsquare].piece == empty && board[halfway].piece == empty &&
+            (kingside || board[newsquare - 1].piece == empty)) {
+            uint8_t flags;
+            calccastling(player, flags);
+            if ((flags & (kingside ? 2 : 1)) != 0 && !attacks(opponent, oldsquare) &&
+                !attacks(opponent, newsquare) && !attacks(opponent, halfway))
+                return 1;
+        }
         // Not possible as a castling: rule 3 below rejects it.
     } else if (move.spe && move.movpiece == pawn) {
         if (depth - 1 < minply) return 0;
@@ -199,6 +205,8 @@ int generatemoves(MoveRec* list) {
     const int forward = pawndir[me];
 
     // 1. Captures, target by target in the opponent's table order (never its king).
+    Officer officers[piecetabsize];
+    const int officercount = listofficers(me, officers);
     for (int i = 1; i <= pawnno[other]; ++i) {
         const PieceEntry& target = piecetab[other][i];
         if (target.ipiece == empty) continue;
@@ -212,12 +220,9 @@ int generatemoves(MoveRec* list) {
             else
                 out.add(to, from, 0, pawn, content);
         }
-        for (int j = officierno[me]; j >= 0; --j) {
-            const PieceEntry& p = piecetab[me][j];
-            if (p.ipiece == empty || p.ipiece == pawn) continue;
-            if (pieceattacks(p.ipiece, me, p.isquare, to))
-                out.add(to, p.isquare, 0, p.ipiece, content);
-        }
+        for (int j = 0; j < officercount; ++j)
+            if (officerattacks(officers[j], to))
+                out.add(to, officers[j].square, 0, officers[j].type, content);
     }
 
     // 2. Castling, king side then queen side.

@@ -56,6 +56,37 @@ inline int pieceattacks(int16_t piece, int16_t color, int from, int to) {
     return 1;
 }
 
+// A piece other than a pawn, as the capture loops visit them: its square, type and type bit,
+// and the attack table seen from its square (reach[to] is the entry of to - square).
+struct Officer {
+    const AttackEntry* reach;
+    int8_t square;
+    uint8_t bit;
+    int16_t type;
+};
+// The officers of the colour from the highest table index down to the king; answers their number.
+// The list stays right while moves are made and unmade below the position it was taken in.
+inline int listofficers(int16_t color, Officer* list) {
+    int n = 0;
+    for (int i = officierno[color]; i >= 0; --i) {
+        const PieceEntry& p = piecetab[color][i];
+        if (p.ipiece != empty && p.ipiece != pawn)
+            list[n++] = Officer{attacktab + attacktaboffset - p.isquare, p.isquare,
+                                bittab[p.ipiece], p.ipiece};
+    }
+    return n;
+}
+
+// pieceattacks for an officer.
+inline bool officerattacks(const Officer& o, int to) {
+    const AttackEntry& e = o.reach[to];
+    if ((e.pieceset & o.bit) == 0) return false;
+    if (o.type == king || o.type == knight) return true;
+    for (int square = o.square + e.direction; square != to; square += e.direction)
+        if (board[square].piece != empty) return false;
+    return true;
+}
+
 int attacks(int16_t color, int square);
 // Flag 1: queen-side castling still allowed; flag 2: king-side (history and placement only).
 void calccastling(int16_t color, uint8_t& flags);

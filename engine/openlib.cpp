@@ -17,8 +17,6 @@ int16_t uselib = 0;
 
 namespace {
 
-constexpr uint8_t bookloaded = 255;
-
 int8_t libstart = -1;  // the ply of the last move when the lookup started
 bool libfound = false;
 
@@ -55,8 +53,7 @@ void findnode() {
         libno = nextnode(libno);
         if (libno == 0) return;
     }
-    if ((openings[libno] & nodeordinal) != ordinal || (openings[libno] & nodechildren) == 0)
-        return;
+    if ((openings[libno] & nodeordinal) != ordinal || (openings[libno] & nodechildren) == 0) return;
     makemove(plymove(depth));
     findnode();
     takebackmove(plymove(depth - 1));

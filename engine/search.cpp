@@ -75,11 +75,9 @@ bool capmovesto(SearchRec& r, int square) {
             return true;
         }
     }
-    for (int j = officierno[player]; j >= 0; --j) {
-        const PieceEntry p = piecetab[player][j];
-        if (p.ipiece == empty || p.ipiece == pawn) continue;
-        if (pieceattacks(p.ipiece, player, p.isquare, square) &&
-            trymove(r, square, p.isquare, 0, p.ipiece, content))
+    for (int j = 0; j < r.officercount; ++j) {
+        const Officer o = r.officers[j];
+        if (officerattacks(o, square) && trymove(r, square, o.square, 0, o.type, content))
             return true;
     }
     return false;
@@ -157,6 +155,7 @@ void searchmovgen(SearchRec& r) {
     r.movep = &plymove(depth);
     r.prevmove = &plymove(depth - 1);
     const MoveRec prev = *r.prevmove;
+    r.officercount = static_cast<int16_t>(listofficers(player, r.officers));
 
     r.searchstate = 0;
     if (r.bestline[depth].movpiece != empty) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "engine/board.h"
+#include "engine/movgen.h"
 #include "engine/small.h"
 
 namespace engine {
@@ -39,6 +40,8 @@ struct SearchRec {
     int16_t capturesearch;     // beyond the horizon: captures (and a running pawn) only
     int16_t zerowindow;        // the current move is searched with a window of width one
     int16_t searchstate;       // 0 the line's move, 1 recapture, 2 killers, 3 the rest
+    Officer officers[piecetabsize];  // player's officers at this node, for the capture states
+    int16_t officercount;
 };
 
 constexpr int16_t widewindow = 32512;  // the widest window bound

@@ -1,6 +1,8 @@
 #include "engine/uci.h"
 
+#include <algorithm>
 #include <atomic>
+#include <climits>
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
@@ -316,7 +318,8 @@ bool UciSession::checkinput(bool stopnow) {
 void UciSession::go(const std::string& args) {
     const std::vector<std::string> w = words(args);
     long depthlimit = 0, nodes = 0, movetime = -1, movestogo = 0;
-    long clock[2] = {-1, -1}, increment[2] = {0, 0};
+    constexpr long noclock = LONG_MIN;
+    long clock[2] = {noclock, noclock}, increment[2] = {0, 0};
     bool infinite = false;
     for (size_t i = 0; i < w.size(); ++i) {
         const std::string& key = w[i];
@@ -369,7 +372,7 @@ void UciSession::go(const std::string& args) {
     stoprequested_ = false;
     pollcount_ = 0;
     const bool levelmode =
-        !infinite && movetime < 0 && clock[player] < 0 && depthlimit == 0 && nodes == 0;
+        !infinite && movetime < 0 && clock[player] == noclock && depthlimit == 0 && nodes == 0;
     if (levelmode) {
         // No limit given: the level's average time per move with a control at move 40.
         level = 0;
@@ -380,9 +383,10 @@ void UciSession::go(const std::string& args) {
         if (movetime >= 0) {
             wantedtime = movetime / 1000.0;
             harddeadline_ = std::max(0.005, wantedtime - 0.02);
-        } else if (clock[player] >= 0 && !infinite) {
-            const double left = clock[player] / 1000.0;
-            const double inc = increment[player] / 1000.0;
+        } else if (clock[player] != noclock && !infinite) {
+            // A clock at or below zero (a fallen flag): one iteration, at once.
+            const double left = std::max(0L, clock[player]) / 1000.0;
+            const double inc = std::max(0L, increment[player]) / 1000.0;
             const long togo = movestogo > 0 ? std::min(movestogo, 40L) : 30;
             double planned = left / togo + 0.75 * inc;
             if (planned > 0.4 * left) planned = 0.4 * left;
@@ -487,14 +491,24 @@ struct LineQueue {
 }  // namespace
 
 void uciLoop(std::istream& in, std::ostream& out) {
+    // The session thread alone writes the output: a stream tied to the input (standard input is
+    // tied to standard output) would be flushed by the reader at every line, while the session
+    // writes to it.
+    std::ostream* const tied = in.tie(nullptr);
     LineQueue queue;
     std::thread reader([&] {
         std::string line;
         while (std::getline(in, line)) {
             const bool quit = firstword(line) == "quit";
             queue.push(line);
-            if (quit) break;
+            if (quit) {
+                queue.close();
+                return;
+            }
         }
+        // The chess program has gone: a search in progress plays its move, and the session ends.
+        queue.push("stop");
+        queue.push("quit");
         queue.close();
     });
     {
@@ -510,6 +524,7 @@ void uciLoop(std::istream& in, std::ostream& out) {
             if (!session.command(line)) break;
     }
     reader.join();
+    in.tie(tied);
 }
 
 uint64_t benchsearch(int depthlimit, std::ostream& out) {

@@ -59,8 +59,9 @@ class UciSession {
     unsigned pollcount_ = 0;
 };
 
-// Runs a session on the two streams until quit or the end of the input. A reader thread takes
-// the lines in, so that stop and isready are answered while the engine thinks.
+// Runs a session on the two streams until quit or the end of the input, which counts as stop and
+// then quit. A reader thread takes the lines in, so that stop and isready are answered while the
+// engine thinks; only the session writes to out (in is untied from any stream while it runs).
 void uciLoop(std::istream& in, std::ostream& out);
 
 // Searches each position of the benchmark set to the depth and prints one line per position;

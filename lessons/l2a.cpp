@@ -316,6 +316,7 @@ void ResetLess2_a() {
 // ---- The lesson ----------------------------------------------------------------------------
 
 int16_t Less2_a() {
+    FreshIfFinished<PosExItem>({{Ess1, 5}, {Ess2, 5}}, ResetLess2_a);
     MSi = 20;
     LoadGraphOrExit(".\\spr\\_board.spr");
     NBlackPalette();

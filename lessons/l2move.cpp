@@ -2,6 +2,7 @@
 #include "lessons/l2move.h"
 
 #include "app/app.h"
+#include "app/intro.h"
 #include "app/panel.h"
 #include "board/movement.h"
 #include "gfx/gfx.h"
@@ -72,8 +73,7 @@ void PresentGlides(const GlideScript& s) {
 }
 
 int16_t RunPieceLesson(const PieceLesson& l) {
-    // PRESENT: the title picture opens the lesson, Present(l.picture, l.name[Lang]), once the
-    // title presentation is in the shell.
+    Present(l.picture, l.name[Lang]);
     MSi = 20;
     LoadGraphOrExit(".\\spr\\_board.spr");
     NBlackPalette();

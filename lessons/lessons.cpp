@@ -1,5 +1,7 @@
 #include "app/lessons.h"
 
+#include "lessons/l12.h"
+#include "lessons/l13a.h"
 #include "lessons/l2a.h"
 #include "lessons/l2fin.h"
 #include "lessons/l2move.h"
@@ -8,9 +10,10 @@
 #include "lessons/l4a.h"
 #include "lessons/l4b.h"
 #include "lessons/l4c.h"
+#include "lessons/less1.h"
 
 const LessonProc LessonTable[24] = {
-    nullptr,  // 0  1.   Less1
+    [] { Less1(); },  // 0  1.   Less1
     [] { Less2_a(); },  // 1  2.a
     [] { L2King(); },  // 2  2.b  L2King
     [] { L2Rook(); },  // 3  2.c  L2Rook
@@ -31,7 +34,7 @@ const LessonProc LessonTable[24] = {
     nullptr,  // 18 9.   L9
     nullptr,  // 19 10.  L10
     nullptr,  // 20 11.  L11
-    nullptr,  // 21 12.  L12
+    L12,      // 21 12.
     nullptr,  // 22      (blank)
-    nullptr,  // 23 13.  L13a
+    L13a,     // 23 13.
 };

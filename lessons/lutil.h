@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "app/testi.h"
 #include "board/pick.h"  // the square and move picks the makers read
@@ -82,6 +83,25 @@ void StepExercise(int16_t arrow, const Entry* series, int16_t& i) {
     }
     do --i;
     while (i >= 0 && series[i].points == 0);
+}
+
+// One series of a lesson for the entry guard: its entries and their count.
+template <typename Entry>
+struct SeriesOf {
+    const Entry* entries;
+    int16_t count;
+};
+
+// The guard a lesson runs as it is entered. Only the lesson's closing score resets it, so when
+// no exercise of any of its series is open, that closing was lost to a menu request (asked for
+// during the last "RIGHT !"), and the lesson would show its title and offer nothing for the
+// rest of the run: its own reset then starts it afresh. 1 when it reset, else 0.
+template <typename Entry>
+int16_t FreshIfFinished(std::initializer_list<SeriesOf<Entry>> series, void (*reset)()) {
+    for (const SeriesOf<Entry>& s : series)
+        if (SelOpen(s.entries, 0, s.count) != -1) return 0;
+    reset();
+    return 1;
 }
 
 int16_t SelNumR(const ExSerItem* series, int16_t start, int16_t count);

@@ -96,6 +96,16 @@ const uint8_t* videoContents() { return theMachine.video.data(); }
 
 const uint8_t* dacPalette() { return theMachine.dac.data(); }
 
+uint64_t screenHash() {
+    uint64_t h = 0xcbf29ce484222325ull;
+    auto add = [&h](const uint8_t* p, size_t n) {
+        for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 0x100000001b3ull;
+    };
+    add(theMachine.video.data(), theMachine.video.size());
+    add(theMachine.dac.data(), theMachine.dac.size());
+    return h;
+}
+
 void outp(uint16_t port, uint8_t value) {
     Machine& m = theMachine;
     backend().portWritten(port, value);

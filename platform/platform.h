@@ -42,6 +42,9 @@ const uint8_t* videoContents();
 // The DAC's 256 x (r, g, b) entries as they are now, for capture and tests.
 const uint8_t* dacPalette();
 
+// A 64-bit FNV-1a hash of video memory followed by the DAC: the picture as it is seen.
+uint64_t screenHash();
+
 // ---- Time ----------------------------------------------------------------------------------
 
 // The BIOS tick counter at 0040:006C: unsigned 16 bits, 1193182 / 65536 ticks a second.

@@ -8,17 +8,9 @@
 
 #include <cstdint>
 
-// 1 until the palette has been faded in: the first request for the learner's input does it.
-extern uint8_t PlayRefresh;
-// Lesson 12 mode: 0 off; 1 a lesson-12 game runs; 120 the learner asked to start it again from
-// its set position; 66 the learner left it.
-extern int16_t Less12;
-// Ply budget of a lesson-12 game, doubled each time it is passed.
-extern int16_t MaxPly;
-// Lesson 13's flag: its next game is a new one.
-extern int16_t NewGame;
-// The level of Lesson 13's games, written by the level dialog.
-extern uint8_t DefLevel;
+// PlayRefresh, Less12, MaxPly, NewGame and DefLevel, shared with the lessons.
+#include "lessons/playmode.h"
+
 extern const char* const enginename;
 // Set by StopKey when the space bar was read.
 extern uint8_t stopflag;

@@ -275,6 +275,9 @@ void PlayHooks() {
         now = {static_cast<uint16_t>(t.hour), static_cast<uint16_t>(t.minute),
                static_cast<uint16_t>(t.second), static_cast<uint16_t>(t.hundredths)};
     };
+    hooks.filepath = [](const char* name, bool datafile) {
+        return datafile ? platform::dataPath(name) : platform::userPath(name);
+    };
     hooks.calendartime = [] { return static_cast<uint32_t>(platform::calendarTime()); };
     hooks.showtime = [](int16_t colour, double seconds) { printtime(colour, seconds); };
     hooks.clearcomments = ClearComments;
@@ -284,5 +287,9 @@ void PlayHooks() {
     hooks.scankeys = scankeys;
     hooks.takecommand = takecommand;
     hooks.dropcommand = emptyCommand;
-    hooks.enterkeymove = enterkeymove;
+    // The learner played the reply the engine expected: it goes on thinking, now on its own time.
+    hooks.enterkeymove = [] {
+        enterkeymove();
+        PrintWaitingForPC(1);
+    };
 }

@@ -337,4 +337,21 @@ TEST(DataGenerator, GeneratingAgainGivesTheSameBytes) {
     fs::remove_all(again);
 }
 
+// The build's opening book is the one its source in art/ compiles to.
+TEST(DataGenerator, TheOpeningBookIsCompiledFromItsSource) {
+    fs::path data = VELDARO_TEST_DATA;
+    fs::path gen = data.parent_path() / "tools" / "gen" / "veldaro-gen";
+    fs::path source =
+        fs::path(VELDARO_TEST_FIXTURES).parent_path().parent_path() / "art" / "openings.book";
+    if (!fs::exists(gen)) GTEST_SKIP() << "generator not built at " << gen;
+    fs::path again = fs::temp_directory_path() / ("veldaro-book-again-" + std::to_string(getpid()));
+    std::string cmd = gen.string() + " --book " + source.string() + " --out " + again.string();
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const std::vector<uint8_t> book = readAll(again / "OPENING.LIB");
+    EXPECT_EQ(book, readAll(data / "OPENING.LIB"));
+    EXPECT_GT(book.size(), 1000u);
+    EXPECT_LE(book.size(), 32000u);
+    fs::remove_all(again);
+}
+
 }  // namespace

@@ -74,7 +74,8 @@ TEST(EngineBoard, SetupRefusesImpossiblePositions) {
         "4k3/8/8/3pP3/8/8/8/4K3 w - e6",            // no double step past e6
         "4k3/8/8/3pP3/8/8/8/4K3 b - d6",            // wrong side for d6
         "4k3/8/8/8/8/QQQQQQQQ/QQQQQQQQ/4K3 w - -",  // 17 white pieces
-        "4k3/8/8/8/8/8/8/4K3 w - - trailing",       // ignored: accepted below
+        "4k3/8/8/8/8/8/8/4K3 w - - x 1",            // half-move clock
+        "4k3/8/8/8/8/8/8/4K3 w - - 0 1 trailing",   // ignored: accepted below
     };
     for (size_t i = 0; i + 1 < std::size(bad); ++i) {
         std::string error;
@@ -83,6 +84,12 @@ TEST(EngineBoard, SetupRefusesImpossiblePositions) {
         EXPECT_EQ(pawnno[white], -1) << bad[i];  // left cleared
     }
     EXPECT_TRUE(setupfen(bad[std::size(bad) - 1]));
+    // A piece past the eighth file makes the rank too long, whatever the piece.
+    for (const char* placement : {"4k3/8/8/8/8/8/8/4K3R", "4k3/8/8/8/8/8/8/4K2R1", "4k3/8/8/8/8/8/8/4K3p"}) {
+        std::string error;
+        EXPECT_FALSE(setupfen(std::string(placement) + " w - -", &error)) << placement;
+        EXPECT_EQ(error, "rank too long in piece placement") << placement;
+    }
     // The en-passant square becomes the double step at ply -1.
     ASSERT_TRUE(setupfen("4k3/8/8/3pP3/8/8/8/4K3 w - d6"));
     EXPECT_EQ(plymove(-1).oldsquare, sq("d7"));

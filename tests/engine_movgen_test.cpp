@@ -145,6 +145,32 @@ TEST(EngineMovgen, FiftyMoveCountStartsAfterCaptureOrPawnMove) {
     EXPECT_EQ(fiftymovecnt(), 0);
 }
 
+// A set-up position counts on from its half-move clock, whatever castling markers its history
+// holds; after a double step (an en-passant square) the count starts at 0.
+TEST(EngineMovgen, FiftyMoveCountStartsFromTheHalfMoveClock) {
+    struct Case {
+        const char* fen;
+        int count;
+    };
+    for (const Case& c : {Case{"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 90 60", 90},
+                          Case{"r3k2r/8/8/8/8/8/8/R3K2R w Kq - 37 60", 37},
+                          Case{"4k3/8/8/8/8/8/8/4K1N1 w - - 99 80", 99},
+                          Case{"4k3/8/8/8/8/8/8/4K1N1 w - - 300 80", 255},
+                          Case{"4k3/8/8/8/8/8/8/4K1N1 w - -", 0},
+                          Case{"4k3/8/8/3pP3/8/8/8/4K1N1 w - d6 0 40", 0}}) {
+        setup(c.fen);
+        EXPECT_EQ(fiftymovecnt(), c.count) << c.fen;
+        if (c.count > 250) continue;
+        play({"e1f1"});
+        EXPECT_EQ(fiftymovecnt(), c.count + 1) << c.fen;
+        play({"e8d8"});
+        EXPECT_EQ(fiftymovecnt(), c.count + 2) << c.fen;
+    }
+    setup("4k3/8/8/8/8/8/P7/4K1N1 w - - 60 80");
+    play({"a2a3"});
+    EXPECT_EQ(fiftymovecnt(), 0);
+}
+
 // A history filled to its oldest ply without an empty entry: the backward scans stop at ply -104.
 TEST(EngineMovgen, HistoryScansStopAtTheOldestPly) {
     setup("4k3/8/8/8/8/8/8/4K1N1 w - -");

@@ -1,10 +1,11 @@
 // The search: forced moves, mates and stalemates, draws by repetition, determinism of the levels
 // without a random bonus, the bonus of the two weakest levels, a few tactics at a fixed depth, the
-// stop key and the player's input while the engine thinks on the player's time; and the game
-// record kept by make, take back, adjust and store.
+// stop key and the player's input while the engine thinks on the player's time; the game record
+// kept by make, take back, adjust and store; and the benchmark's node count.
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
 
 // The helpers first: their own makemove is then the only one they see.
 #include "support/engine_helpers.h"
@@ -14,6 +15,7 @@
 #include "engine/search.h"
 #include "engine/small.h"
 #include "engine/timelib.h"
+#include "engine/uci.h"
 
 using namespace engine;
 using enginetest::findmove;
@@ -208,6 +210,25 @@ TEST_F(EngineSearch, FindsTheKeyMove) {
         position(c.fen);
         think(static_cast<int16_t>(c.limit));
         EXPECT_TRUE(c.keys.count(best())) << c.fen << ": " << best() << " value " << mainevalu;
+    }
+}
+
+// A queen in a corner gives check and the only good move takes it; the positions come from a FEN,
+// whose history below the root holds no move (nor a square taken for its destination).
+TEST_F(EngineSearch, TakesTheQueenInEveryCorner) {
+    struct Case {
+        const char* fen;
+        const char* key;
+    };
+    for (const Case& c : {Case{"r3k2r/8/8/8/3Q4/8/8/q3K2R w KQkq - 0 1", "d4a1"},
+                          Case{"r3k2r/8/8/3Q4/8/8/8/R3K2q w Qkq - 0 1", "d5h1"},
+                          Case{"Q3k2r/8/8/8/8/5q2/8/R3K2R b KQk - 0 1", "f3a8"},
+                          Case{"r3k2Q/8/8/8/3q4/8/8/R3K2R b KQq - 0 1", "d4h8"}}) {
+        for (int16_t limit : {1, 4}) {
+            position(c.fen);
+            think(limit);
+            EXPECT_EQ(best(), c.key) << c.fen << " in " << limit << " iterations";
+        }
     }
 }
 
@@ -442,6 +463,14 @@ TEST(EngineGame, LongGamesKeepTheLast103Plies) {
     for (int i = minply; i <= maxply; ++i) ASSERT_EQ(plymove(i).movpiece, empty);
     EXPECT_EQ(hintline[0].movpiece, empty);
     EXPECT_EQ(hintevalu, 0);
+}
+
+// The engine's signature: the node count of veldaro-engine bench. Only a change of the search or
+// the evaluation may change it, and its commit says the new count.
+TEST(EngineBench, SignatureIsUnchanged) {
+    hooks = EngineHooks{};
+    std::ostringstream out;
+    EXPECT_EQ(benchsearch(6, out), 15138243u) << out.str();
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // The introduction, the title presentations and the credits on the headless machine.
+#include "app/intro.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 
 #include "app/app.h"
 #include "app/credits.h"
-#include "app/intro.h"
 #include "app/panel.h"
 #include "board/board.h"
 #include "gfx/gfx.h"
@@ -26,7 +27,9 @@ namespace {
 
 constexpr double kTick = 65536.0 / 1193182;  // seconds
 
-double seconds() { return hl::nowMicros() / 1e6; }
+double seconds() {
+    return hl::nowMicros() / 1e6;
+}
 
 // The picture buffer after drawing picture n of each file at its place, in order.
 std::vector<uint8_t> composed(std::vector<std::function<void()>> steps) {
@@ -57,8 +60,10 @@ TEST_F(Shell, IntroEndsAfterTheFrameOnScreenAtAKeyOrClick) {
         double cut = 0;
         hl::wait(5000);
         hl::checkpoint([&] { cut = seconds(); });
-        if (byKey) hl::key('x');
-        else testsupport::clickHot(200, 100);
+        if (byKey)
+            hl::key('x');
+        else
+            testsupport::clickHot(200, 100);
         Intro();
         EXPECT_FALSE(platform::kbhit()) << byKey;
         EXPECT_EQ(MousePress(), 0);
@@ -69,8 +74,7 @@ TEST_F(Shell, IntroEndsAfterTheFrameOnScreenAtAKeyOrClick) {
         // The last frame loaded is the one on screen, over the title picture.
         std::string last = SprName;
         EXPECT_NE(last, ".\\spr\\_intr01.spr");
-        EXPECT_EQ(screen(), composed({blob(".\\spr\\_titolo.spr", 0, 0, 1),
-                                   blob(last, 80, 84, 1)}))
+        EXPECT_EQ(screen(), composed({blob(".\\spr\\_titolo.spr", 0, 0, 1), blob(last, 80, 84, 1)}))
             << last;
     }
 }
@@ -137,8 +141,10 @@ TEST_F(Shell, PresentFadesOutAfterAnEarlyKeyAndSetsTheBoardUpAgain) {
         double took = seconds() - start;
         EXPECT_FALSE(platform::kbhit());
         EXPECT_EQ(EndPresent, cut ? 1 : 0);
-        if (cut) EXPECT_LT(took, 8.0);
-        else EXPECT_GT(took, 6 * 32 * 2 * kTick);
+        if (cut)
+            EXPECT_LT(took, 8.0);
+        else
+            EXPECT_GT(took, 6 * 32 * 2 * kTick);
         // Black, 43 fade-in levels (0..252 by 6) and 32 fade-out levels (255..7 by 8), each
         // level in five chunks.
         EXPECT_EQ(hl::dacLog().size(), 1u + 43 * 5 + 32 * 5) << cut;
@@ -173,11 +179,9 @@ TEST_F(Shell, CreditsIgnoreAClickAndEndAtAKey) {
     struct Line {
         int y;
         const char* role;
-    } lines[] = {{0, "Veldaro - CREDITS"},   {20, "Chess contents by"},
-                 {40, "Coding by"},          {50, "Graphics by"},
-                 {60, "Additional coding by"}, {70, "Testing by"},
-                 {80, "Additional testing by"}, {90, "Directed by"},
-                 {110, "Produced by"}};
+    } lines[] = {{0, "Veldaro - CREDITS"},      {20, "Chess contents by"},    {40, "Coding by"},
+                 {50, "Graphics by"},           {60, "Additional coding by"}, {70, "Testing by"},
+                 {80, "Additional testing by"}, {90, "Directed by"},          {110, "Produced by"}};
     const auto& drawn = hl::drawnTexts();
     ASSERT_EQ(drawn.size(), std::size(lines));
     for (size_t i = 0; i < drawn.size(); ++i) {
@@ -194,9 +198,9 @@ TEST_F(Shell, CreditsIgnoreAClickAndEndAtAKey) {
 TEST(IntroMissingFrame, EndsWithFileNotFoundWhenTheFrameIsReached) {
     namespace fs = std::filesystem;
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const fs::path dir = fs::path(testing::TempDir()) /
-                         ("veldaro-no-frame17-" +
-                          std::to_string(std::hash<std::string>{}(VELDARO_TEST_DATA)));
+    const fs::path dir =
+        fs::path(testing::TempDir()) /
+        ("veldaro-no-frame17-" + std::to_string(std::hash<std::string>{}(VELDARO_TEST_DATA)));
     auto run = [&] {
         fs::create_directories(dir / "spr");
         fs::copy(VELDARO_TEST_DATA, dir,

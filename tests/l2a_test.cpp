@@ -414,6 +414,37 @@ TEST_F(Lesson2a, TheSecondSeriesEndsWithTheScoreAndStartsTheLessonAfresh) {
     }
 }
 
+// Alt+M during the last "RIGHT !" of the second series leaves before the closing score and its
+// reset; the next visit finds nothing open and starts the lesson afresh instead of ending.
+TEST_F(Lesson2a, AMenuRequestAtTheLastRightStartsTheNextVisitAfresh) {
+    const std::vector<const char*> pawns = {"A2", "B2", "C2", "D2", "E2", "F2", "G2", "H2",
+                                            "A7", "B7", "C7", "D7", "E7", "F7", "G7", "H7"};
+    for (int n = 0; n < 5; ++n) Ess1[n].points = 0;
+    for (int n = 0; n < 4; ++n) Ess2[n].points = 0;
+    ScoreTot2_aa = 8;
+    placeAllButLast(Ess2[4], pawns);
+    skipPresentation();
+    anyKey();
+    square("H7");
+    extendedAfter(500, key::AltM);  // while "RIGHT !" blinks
+    EXPECT_EQ(visit(), result::Menu);
+    EXPECT_EQ(Ess2[4].points, 0);
+    EXPECT_EQ(ScoreTot2_aa, 10);  // no closing score, no reset
+
+    skipPresentation();
+    anyKey();
+    hl::wait(300);
+    hl::checkpoint([] {
+        EXPECT_TRUE(wrote("Exer. 1 of 5"));
+        EXPECT_TRUE(wrote("Rooks"));
+    });
+    menuKey();
+    EXPECT_EQ(visit(), result::Menu);
+    EXPECT_EQ(Ess1[0].points, 2);
+    EXPECT_EQ(Ess2[4].points, 2);
+    EXPECT_EQ(ScoreTot2_aa, 0);
+}
+
 TEST_F(Lesson2a, LeavingForTheMenuKeepsTheProgress) {
     skipPresentation();
     anyKey();

@@ -195,8 +195,16 @@ class PieceLessons : public Shell {
         ExitLess();
         return r;
     }
-    // The title picture, then the lesson screen ended with the right arrow: no presentation.
-    static void skipPresentation() { rightArrow(1500); }
+    // The title picture cut short with a key, then the lesson screen after its fade-in.
+    static void titlePicture(int lessonScreenKey) {
+        keyAfter(500, 'a');
+        keyAfter(1500, lessonScreenKey);
+    }
+    // The lesson screen ended with the right arrow: no presentation.
+    static void skipPresentation() {
+        keyAfter(500, 'a');
+        rightArrow(1500);
+    }
     static void answerRight(const ExSerItem& e) {
         const ExMarkRec& ex = rec(e);
         for (int16_t k = 0; k < ex.nSol; ++k) square(ex.sol[k]);
@@ -322,6 +330,9 @@ TEST_F(PieceLessons, EveryMenuEntryRunsItsLessonFromTitleToScoreInEveryLanguage)
                 answerRight(l.series1[l.count - 1]);
                 anyKey();  // the final score
                 visit(entry);
+                bool titled = false;  // the title picture's title, over the picture
+                for (const auto& t : hl::drawnTexts()) titled |= t.y == 36 && t.text == l.name[lang];
+                EXPECT_TRUE(titled) << entry << " " << lang;
                 EXPECT_TRUE(wrote(l.number[lang])) << entry << " " << lang;
                 EXPECT_TRUE(wrote(l.name[lang])) << entry << " " << lang;
                 EXPECT_TRUE(wrote(finalScore(lang, 2 * l.count, 100))) << entry << " " << lang;
@@ -404,7 +415,7 @@ TEST_F(PieceLessons, EachPresentationPlaysToItsEndAndLeavesTheBoardEmpty) {
 
 TEST_F(PieceLessons, ThePresentationMayBeSeenAgain) {
     const std::string title = firstLineOf(tb2003kn[1]);
-    keyAfter(1500, 'a');  // the lesson screen: on to the presentation
+    titlePicture('a');  // the lesson screen: on to the presentation
     anyKey();             // the movement's page
     hl::wait(8000);
     hl::checkpoint([] {  // the first jump, in two legs

@@ -47,6 +47,20 @@ TEST(Selection, NextOpenEntryFromTheStartWrappingAround) {
     }
 }
 
+// A lesson entered with nothing open in any series starts afresh; one open exercise anywhere
+// keeps the progress.
+int resets = 0;
+TEST(EntryGuard, ResetsOnlyWhenEverySeriesIsFinished) {
+    ExSerItem first[2] = {{nullptr, 0}, {nullptr, 0}};
+    ExSerItem second[3] = {{nullptr, 0}, {nullptr, 0}, {nullptr, 1}};
+    auto reset = [] { ++resets; };
+    EXPECT_EQ(FreshIfFinished<ExSerItem>({{first, 2}, {second, 3}}, reset), 0);
+    EXPECT_EQ(FreshIfFinished<ExSerItem>({{first, 2}}, reset), 1);
+    second[2].points = 0;
+    EXPECT_EQ(FreshIfFinished<ExSerItem>({{first, 2}, {second, 3}}, reset), 1);
+    EXPECT_EQ(resets, 2);
+}
+
 TEST(Scores, RulesAndPercentage) {
     int16_t p = 2, won = 0, lost = 0, percent = -1;
     ScoreWrong(p, lost);

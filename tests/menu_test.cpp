@@ -71,6 +71,24 @@ TEST_F(Shell, MenuKeys) {
     }
 }
 
+// End typed while the language screen faded out is read by the menu before its fade-in: the
+// quit box shows in the menu's palette while it asks, and the menu then fades in as usual.
+TEST_F(Shell, AQuitBoxAskedBeforeTheFadeInIsVisible) {
+    hl::extended(key::End);
+    hl::wait(500);
+    std::vector<uint8_t> dac;
+    hl::checkpoint([&] { dac.assign(platform::dacPalette(), platform::dacPalette() + 768); });
+    hl::key('n');
+    hl::wait(2000);
+    hl::key(13);
+    EXPECT_EQ(menu(0), 0);
+    ASSERT_EQ(dac.size(), 768u);
+    ASSERT_EQ(MyLoadGraph(".\\spr\\_menu.spr"), 0);
+    for (int16_t colour : {prcolare, prcolbke})
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(dac[colour * 3 + c], NFilePalette()[colour * 3 + c]) << colour;
+}
+
 TEST_F(Shell, MenuColoursAndTheBlankEntry) {
     restart(false);
     LessSelected[11] = 1;

@@ -59,4 +59,51 @@ TEST(Startup, LanguageMenuAndTheQuitQuestion) {
     EXPECT_FALSE(platform::inGraphicsMode());
 }
 
+// Back from a lesson, the menu opens with the lesson just run highlighted, and once the
+// highlight moves on, that entry stays marked in its own colour.
+TEST(Startup, TheMenuOpensOnTheLessonJustRunAndMarksIt) {
+    hl::start(true);
+    auto colourOf = [](const std::string& text) {
+        int colour = -1;
+        for (const auto& t : hl::drawnTexts())
+            if (t.text == text) colour = t.color;
+        return colour;
+    };
+    int back = -1, backBefore = -1, marked = -1, next = -1;
+    hl::wait(1500);
+    hl::key('g');
+    hl::wait(1500);
+    hl::extended(platform::key::Down);
+    hl::wait(300);
+    hl::key(13);  // Lesson 2a
+    hl::wait(2000);
+    hl::checkpoint([] { hl::clearDrawnTexts(); });
+    hl::extended(platform::key::AltM);
+    hl::wait(2000);
+    hl::checkpoint([&] {
+        back = colourOf("Placement of the pieces");
+        backBefore = colourOf("The Chessboard");
+        hl::clearDrawnTexts();
+    });
+    hl::extended(platform::key::Down);
+    hl::wait(300);
+    hl::checkpoint([&] {
+        marked = colourOf("Placement of the pieces");
+        next = colourOf("King");
+    });
+    hl::extended(platform::key::End);
+    hl::wait(300);
+    hl::key('y');
+    hl::wait(300);
+    hl::key(' ');
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_EQ(back, 172);        // highlighted
+    EXPECT_EQ(backBefore, 240);  // the entry of the start is no longer highlighted
+    EXPECT_EQ(marked, 204);      // the lesson run stays marked
+    EXPECT_EQ(next, 172);
+    EXPECT_EQ(NLess, 1);
+    EXPECT_EQ(LessSelected[1], 1);
+    EXPECT_EQ(LessSelected[0], 0);
+}
+
 }  // namespace

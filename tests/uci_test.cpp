@@ -1,9 +1,17 @@
-// The UCI front end: a scripted session through the reader thread, refusals of malformed input,
-// the reports after each iteration, positions without a move, and a whole game of the engine
-// against itself in which every move is legal.
+// The UCI front end: a scripted session through the reader thread, whole lines while the chess
+// program keeps sending, a fallen flag, the end of the input, refusals of malformed input, the
+// reports after each iteration, positions without a move, and a whole game of the engine against
+// itself in which every move is legal.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <regex>
 #include <sstream>
+#include <streambuf>
+#include <thread>
 
 #include "support/engine_helpers.h"
 //
@@ -68,6 +76,75 @@ bool contains(const std::vector<std::string>& all, const std::string& one) {
     return std::find(all.begin(), all.end(), one) != all.end();
 }
 
+// The engine's end of a pipe from the chess program: lines written by the test come in one
+// character at a time, and a read waits for them (or for the pipe to be closed).
+class InputPipe : public std::streambuf {
+  public:
+    void send(const std::string& line) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            data_ += line + "\n";
+        }
+        arrived_.notify_all();
+    }
+    void close() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            closed_ = true;
+        }
+        arrived_.notify_all();
+    }
+
+  protected:
+    int_type underflow() override {
+        std::unique_lock<std::mutex> lock(mutex_);
+        arrived_.wait(lock, [this] { return read_ < data_.size() || closed_; });
+        if (read_ == data_.size()) return traits_type::eof();
+        current_ = data_[read_++];
+        setg(&current_, &current_, &current_ + 1);
+        return traits_type::to_int_type(current_);
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::string data_;
+    size_t read_ = 0;
+    bool closed_ = false;
+    char current_ = 0;
+};
+
+// The engine's standard output: a small buffer of its own (no lock, like the buffer of a stream
+// on a file) emptied into what the chess program reads at every flush.
+class OutputPipe : public std::streambuf {
+  public:
+    OutputPipe() { setp(buffer_, buffer_ + sizeof buffer_); }
+    std::string received() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return received_;
+    }
+
+  protected:
+    int_type overflow(int_type c) override {
+        sync();
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        *pptr() = traits_type::to_char_type(c);
+        pbump(1);
+        return c;
+    }
+    int sync() override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        received_.append(pbase(), pptr());
+        setp(buffer_, buffer_ + sizeof buffer_);
+        return 0;
+    }
+
+  private:
+    char buffer_[64];
+    std::mutex mutex_;
+    std::string received_;
+};
+
 class Uci : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -127,6 +204,93 @@ TEST_F(Uci, InfiniteWaitsForStop) {
         all.begin(), all.end(), [](const std::string& l) { return l.rfind("bestmove", 0) == 0; });
     ASSERT_NE(best, all.end()) << out;
     EXPECT_LT(ready, best) << out;
+}
+
+// A chess program that keeps asking isready and sends stop while the engine writes: every line it
+// reads is whole and well formed, every isready is answered, and every bestmove is a legal move of
+// the position of its own go. The input is tied to the output as standard input is to standard
+// output.
+TEST_F(Uci, LinesStayWholeWhileTheProgramKeepsSending) {
+    const std::vector<std::string> game = {"e2e4", "c7c5", "g1f3", "d7d6", "d2d4", "c5d4",
+                                           "f3d4", "g8f6", "b1c3", "a7a6", "c1e3", "e7e5"};
+    const int rounds = 60, asks = 12;
+    // The engine's position is global: the answers are worked out before it starts.
+    std::vector<std::string> positions;
+    std::vector<std::vector<std::string>> legal;
+    for (int round = 0; round < rounds; ++round) {
+        const std::vector<std::string> moves(game.begin(), game.begin() + round % game.size());
+        std::string position = "position startpos";
+        if (!moves.empty()) position += " moves";
+        for (const std::string& m : moves) position += " " + m;
+        positions.push_back(position);
+        legal.push_back(legalmoves(startfen, moves));
+    }
+
+    InputPipe inpipe;
+    OutputPipe outpipe;
+    std::istream in(&inpipe);
+    std::ostream out(&outpipe);
+    in.tie(&out);
+    std::thread engine([&] { uciLoop(in, out); });
+    inpipe.send("uci");
+    for (int round = 0; round < rounds; ++round) {
+        inpipe.send(positions[round]);
+        inpipe.send(round % 2 ? "go infinite" : "go depth 3");
+        for (int k = 0; k < asks; ++k) {
+            inpipe.send("isready");
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        inpipe.send("stop");
+    }
+    inpipe.send("quit");
+    engine.join();
+
+    const std::regex info(
+        "info depth [0-9]+ score (cp|mate) -?[0-9]+ nodes [0-9]+ nps [0-9]+ time [0-9]+"
+        "( pv( [a-h][1-8][a-h][1-8][qrbn]?)+)?");
+    const std::regex id("id (name Brivenor|author .+)|option name Level .+|uciok");
+    size_t readyok = 0;
+    std::vector<std::string> best;
+    for (const std::string& line : lines(outpipe.received())) {
+        if (line == "readyok")
+            ++readyok;
+        else if (line.rfind("bestmove ", 0) == 0)
+            best.push_back(line.substr(9));
+        else
+            EXPECT_TRUE(std::regex_match(line, info) || std::regex_match(line, id)) << line;
+    }
+    EXPECT_EQ(readyok, static_cast<size_t>(rounds * asks));
+    ASSERT_EQ(best.size(), static_cast<size_t>(rounds));
+    for (int round = 0; round < rounds; ++round)
+        EXPECT_TRUE(contains(legal[round], best[round])) << "round " << round << ": " << best[round];
+}
+
+// A fallen flag (a clock at or below zero) plays after the first iteration.
+TEST_F(Uci, ClockAtOrBelowZeroMovesAtOnce) {
+    for (const char* go : {"go wtime -1000 btime -1000", "go wtime 0 btime 5000 winc -10"}) {
+        std::ostringstream out;
+        UciSession session(out);
+        session.command("position startpos");
+        session.command(go);
+        EXPECT_EQ(startingwith(out.str(), "info depth").size(), 1u) << go << "\n" << out.str();
+        EXPECT_TRUE(contains(legalmoves(startfen, {}), bestmove(out.str()))) << out.str();
+    }
+}
+
+// The input ends during go infinite (the chess program has gone): the engine plays its move and
+// the session ends, as after stop and quit.
+TEST_F(Uci, EndOfInputStopsAndQuits) {
+    for (const char* script : {"position startpos\ngo infinite\n", "position startpos\ngo depth 20\n"}) {
+        std::promise<std::string> done;
+        std::future<std::string> result = done.get_future();
+        std::thread([&done, script] { done.set_value(run(script)); }).detach();
+        if (result.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+            ADD_FAILURE() << "still searching a minute after the input ended: " << script;
+            std::_Exit(1);  // the search cannot be left running behind the other tests
+        }
+        const std::string out = result.get();
+        EXPECT_TRUE(contains(legalmoves(startfen, {}), bestmove(out))) << out;
+    }
 }
 
 // Every refusal is an info string; the session goes on with what it had.

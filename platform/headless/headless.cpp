@@ -1,6 +1,7 @@
 #include "platform/headless/headless.h"
 
 #include <deque>
+#include <tuple>
 
 #include "platform/backend.h"
 
@@ -8,12 +9,14 @@ namespace platform::headless {
 
 namespace {
 
-enum class Kind { Key, Extended, Move, Press, Release, Click, Wait, Look };
+enum class Kind { Key, Extended, Move, Press, Release, Click, ClickWhere, Wait, Look };
 
 struct Event {
     Kind kind;
     int a = 0, b = 0, c = 0;
     std::function<void()> look;
+    std::function<std::pair<int, int>()> where;
+    bool at = false;  // a press or release at (b, c)
 };
 
 constexpr uint64_t kStartOfDay = 10ull * 3600 * 1000000;  // 10:00:00
@@ -75,11 +78,17 @@ public:
                 m.mouseY = e.b;
                 break;
             case Kind::Press:
-                m.press(e.a);
-                break;
             case Kind::Release:
-                m.release(e.a);
+                if (e.at) {
+                    m.mouseX = e.b;
+                    m.mouseY = e.c;
+                }
+                if (e.kind == Kind::Press) m.press(e.a);
+                else m.release(e.a);
                 break;
+            case Kind::ClickWhere:
+                std::tie(e.a, e.b) = e.where();
+                [[fallthrough]];
             case Kind::Click:
                 m.mouseX = e.a;
                 m.mouseY = e.b;
@@ -123,7 +132,7 @@ Headless& the() {
 }
 
 void add(Kind k, int a = 0, int b = 0, int c = 0) {
-    the().script.push_back(Event{k, a, b, c, {}});
+    the().script.push_back(Event{k, a, b, c, {}, {}, false});
 }
 
 }  // namespace
@@ -150,10 +159,19 @@ void text(const std::string& s) {
 void mouseMove(int x, int y) { add(Kind::Move, x, y); }
 void press(int button) { add(Kind::Press, button); }
 void release(int button) { add(Kind::Release, button); }
+void pressAt(int x, int y, int button) {
+    the().script.push_back(Event{Kind::Press, button, x, y, {}, {}, true});
+}
+void releaseAt(int x, int y, int button) {
+    the().script.push_back(Event{Kind::Release, button, x, y, {}, {}, true});
+}
 void click(int x, int y, int button) { add(Kind::Click, x, y, button); }
+void clickWhere(std::function<std::pair<int, int>()> where, int button) {
+    the().script.push_back(Event{Kind::ClickWhere, 0, 0, button, {}, std::move(where), false});
+}
 void wait(unsigned ms) { add(Kind::Wait, static_cast<int>(ms)); }
 void checkpoint(std::function<void()> look) {
-    the().script.push_back(Event{Kind::Look, 0, 0, 0, std::move(look)});
+    the().script.push_back(Event{Kind::Look, 0, 0, 0, std::move(look), {}, false});
 }
 bool scriptDone() { return the().script.empty(); }
 void setIdleLimit(unsigned ms) { the().idleLimit = uint64_t{ms} * 1000; }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::headless {
@@ -33,9 +34,15 @@ void text(const std::string& s);
 void mouseMove(int x, int y);
 void press(int button = 0);
 void release(int button = 0);
+// A press or release with the pointer moved to (x, y) first, in one delivery.
+void pressAt(int x, int y, int button = 0);
+void releaseAt(int x, int y, int button = 0);
 // A click: the move to (x, y), the press and the release in one delivery, as a window system
 // hands over a burst of mouse events.
 void click(int x, int y, int button = 0);
+// A click at a place asked for only when the script reaches it (a square of a board that may
+// have turned meanwhile).
+void clickWhere(std::function<std::pair<int, int>()> where, int button = 0);
 void wait(unsigned ms);      // later events come at least this much virtual time later
 // Runs a function when the script reaches it, in the middle of the program's poll: a test's
 // look at the screen or the state while the program waits.

@@ -43,10 +43,8 @@ bool ispromotion(const MoveRec& m) {
 // ("Nf3", "exd5", "Nbd7", "R1e2", "e8=Q", "O-O")?
 bool fits(const MoveRec& m, const std::string& token) {
     if (token == engine::movename(m)) return true;
-    if (token == "O-O" || token == "0-0")
-        return iscastling(m) && (m.newsquare & 7) == 6;
-    if (token == "O-O-O" || token == "0-0-0")
-        return iscastling(m) && (m.newsquare & 7) == 2;
+    if (token == "O-O" || token == "0-0") return iscastling(m) && (m.newsquare & 7) == 6;
+    if (token == "O-O-O" || token == "0-0-0") return iscastling(m) && (m.newsquare & 7) == 2;
     if (iscastling(m)) return false;
 
     std::string t = token;

@@ -14,7 +14,7 @@
 namespace gen {
 
 struct BookLine {
-    int row;                            // row of the source, from 1
+    int row;                             // row of the source, from 1
     std::vector<engine::MoveRec> moves;  // from the initial position
     std::vector<uint8_t> ordinals;       // of each move in the list generated before it
 };

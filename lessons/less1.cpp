@@ -1,0 +1,340 @@
+// Lesson 1: the chessboard and the names of its squares.
+#include "lessons/less1.h"
+
+#include "app/app.h"
+#include "app/intro.h"
+#include "app/panel.h"
+#include "app/testi.h"
+#include "board/board.h"
+#include "gfx/gfx.h"
+#include "input/input.h"
+#include "input/mouse.h"
+#include "lessons/lutil.h"
+#include "lessons/testi_less1.h"
+#include "platform/platform.h"
+#include "textvga/textvga.h"
+
+// No exercise square lies on rank 1 or file A: the answer's arrows start on the edge below
+// and left of it.
+ExNameItem ex11[5] = {
+    {36, {'E', '5'}, 2}, {22, {'G', '3'}, 2}, {49, {'B', '7'}, 2},
+    {43, {'D', '6'}, 2}, {31, {'H', '4'}, 2},
+};
+ExNameItem ex12[5] = {
+    {59, {'D', '8'}, 2}, {28, {'E', '4'}, 2}, {18, {'C', '3'}, 2},
+    {53, {'F', '7'}, 2}, {25, {'B', '4'}, 2},
+};
+int16_t NumEx = 0;
+int16_t ScoreTot1 = 0, ScoreLost1 = 0, ScorePerCent1 = 0;
+int16_t ScoreTot2 = 0, ScoreLost2 = 0, ScorePerCent2 = 0;
+
+namespace {
+
+constexpr const char* kL1File = ".\\spr\\_l1.spr";
+constexpr const char* kPlainBoardFile = ".\\spr\\_nob.spr";
+constexpr const char* kNamesFile = ".\\spr\\_nomi.spr";
+constexpr int16_t kL1Pointer = 19, kPlainBoardPointer = 2;
+constexpr int kLessonScreen = 3, kHeadUp = 5, kHeadRight = 6, kShaftUp = 7, kShaftRight = 8;
+constexpr int kPlainBoard = 1, kNamedBoard = 4;
+// The name field and its colours.
+constexpr int16_t kFieldX = 29, kFieldY = 130, kFieldColor = 6;
+constexpr uint8_t kFieldBack = 105;
+
+// Makes a picture file current. The pointer comes off first, as its record is a picture of the
+// file that goes; the loader does not free the file it replaces.
+void load(const char* path, int16_t pointer) {
+    StopMs();
+    NUMyLoadGraph();
+    MSi = pointer;
+    LoadGraphOrExit(path);
+}
+
+void present() {
+    NRaster();
+    NRefreshScreen();
+}
+
+// Text in the title colour from the line given, wrapped; the colour before comes back.
+void _WrTitle(int16_t line, const char* text) {
+    settextcolorvga(1, 1, 0);
+    _MyTxt(line, text);
+    BackCol();
+}
+
+// A page of the presentation: the panel cleared and the text from line 1.
+void page(const LangText& text) {
+    _ClearTable();
+    _MyTxt(1, text[Lang]);
+    MyRefTable();
+}
+
+// The end of a pause of the presentation: the right arrow or the menu request stops it.
+bool stops(int16_t code) {
+    return code == result::Forward || MenuR();
+}
+
+// The file (or rank) demonstration: each of the eight framed in turn with its label and its
+// letter (or digit), until a key or a click.
+void demonstrate(const LangText& label, char first, void (*light)(int16_t),
+                 void (*unlight)(int16_t)) {
+    for (int16_t i = 1; i <= 8 && !KeyPress(); ++i) {
+        DelLine(7);
+        light(i);
+        settextcolorvga(1, 1, 0);
+        WrTxt(7, label[Lang]);
+        const char name[2] = {static_cast<char>(first + i - 1), 0};
+        textvga(1, 10, 138, name);
+        platform::delayMs(1500);
+        unlight(i);
+    }
+    settextcolorvga(1, 0, 0);
+    DelLine(7);
+    DelLine(8);
+}
+
+void score(const ExNameItem& ex, int16_t& won, int16_t& lost, int16_t& percent) {
+    ScoreUtil(won, lost, percent);
+    WriteScore(ex.points, won, percent);
+}
+
+void ResetLess1() {
+    for (ExNameItem* series : {ex11, ex12})
+        for (int n = 0; n < 5; ++n) series[n].points = 2;
+    ScoreTot1 = ScoreLost1 = ScorePerCent1 = 0;
+    ScoreTot2 = ScoreLost2 = ScorePerCent2 = 0;
+    NumEx = 0;
+}
+
+}  // namespace
+
+// ---- The presentation ----------------------------------------------------------------------
+
+void Less1Present() {
+    NBlackPalette();
+    NFillWind(0, 0, 319, 199, 0);
+    load(kL1File, kL1Pointer);
+    NPlotBlob(0, 0, kLessonScreen);
+    NFillWind(115, 0, 319, 199, 0);  // the board comes later
+    _ClearTable();
+    _WrTitle(3, t01000[Lang]);
+    _WrTitle(5, t01001[Lang]);
+    present();
+    NFadePaletteIn(0, 255, 6);
+    NSetPalette();
+    if (stops(getContinueSosp())) return;
+
+    page(t01002);
+    if (stops(getContinueSosp())) return;
+    page(t01003);
+    if (stops(getContinueSosp())) return;
+
+    SaveTable();
+    load(kPlainBoardFile, kPlainBoardPointer);
+    NPlotBlob(110, 0, kPlainBoard);
+    load(kL1File, kL1Pointer);
+    _RestoreBackGrd(41);  // B6
+    _RestoreBackGrd(59);  // D8
+    RestoreTable();
+    if (stops(getContinueSosp())) return;
+
+    page(t01004);
+    if (stops(getContinueSosp())) return;
+
+    SaveTable();
+    NPlotBlob(0, 0, kLessonScreen);  // the board with its letters and numbers
+    RestoreTable();
+    if (stops(getContinueSosp())) return;
+
+    page(t01005);
+    if (stops(getContinueSosp())) return;
+    demonstrate(t01007, 'A', LightColonna, DelLightColonna);
+    // Alt+M during the demonstration would be forgotten by the pause's first read.
+    if (MenuReq || stops(getContinueSosp())) return;
+    demonstrate(t01008, '1', LightTraversa, DelLightTraversa);
+    if (MenuReq || stops(getContinueSosp())) return;
+
+    page(t01006);
+    if (stops(getContinueSosp())) return;
+
+    load(kNamesFile, MSi);
+    SaveTable();
+    NPlotBlob(134, 10, kNamedBoard);
+    RestoreTable();
+    load(kL1File, kL1Pointer);
+    getContinueSosp();
+    NPlotBlob(0, 0, kLessonScreen);
+    present();
+    ClearTable();
+}
+
+// ---- The exercises -------------------------------------------------------------------------
+
+int16_t SelectNumEx(const ExNameItem* series) {
+    NumEx = SelOpen(series, NumEx, 5);
+    return NumEx;
+}
+
+void ViewHelpLess1() {
+    load(kNamesFile, MSi);
+    SaveTable();
+    _ClearTable();
+    _MyTxt(5, t01009[Lang]);
+    NPlotBlob(134, 10, kNamedBoard);
+    present();
+    getContinueSosp();
+    ClearBoard();
+    RestoreTable();
+    load(kL1File, kL1Pointer);
+}
+
+void DrawRipEsattaLess1(int16_t square) {
+    const int16_t file = square % 8, rank = square / 8;
+    SaveTable();
+    _ClearTable();
+    SaveBoard();
+    _ClearBoard();
+    _MarkSquare(square);
+    char name[3];
+    getNameSquare(square, name);
+    _MyTxt(1, t01011[Lang]);
+
+    // The field, empty.
+    NFillWind(kFieldX - 2, kFieldY - 2, kFieldX + 18, kFieldY + 9, colarr[kFieldColor]);
+    NFillWind(kFieldX - 1, kFieldY - 1, kFieldX + 17, kFieldY + 8, kFieldBack);
+
+    // Up the file from the letters to the square below it...
+    for (int16_t s = file; s <= square - 16; s += 8) NPlotBlob(getX(s), getY(s), kShaftUp);
+    NPlotBlob(getX(square - 8), getY(square - 8), kHeadUp);
+    settextcolorvga(1, kFieldColor, kFieldBack);
+    const char letter[2] = {name[0], 0};
+    _textvga(1, kFieldX, kFieldY, letter);
+    settextcolorvga(1, 0, 0);
+    present();
+    getContinueSosp();
+
+    // ...then along the rank from the numbers to the square left of it.
+    for (int16_t s = rank * 8; s <= square - 2; ++s) NPlotBlob(getX(s), getY(s), kShaftRight);
+    NPlotBlob(getX(square - 1), getY(square - 1), kHeadRight);
+    _MyTxt(3, t01012[Lang]);
+    settextcolorvga(1, kFieldColor, kFieldBack);
+    _textvga(1, kFieldX, kFieldY, name);
+    settextcolorvga(1, 0, 0);
+    present();
+    getContinueSosp();
+
+    for (int16_t s = 0; s < 64; ++s) _RestoreBackGrd(s);
+    _RestoreTable();
+    _RestoreBoard();
+    present();
+}
+
+int16_t ExerciseLess1(ExNameItem* series, int16_t& won, int16_t& lost, int16_t& percent) {
+    _ClearTable();
+    _WrTitle(1, L_ESERCIZI[Lang]);
+    _WrTitle(3, t01000[Lang]);
+    MyRefTable();
+    getContinueSosp();
+    if (MenuR()) return result::Menu;
+    _MyTxt(3, t01010[Lang]);
+    MyRefTable();
+
+    for (;;) {
+        DelLine(9);  // no "Try again" left over from the exercise before
+        if (MenuR()) return result::Menu;
+        if (SelectNumEx(series) == -1) return -1;
+        ExNameItem& ex = series[NumEx];
+        WriteExXdiY(static_cast<int16_t>(NumEx + 1), 5);
+        score(ex, won, lost, percent);
+        MarkSquare(ex.square);
+        bool next = false;
+        while (!next) {
+            char typed[3];
+            switch (int16_t r = gened(typed, 2, kFieldX, kFieldY, kFieldColor, kFieldBack)) {
+                case result::Ok:
+                    if (typed[0] == ex.name[0] && typed[1] == ex.name[1]) {
+                        RispOk();
+                        ScoreRight(ex.points, won);
+                        score(ex, won, lost, percent);
+                        next = true;
+                    } else {
+                        RispWrong();
+                        ScoreWrong(ex.points, lost);
+                        score(ex, won, lost, percent);
+                        if (ex.points > 0) Riprova();
+                    }
+                    break;
+                case result::Help:
+                    SMarkSquare(ex.square);
+                    ViewHelpLess1();
+                    MarkSquare(ex.square);
+                    ScoreWrong(ex.points, lost);
+                    score(ex, won, lost, percent);
+                    // A menu request made at the help's pause is not lost to the field, which
+                    // reads the keyboard afresh.
+                    if (MenuR()) return result::Menu;
+                    break;
+                case result::Answer:
+                    DrawRipEsattaLess1(ex.square);
+                    ScoreShown(ex.points, lost);
+                    score(ex, won, lost, percent);
+                    if (MenuR()) return result::Menu;
+                    break;
+                case result::Back:
+                case result::Forward:
+                    StepExercise(r, series, NumEx);
+                    next = true;
+                    break;
+                case result::Menu:
+                    return result::Menu;
+                default:
+                    break;
+            }
+        }
+        SMarkSquare(ex.square);
+    }
+}
+
+// ---- The lesson ----------------------------------------------------------------------------
+
+int16_t Less1() {
+    PresentBoard(t01001[Lang]);
+    Less1Present();
+
+    load(kL1File, kL1Pointer);
+    NFillWind(0, 0, 319, 199, 0);
+    NPlotBlob(0, 0, kLessonScreen);
+    _ClearTable();
+    _ClearBoard();
+    present();
+    if (MenuR()) return result::Menu;
+
+    int16_t follow = result::Back;
+    if (SelectNumEx(ex11) != -1) {
+        ExerciseLess1(ex11, ScoreTot1, ScoreLost1, ScorePerCent1);
+        if (MenuR()) return result::Menu;
+        ClearTable();
+        if (ScorePerCent1 >= 60) {
+            WriteScoreEnd(ScoreTot1, ScorePerCent1);
+            return getContinueSosp();
+        }
+        WrRepEx();
+        WriteScoreEnd(ScoreTot1, ScorePerCent1);
+        getContinueSosp();
+        // A menu request at this pause would otherwise wait behind the next question.
+        if (MenuR()) return result::Menu;
+        follow = SeconSerie();
+        if (MenuR()) return result::Menu;
+    }
+
+    if (follow != result::Back) return follow;
+    if (SelectNumEx(ex12) == -1) return -1;
+    NumEx = 0;
+    ExerciseLess1(ex12, ScoreTot2, ScoreLost2, ScorePerCent2);
+    if (MenuR()) return result::Menu;
+    ClearTable();
+    if (ScorePerCent2 < 60) WrRepLess();
+    WriteScoreEnd(ScoreTot2, ScorePerCent2);
+    int16_t r = getContinueSosp();
+    ResetLess1();
+    return r;
+}

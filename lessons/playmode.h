@@ -1,0 +1,30 @@
+// Play mode as the last lessons see it: a game against the engine on the lesson screen, and
+// the flags the lessons share with it. Play mode itself lives in the play module above the
+// lessons, which defines everything declared here; the lessons link it.
+#pragma once
+
+#include <cstdint>
+
+// 1: Lesson 13's next game is a new one; 0: it resumes the game in progress. 1 at start.
+extern int16_t NewGame;
+// Lesson 12 mode: 0 off; 1 a lesson-12 game runs; 120 the learner asked to start it again from
+// its set position; 66 the learner left it.
+extern int16_t Less12;
+// Ply budget of a lesson-12 game: the learner is asked whether to start again once the game
+// has more plies; doubled each time.
+extern int16_t MaxPly;
+// 1 until the palette has been faded in: play mode does it when it first waits for the learner.
+extern uint8_t PlayRefresh;
+// The level of Lesson 13's games (2 at start), written by the play screen's level dialog.
+extern uint8_t DefLevel;
+
+// One game on the lesson screen, or the game in progress resumed (newgame 0). level 0..9;
+// colour: the side to move in the position (0 White, 1 Black); notturned 0 shows the board from
+// Black's side, anything else keeps the orientation; position: 64 board piece codes a1..h8
+// (-1 empty); input: 10 bytes, byte k set disables command k (1 new game, 2 turn the board,
+// 3 play for me, 4 take back, 5 level, 6 hint, 7 save, 8 load, 9 replay); output: 11 bytes, the
+// panel line of each item (0 not shown); exercise: the game ends play mode as soon as it ends.
+// Returns how the last finished game ended (1 checkmate, 2 stalemate, 3 threefold repetition,
+// 5 fifty moves; 0 none yet).
+uint8_t MainPlay(uint8_t level, int16_t colour, int16_t notturned, const int8_t* position,
+                 int16_t newgame, const uint8_t* input, const uint8_t* output, uint8_t exercise);

@@ -1,0 +1,215 @@
+// veldaro-replay SCRIPT [--out DIR]: runs the whole program, from start-up to its exit, on the
+// headless machine, fed by a script of one event a line (keys, typing, the mouse, clicks on
+// squares by name, waits on the virtual clock) and looked at by its shot, texts and hash lines.
+// It prints what texts and hash ask for, then "exit N", and ends with the program's status.
+// A script it cannot read is refused before anything runs (status 64); a script that ends while
+// the program still waits for input ends the run with status 65. See the README for the lines.
+#include <algorithm>
+#include <cctype>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "board/board.h"
+#include "platform/headless/headless.h"
+#include "platform/keynames.h"
+#include "platform/platform.h"
+#include "platform/png.h"
+
+namespace hl = platform::headless;
+
+namespace {
+
+constexpr int kRefused = 64;
+constexpr int kStillWaiting = 65;
+
+std::string outDir = ".";
+size_t textsShown = 0;  // drawn texts already printed by a texts line
+
+// The pointer's hot spot is 4 pixels right of and below the corner the mouse driver reports.
+int driverX(int hotX) {
+    return std::max(0, hotX - 4);
+}
+int driverY(int hotY) {
+    return std::max(0, hotY - 4);
+}
+
+void printTexts() {
+    const auto& all = hl::drawnTexts();
+    for (; textsShown < all.size(); ++textsShown) {
+        const auto& t = all[textsShown];
+        std::printf("%d %d %d %s\n", t.x, t.y, t.color, t.text.c_str());
+    }
+    std::fflush(stdout);
+}
+
+void printHash() {
+    std::printf("hash %016" PRIx64 "\n", platform::screenHash());
+    std::fflush(stdout);
+}
+
+void shot(const std::string& name) {
+    std::error_code ec;
+    std::filesystem::create_directories(outDir, ec);
+    std::string path = outDir + "/" + name + ".png";
+    if (!platform::captureScreen(path, 1)) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+}
+
+// One script line turned into what it puts on the headless machine's script.
+class Parser {
+  public:
+    explicit Parser(std::string file) : file_(std::move(file)) {}
+
+    // Queues the line's events; false (with a message on stderr) when the line is malformed.
+    bool line(int lineNumber, const std::string& text) {
+        number_ = lineNumber;
+        std::istringstream in(text);
+        std::string word;
+        if (!(in >> word) || word[0] == '#') return true;
+        std::vector<std::string> args;
+        for (std::string a; in >> a;) args.push_back(a);
+        if (word == "key" || word == "ctrl" || word == "alt" || word == "shift") {
+            if (args.size() != 1) return refuse("'" + word + "' takes one key name");
+            std::vector<int> codes = platform::keyCodes(word, args[0]);
+            if (codes.empty()) return refuse("no key '" + word + " " + args[0] + "'");
+            return queue([codes] {
+                if (codes.size() == 2)
+                    hl::extended(codes[1]);
+                else
+                    hl::key(codes[0]);
+            });
+        }
+        if (word == "type") {
+            std::string rest = text.substr(text.find("type") + 4);
+            rest.erase(0, rest.find_first_not_of(" \t"));
+            while (!rest.empty() &&
+                   (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r'))
+                rest.pop_back();
+            if (rest.empty()) return refuse("'type' needs the characters to type");
+            for (char c : rest)
+                if (c < 32 || c > 126) return refuse("'type' takes printable characters only");
+            return queue([rest] { hl::text(rest); });
+        }
+        if (word == "click" || word == "press" || word == "release" || word == "move") {
+            int x, y;
+            if (args.size() != 2 || !number(args[0], 0, 323, x) || !number(args[1], 0, 203, y))
+                return refuse("'" + word + "' takes X (0..323) and Y (0..203)");
+            int dx = driverX(x), dy = driverY(y);
+            if (word == "click") return queue([dx, dy] { hl::click(dx, dy); });
+            if (word == "press") return queue([dx, dy] { hl::pressAt(dx, dy); });
+            if (word == "release") return queue([dx, dy] { hl::releaseAt(dx, dy); });
+            return queue([dx, dy] { hl::mouseMove(dx, dy); });
+        }
+        if (word == "square") {
+            const std::string& n = args.empty() ? word : args[0];
+            if (args.size() != 1 || n.size() != 2 || std::tolower(n[0]) < 'a' ||
+                std::tolower(n[0]) > 'h' || n[1] < '1' || n[1] > '8')
+                return refuse("'square' takes a square name, a1 to h8");
+            int16_t square = static_cast<int16_t>((n[1] - '1') * 8 + std::tolower(n[0]) - 'a');
+            return queue([square] {
+                hl::clickWhere([square] {
+                    int16_t x, y;
+                    ShownSquareCentre(square, x, y);
+                    return std::pair<int, int>{driverX(x), driverY(y)};
+                });
+            });
+        }
+        if (word == "wait") {
+            int ms;
+            if (args.size() != 1 || !number(args[0], 0, 86400000, ms))
+                return refuse("'wait' takes milliseconds (0..86400000)");
+            return queue([ms] { hl::wait(static_cast<unsigned>(ms)); });
+        }
+        if (word == "shot") {
+            if (args.size() != 1 ||
+                args[0].find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                          "0123456789_-") != std::string::npos)
+                return refuse("'shot' takes a name of letters, digits, '_' and '-'");
+            std::string name = args[0];
+            return queue([name] { hl::checkpoint([name] { shot(name); }); });
+        }
+        if (word == "texts" || word == "hash") {
+            if (!args.empty()) return refuse("'" + word + "' takes nothing");
+            if (word == "texts") return queue([] { hl::checkpoint(printTexts); });
+            return queue([] { hl::checkpoint(printHash); });
+        }
+        return refuse("unknown line '" + word + "'");
+    }
+
+    // Puts every parsed event on the machine's script, in order.
+    void schedule() const {
+        for (const auto& event : events_) event();
+    }
+
+  private:
+    bool refuse(const std::string& why) const {
+        std::fprintf(stderr, "%s:%d: %s\n", file_.c_str(), number_, why.c_str());
+        return false;
+    }
+    bool queue(std::function<void()> event) {
+        events_.push_back(std::move(event));
+        return true;
+    }
+    static bool number(const std::string& s, int low, int high, int& out) {
+        if (s.empty() || s.size() > 9 || s.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        out = std::stoi(s);
+        return out >= low && out <= high;
+    }
+
+    std::string file_;
+    int number_ = 0;
+    std::vector<std::function<void()>> events_;
+};
+
+int usage() {
+    std::fprintf(stderr, "usage: veldaro-replay SCRIPT [--out DIR]\n");
+    return kRefused;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string script;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--out" && i + 1 < argc)
+            outDir = argv[++i];
+        else if (script.empty() && !a.empty() && a[0] != '-')
+            script = a;
+        else
+            return usage();
+    }
+    if (script.empty()) return usage();
+    std::ifstream in(script);
+    if (!in) {
+        std::fprintf(stderr, "cannot read %s\n", script.c_str());
+        return kRefused;
+    }
+    Parser parser(script);
+    bool ok = true;
+    int number = 0;
+    for (std::string text; std::getline(in, text);) ok = parser.line(++number, text) && ok;
+    if (!ok) return kRefused;
+
+    hl::start(true);
+    parser.schedule();
+    try {
+        VeldaroMain();
+    } catch (const platform::Terminated& t) {
+        std::printf("exit %d\n", t.status);
+        if (!hl::scriptDone()) std::fprintf(stderr, "the program ended before the script did\n");
+        return t.status;
+    } catch (const hl::ScriptExhausted& e) {
+        std::printf("end of script: the program still waits for input (at %" PRIu64 " ms)\n",
+                    e.micros / 1000);
+        return kStillWaiting;
+    }
+}
