@@ -20,7 +20,6 @@ constexpr int openingsize = 32000;
 constexpr uint8_t nodeordinal = 63;
 constexpr uint8_t nodechildren = 64;
 constexpr uint8_t nodelast = 128;
-constexpr uint8_t bookloaded = 255;  // byte 0 once a book is loaded
 
 extern uint8_t openings[openingsize];
 // The value of openings[0] once a book has been read.
