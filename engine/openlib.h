@@ -22,8 +22,6 @@ constexpr uint8_t nodechildren = 64;
 constexpr uint8_t nodelast = 128;
 
 extern uint8_t openings[openingsize];
-// The value of openings[0] once a book has been read.
-constexpr uint8_t bookloaded = 255;
 // After calclibno: the first candidate node for the current position, 0 when it is not in the
 // book.
 extern uint16_t libno;

@@ -10,6 +10,10 @@
 #include "lessons/l4a.h"
 #include "lessons/l4b.h"
 #include "lessons/l4c.h"
+#include "lessons/l5.h"
+#include "lessons/l6.h"
+#include "lessons/l7.h"
+#include "lessons/l8.h"
 #include "lessons/less1.h"
 
 const LessonProc LessonTable[24] = {
@@ -27,10 +31,10 @@ const LessonProc LessonTable[24] = {
     L4a,  // 11 4.a  L4a
     L4b,  // 12 4.b  L4b
     L4c,  // 13 4.c  L4c
-    nullptr,  // 14 5.   L5
-    nullptr,  // 15 6.   L6
-    nullptr,  // 16 7.   L7
-    nullptr,  // 17 8.   L8
+    L5,       // 14 5.   L5
+    L6,       // 15 6.   L6
+    L7,       // 16 7.   L7
+    L8,       // 17 8.   L8
     nullptr,  // 18 9.   L9
     nullptr,  // 19 10.  L10
     nullptr,  // 20 11.  L11

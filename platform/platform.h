@@ -36,6 +36,10 @@ uint8_t* videoMemory();
 void outp(uint16_t port, uint8_t value);
 uint8_t inp(uint16_t port);
 
+// A 6-bit DAC component as the 8-bit intensity every picture of the program shows (the window,
+// the browser's canvas and the PNG captures agree to the bit).
+constexpr uint8_t dacTo8(uint8_t v) { return static_cast<uint8_t>(v * 255 / 63); }
+
 // Video memory for reading only (captures and tests).
 const uint8_t* videoContents();
 

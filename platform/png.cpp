@@ -48,7 +48,7 @@ bool writePng(const std::string& path, int w, int h, const uint8_t* indices,
         raw.push_back(0);  // no filter
         for (int x = 0; x < W; ++x) {
             const uint8_t* c = palette + 3 * indices[(y / scale) * w + x / scale];
-            for (int k = 0; k < 3; ++k) raw.push_back(static_cast<uint8_t>(c[k] * 255 / 63));
+            for (int k = 0; k < 3; ++k) raw.push_back(dacTo8(c[k]));
         }
     }
     // zlib stream of stored blocks.

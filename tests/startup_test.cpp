@@ -63,6 +63,7 @@ TEST(Startup, LanguageMenuAndTheQuitQuestion) {
 // highlight moves on, that entry stays marked in its own colour.
 TEST(Startup, TheMenuOpensOnTheLessonJustRunAndMarksIt) {
     hl::start(true);
+    testsupport::cutIntro();
     auto colourOf = [](const std::string& text) {
         int colour = -1;
         for (const auto& t : hl::drawnTexts())

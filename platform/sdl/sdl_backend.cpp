@@ -126,8 +126,8 @@ public:
             uint32_t colors[256];
             for (int i = 0; i < 256; ++i) {
                 const uint8_t* c = &m.dac[i * 3];
-                auto up = [](uint8_t v) { return uint32_t((v << 2) | (v >> 4)); };
-                colors[i] = 0xFF000000u | (up(c[0]) << 16) | (up(c[1]) << 8) | up(c[2]);
+                colors[i] = 0xFF000000u | (uint32_t{dacTo8(c[0])} << 16) |
+                            (uint32_t{dacTo8(c[1])} << 8) | dacTo8(c[2]);
             }
             for (int y = 0; y < kHeight; ++y) {
                 auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);

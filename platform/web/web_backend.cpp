@@ -69,10 +69,7 @@ public:
         shownOnce = true;
         uint8_t colors[256][3];
         for (int i = 0; i < 256; ++i)
-            for (int c = 0; c < 3; ++c) {
-                uint8_t v = m.dac[i * 3 + c];
-                colors[i][c] = static_cast<uint8_t>((v << 2) | (v >> 4));
-            }
+            for (int c = 0; c < 3; ++c) colors[i][c] = dacTo8(m.dac[i * 3 + c]);
         for (int i = 0; i < kVideoBytes; ++i) {
             const uint8_t* c = colors[m.video[i]];
             rgba[i * 4] = c[0];

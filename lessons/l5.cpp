@@ -1,0 +1,410 @@
+// Lesson 5: advantageous exchanges.
+#include "lessons/l5.h"
+
+#include "app/panel.h"
+#include "board/board.h"
+#include "board/movement.h"
+#include "gfx/gfx.h"
+#include "input/input.h"
+#include "lessons/exdata.h"
+#include "lessons/testi_l5.h"
+#include "platform/platform.h"
+#include "textvga/textvga.h"
+
+namespace {
+
+using namespace exdata;
+
+// A yes/no question: nSol holds the answer, there is no solution list.
+template <size_t N>
+constexpr ExRec question(const ExCnfItem (&cnf)[N], int16_t yes) {
+    return {static_cast<int16_t>(N), cnf, yes, nullptr};
+}
+
+// ---- The yes/no questions: is the outlined piece's capture favourable? ----------------------
+
+const ExCnfItem ExCnf5A1[] = {{wB, "b4"}, {wK, "f2"}, {wP, "f3"}, {bK, "g7"},
+                              {bN, "e7"}, {bP, "g6"}, {bP, "f6"}, {wP, "e2"}};
+const ExCnfItem ExCnf5A2[] = {{bN, "b5"}, {bQ, "a6"}, {bK, "g7"}, {bP, "g6"}, {bP, "f6"},
+                              {bR, "e7"}, {bP, "b6"}, {bP, "c5"}, {wK, "f2"}, {wP, "e2"},
+                              {wP, "f3"}, {wQ, "c3"}, {wR, "c2"}};
+const ExCnfItem ExCnf5A3[] = {{wQ, "c3"}, {bQ, "a6"}, {bK, "g7"}, {bP, "g6"}, {bP, "f6"},
+                              {bR, "e7"}, {bP, "b6"}, {bP, "c5"}, {wK, "f2"}, {wP, "e2"},
+                              {wP, "f3"}, {bN, "b5"}, {wR, "c2"}};
+const ExCnfItem ExCnf5A4[] = {{wR, "c3"}, {wK, "d1"}, {wN, "c2"}, {wN, "g5"}, {wQ, "f3"},
+                              {wP, "a4"}, {wP, "d3"}, {wP, "e2"}, {wP, "g3"}, {bK, "f8"},
+                              {bN, "a6"}, {bB, "g7"}, {bB, "c7"}, {bR, "e7"}, {bR, "b8"},
+                              {bP, "b7"}, {bP, "c5"}, {bP, "e6"}, {bP, "f7"}, {bP, "g4"}};
+const ExCnfItem ExCnf5A5[] = {{bP, "g4"}, {wK, "d1"}, {wN, "c2"}, {wN, "g5"}, {wQ, "f3"},
+                              {wP, "a4"}, {wP, "d3"}, {wP, "e2"}, {wP, "g3"}, {bK, "f8"},
+                              {bN, "a6"}, {bB, "g7"}, {bB, "c7"}, {bR, "e7"}, {bR, "b8"},
+                              {bP, "b7"}, {bP, "c5"}, {bP, "e6"}, {bP, "f7"}, {wR, "c3"}};
+
+ExRec ExL5A1 = question(ExCnf5A1, 1);
+ExRec ExL5A2 = question(ExCnf5A2, 1);
+ExRec ExL5A3 = question(ExCnf5A3, 0);
+ExRec ExL5A4 = question(ExCnf5A4, 0);
+ExRec ExL5A5 = question(ExCnf5A5, 1);
+
+// ---- The move exercises: attack an undefended piece, safely ---------------------------------
+
+const ExCnfItem ExCnf5B1[] = {{bB, "d6"}, {wN, "c1"}};
+const ExCnfItem ExCnf5B2[] = {{wR, "d1"}, {wB, "h5"}, {bB, "c5"}};
+const ExCnfItem ExCnf5B3[] = {{bN, "f5"}, {wQ, "b3"}, {wB, "f8"}, {wB, "f1"}, {wR, "h8"}};
+const ExCnfItem ExCnf5B4[] = {{wB, "g1"}, {wN, "g8"}, {bN, "g4"}, {bN, "b8"}};
+const ExCnfItem ExCnf5B5[] = {{bQ, "h8"}, {bN, "g8"}, {wR, "a8"}, {wB, "b8"}};
+const ExCnfItem ExCnf5B6[] = {{wQ, "a3"}, {bP, "c7"}, {bB, "b6"}, {bR, "g5"}};
+const ExCnfItem ExCnf5B7[] = {{bN, "f2"}, {bR, "h2"}, {wQ, "c5"}, {wR, "a2"}, {wN, "b2"}};
+const ExCnfItem ExCnf5B8[] = {{wQ, "h2"}, {bR, "f8"}, {bR, "g7"},
+                              {bN, "g8"}, {bN, "g6"}, {bB, "e7"}};
+const SquareName ExSol5B1[] = {"a3", "f4"};
+const SquareName ExSol5B2[] = {"c1", "d5"};
+const SquareName ExSol5B3[] = {"d4"};
+const SquareName ExSol5B4[] = {"a7"};
+const SquareName ExSol5B5[] = {"h1"};
+const SquareName ExSol5B6[] = {"e7", "c1"};
+const SquareName ExSol5B7[] = {"e4"};
+const SquareName ExSol5B8[] = {"b2"};
+
+ExRec ExL5B1 = exercise(ExCnf5B1, ExSol5B1);
+ExRec ExL5B2 = exercise(ExCnf5B2, ExSol5B2);
+ExRec ExL5B3 = exercise(ExCnf5B3, ExSol5B3);
+ExRec ExL5B4 = exercise(ExCnf5B4, ExSol5B4);
+ExRec ExL5B5 = exercise(ExCnf5B5, ExSol5B5);
+ExRec ExL5B6 = exercise(ExCnf5B6, ExSol5B6);
+ExRec ExL5B7 = exercise(ExCnf5B7, ExSol5B7);
+ExRec ExL5B8 = exercise(ExCnf5B8, ExSol5B8);
+
+void present() {
+    NRaster();
+    NRefreshScreen();
+}
+
+// The end of a pause of the presentation: the right arrow or the menu request stops it.
+bool stops(int16_t code) {
+    return code == result::Forward || MenuR();
+}
+
+int16_t firstSquare(const ExRec& ex) {
+    return NameToSquare(ex.cnf[0].square);
+}
+
+// The line-1 text of an exercise in the title colour.
+void writeHeading(const LangText& text) {
+    settextcolorvga(1, 1, 0);
+    WrTxt(1, text[Lang]);
+    settextcolorvga(1, 0, 0);
+}
+
+// One walk of a series, the loop both series share: the questions answer yes or no, show the
+// general hint as help and explain the answer; the move exercises have a help each and show
+// every accepted move as the answer.
+struct Series5 {
+    ExSerItem* series;
+    int16_t& won;
+    int16_t& lost;
+    int16_t& percent;
+    int16_t count;
+    const LangText* const* headings;
+    const LangText* const* explain = nullptr;  // the questions
+    void (*const* helps)() = nullptr;          // the move exercises
+
+    bool moves() const { return helps != nullptr; }
+
+    void score(int16_t i) {
+        ScoreUtil(won, lost, percent);
+        WriteScore(series[i].points, won, percent);
+    }
+
+    // A text on the cleared panel until a key; the panel comes back.
+    static void note(const LangText& text) {
+        SaveTable();
+        ClearTable();
+        MyTxt(1, text[Lang]);
+        getContinueSosp();
+        RestoreTable();
+    }
+
+    void help(int16_t i) {
+        if (moves())
+            helps[i]();
+        else
+            note(L5Help);
+    }
+
+    void answer(int16_t i) {
+        if (!moves()) {
+            note(*explain[i]);
+            return;
+        }
+        // Every accepted move in turn, each from the exercise's position.
+        const auto& ex = *static_cast<const ExRec*>(series[i].ex);
+        SaveTable();
+        ClearTable();
+        SaveBoard();
+        MyTxt(1, LRispEs[Lang]);
+        for (int16_t k = 0; k < ex.nSol; ++k) {
+            RestoreBoard();
+            platform::delayMs(1000);
+            MovePiece(firstSquare(ex), NameToSquare(ex.sol[k]));
+            getContinueSosp();
+        }
+        RestoreBoard();
+        RestoreTable();
+    }
+
+    int16_t run() {
+        int16_t i = 0;
+        for (;;) {
+            DelLine(9);
+            if (MenuR()) return result::Menu;
+            i = SelNumR5(series, i, count);
+            if (i == -1) return -1;
+            writeHeading(*headings[i]);
+            WriteExXdiY(static_cast<int16_t>(i + 1), count);
+            score(i);
+            bool next = false;
+            while (!next) {
+                switch (int16_t r = moves() ? MakeExL52(&series[i]) : MakeExL5(&series[i])) {
+                    case result::Ok:
+                        RispOk();
+                        ScoreRight(series[i].points, won);
+                        score(i);
+                        next = true;
+                        break;
+                    case result::Wrong:
+                        RispWrong();
+                        ScoreWrong(series[i].points, lost);
+                        score(i);
+                        Riprova();
+                        break;
+                    case result::Back:
+                    case result::Forward:
+                        StepExercise(r, series, i);
+                        next = true;
+                        break;
+                    case result::Help:
+                        help(i);
+                        ScoreWrong(series[i].points, lost);
+                        score(i);
+                        // A menu request made at the help's pause is not lost to the next
+                        // answer, which reads the keyboard afresh.
+                        if (MenuR()) return result::Menu;
+                        break;
+                    case result::Answer:
+                        answer(i);
+                        ScoreShown(series[i].points, lost);
+                        score(i);
+                        if (MenuR()) return result::Menu;
+                        break;
+                    default:
+                        if (MenuR()) return result::Menu;
+                        break;
+                }
+            }
+        }
+    }
+};
+
+// The help of a move exercise: its squares marked and its text, until a key.
+void showHelp(const L5HelpItem& item) {
+    SaveTable();
+    SaveBoard();
+    ClearTable();
+    for (const char* s = item.marks; *s; s += 2) MarkSquare(NameToSquare(s));
+    if (item.text) MyTxt(1, (*item.text)[Lang]);
+    getContinueSosp();
+    for (const char* s = item.marks; *s; s += 2) _SMarkSquare(NameToSquare(s));
+    _RestoreTable();
+    _RestoreBoard();
+    present();
+}
+
+}  // namespace
+
+ExSerItem ExSer5A[5] = {{&ExL5A1, 2}, {&ExL5A2, 2}, {&ExL5A3, 2}, {&ExL5A4, 2}, {&ExL5A5, 2}};
+ExSerItem ExSer5B[8] = {{&ExL5B1, 2}, {&ExL5B2, 2}, {&ExL5B3, 2}, {&ExL5B4, 2},
+                        {&ExL5B5, 2}, {&ExL5B6, 2}, {&ExL5B7, 2}, {&ExL5B8, 2}};
+
+const LangText* const L5PieceNames[5] = {&LNPab, &LNPcn, &LNPdb, &LNPtb, &LNPpn};
+const LangText* const L5Explain[5] = {&L5es1, &L5es2, &L5es3, &L5es4, &L5es5};
+const LangText* const L5WhoMoves[8] = {&Lmn, &Lmb, &Lmn, &Lmb, &Lmn, &Lmb, &Lmn, &Lmb};
+const L5HelpItem L5Helps[8] = {
+    {"b2a3d2e3f4", nullptr}, {"", &L5h_2}, {"g7e7d6e3g3h4h6", &L5h_3},
+    {"h2f2e3h6f6", &L5h_4},  {"", &L5h_5}, {"", &L5h_6},
+    {"d1d3h5", &L5h_7},      {"", &L5h_8},
+};
+void (*const funHelp[8])() = {fHelp1, fHelp2, fHelp3, fHelp4, fHelp5, fHelp6, fHelp7, fHelp8};
+
+int16_t ScoreTot5a = 0, ScoreLost5a = 0, ScorePerCent5a = 0;
+int16_t ScoreTot5b = 0, ScoreLost5b = 0, ScorePerCent5b = 0;
+
+void fHelp1() {
+    showHelp(L5Helps[0]);
+}
+void fHelp2() {
+    showHelp(L5Helps[1]);
+}
+void fHelp3() {
+    showHelp(L5Helps[2]);
+}
+void fHelp4() {
+    showHelp(L5Helps[3]);
+}
+void fHelp5() {
+    showHelp(L5Helps[4]);
+}
+void fHelp6() {
+    showHelp(L5Helps[5]);
+}
+void fHelp7() {
+    showHelp(L5Helps[6]);
+}
+void fHelp8() {
+    showHelp(L5Helps[7]);
+}
+
+// ---- The presentation ----------------------------------------------------------------------
+
+void PresentL5() {
+    auto position = [](bool rook) {
+        static const ExCnfItem pieces[] = {{wK, "g1"}, {wR, "c2"}, {wQ, "e1"}, {wP, "f2"},
+                                           {wP, "g3"}, {bK, "b7"}, {bQ, "d7"}, {bN, "e5"},
+                                           {bP, "h7"}, {bP, "b6"}, {bP, "c5"}};
+        PrintConf(pieces, static_cast<int16_t>(sizeof pieces / sizeof pieces[0]));
+        if (rook) _PrintPiece(bR, NameToSquare("e7"));
+    };
+    _ClearTable();
+    _ClearBoard();
+    _MyTxt(1, L52[Lang]);
+    position(false);
+    present();
+    if (stops(getContinueSosp())) return;
+    MovePiece(NameToSquare("e1"), NameToSquare("e5"));
+    if (stops(getContinueSosp())) return;
+
+    _ClearTable();
+    _ClearBoard();
+    _MyTxt(1, L53[Lang]);
+    position(true);
+    present();
+    if (stops(getContinueSosp())) return;
+    ClearTable();
+    MovePiece(NameToSquare("e1"), NameToSquare("e5"));
+    MyTxt(1, L54[Lang]);
+    if (stops(getContinueSosp())) return;
+    MovePiece(NameToSquare("e7"), NameToSquare("e5"));
+    getContinueSosp();
+    ClearTable();
+    ClearBoard();
+}
+
+// ---- The exercises -------------------------------------------------------------------------
+
+int16_t SelNumR5(const ExSerItem* series, int16_t start, int16_t count) {
+    return SelOpen(series, start, count);
+}
+
+int16_t MakeExL5(ExSerItem* entry) {
+    const auto& ex = *static_cast<const ExRec*>(entry->ex);
+    _ClearBoard();
+    PrintConf(ex.cnf, ex.nCnf);
+    _LightSq(firstSquare(ex));
+    present();
+    for (;;) {
+        int16_t r = getYN();
+        if (r == result::Yes || r == result::No) {
+            DLightSq();
+            return (r == result::Yes) == (ex.nSol == 1) ? result::Ok : result::Wrong;
+        }
+        if (MenuR()) {
+            DLightSq();
+            return result::Menu;
+        }
+        if (r >= result::Back && r <= result::Answer) {
+            DLightSq();
+            return r;
+        }
+    }
+}
+
+int16_t MakeExL52(ExSerItem* entry) {
+    const auto& ex = *static_cast<const ExRec*>(entry->ex);
+    _ClearBoard();
+    PrintConf(ex.cnf, ex.nCnf);
+    present();
+    for (;;) {
+        int16_t from = 0, to = 0;
+        int16_t r = getMove(from, to);
+        if (r == result::Move) {
+            if (from != firstSquare(ex) || !_TestInSol(to, ex.sol, ex.nSol)) return result::Wrong;
+            MovePiece(from, to);
+            return result::Ok;
+        }
+        if (MenuR()) return result::Menu;
+        if (r >= result::Back && r <= result::Answer) return r;
+    }
+}
+
+int16_t ExerR5(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
+               const LangText* const* names, const LangText* const* explain) {
+    Series5 s{series, won, lost, percent, count, names};
+    s.explain = explain;
+    return s.run();
+}
+
+int16_t ExerR52(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
+                const LangText* const* whoMoves, void (*const* helps)()) {
+    Series5 s{series, won, lost, percent, count, whoMoves};
+    s.helps = helps;
+    return s.run();
+}
+
+void ResetL5() {
+    for (ExSerItem& e : ExSer5A) e.points = 2;
+    for (ExSerItem& e : ExSer5B) e.points = 2;
+    ScoreTot5a = ScoreLost5a = ScorePerCent5a = 0;
+    ScoreTot5b = ScoreLost5b = ScorePerCent5b = 0;
+}
+
+// ---- The lesson ----------------------------------------------------------------------------
+
+void L5() {
+    TitleScreen(L5000[Lang], L5001[Lang]);
+    if (!Presentation(getContinueSosp(), PresentL5)) return;
+    ClearTable();
+    ClearBoard();
+    PresEx(L5000[Lang]);
+    if (MenuR()) return;
+
+    if (SelNumR5(ExSer5A, 0, 5) != -1) {
+        ClearTable();
+        ClearBoard();
+        MyTxt(2, L5e0[Lang]);
+        ExerR5(ExSer5A, ScoreTot5a, ScoreLost5a, ScorePerCent5a, 5, L5PieceNames, L5Explain);
+        ClearTable();
+        ClearBoard();
+        if (MenuR()) return;
+        present();
+        WriteScoreEnd(ScoreTot5a, ScorePerCent5a);
+        getContinueSosp();
+        if (MenuR()) return;
+    }
+
+    ClearTable();
+    if (SelNumRx(ExSer5B, 0, 8) != -1) {
+        ClearBoard();
+        MyTxt(2, L5e20[Lang]);
+        ExerR52(ExSer5B, ScoreTot5b, ScoreLost5b, ScorePerCent5b, 8, L5WhoMoves, funHelp);
+        ClearTable();
+        ClearBoard();
+        if (MenuR()) return;
+        present();
+        WriteScoreEnd(ScoreTot5b, ScorePerCent5b);
+        getContinueSosp();
+        ResetL5();
+    } else if (!MenuR()) {
+        WriteScoreEnd(ScoreTot5b, ScorePerCent5b);
+        getContinueSosp();
+    }
+}

@@ -1,0 +1,56 @@
+// Lesson 5: advantageous exchanges. A presentation shows a good and a bad capture; then five
+// yes/no questions ask whether the outlined piece's capture pays, and eight move exercises ask
+// for a move that attacks an undefended piece without putting the moved piece en prise.
+#pragma once
+
+#include <cstdint>
+
+#include "app/testi.h"
+#include "lessons/lutil.h"
+
+// The yes/no questions: in these records nSol is the answer (1 yes, the capture pays; 0 no) and
+// there is no solution list.
+extern ExSerItem ExSer5A[5];
+// The move exercises: the solution list holds every accepted target of the first piece.
+extern ExSerItem ExSer5B[8];
+// The outlined piece of each question, and what the answer icon explains.
+extern const LangText* const L5PieceNames[5];
+extern const LangText* const L5Explain[5];
+// Whose move each move exercise is, and its help.
+extern const LangText* const L5WhoMoves[8];
+extern void (*const funHelp[8])();
+// The squares each move exercise's help marks, and its text (null for none): what fHelp1 ..
+// fHelp8 show.
+struct L5HelpItem {
+    const char* marks;  // square names one after another ("b2a3d2"), empty for none
+    const LangText* text;
+};
+extern const L5HelpItem L5Helps[8];
+
+extern int16_t ScoreTot5a, ScoreLost5a, ScorePerCent5a;
+extern int16_t ScoreTot5b, ScoreLost5b, ScorePerCent5b;
+
+// The lesson, from menu entry 5.
+void L5();
+void PresentL5();
+// The yes/no series: -1 when no question is left open, 110 on the menu request.
+int16_t ExerR5(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
+               const LangText* const* names, const LangText* const* explain);
+// One question: 64 right, 100 wrong, 65..68, 110. OK does nothing.
+int16_t MakeExL5(ExSerItem* entry);
+int16_t SelNumR5(const ExSerItem* series, int16_t start, int16_t count);
+// The move series: -1 when no exercise is left open, 110 on the menu request.
+int16_t ExerR52(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
+                const LangText* const* whoMoves, void (*const* helps)());
+// One move: 64 right (and played), 100 wrong, 65..68, 110. OK does nothing.
+int16_t MakeExL52(ExSerItem* entry);
+void fHelp1();
+void fHelp2();
+void fHelp3();
+void fHelp4();
+void fHelp5();
+void fHelp6();
+void fHelp7();
+void fHelp8();
+// Back to the start: every exercise worth 2, the counters of both series at 0.
+void ResetL5();

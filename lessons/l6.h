@@ -1,0 +1,24 @@
+// Lesson 6: defence. Two series of move exercises: eight in which a threatened piece is
+// defended by moving another piece, and six in which the threat is met by capturing, moving
+// away or defending. Every right move waits for a key before the next exercise.
+#pragma once
+
+#include <cstdint>
+
+#include "app/testi.h"
+#include "lessons/lutil.h"
+
+extern ExSerItem ExSer6A[8], ExSer6B[6];
+// Whose move each exercise is, and its help.
+extern const LangText* const L6WhoMovesA[8];
+extern const LangText* const L6HelpA[8];
+extern const LangText* const L6WhoMovesB[6];
+extern const LangText* const L6HelpB[6];
+
+extern int16_t ScoreTot6a, ScoreLost6a, ScorePerCent6a;
+extern int16_t ScoreTot6b, ScoreLost6b, ScorePerCent6b;
+
+// The lesson, from menu entry 6.
+void L6();
+// Back to the start: every exercise worth 2, the counters of both series at 0.
+void ResetL6();

@@ -1,0 +1,26 @@
+// Lesson 7: checks. First five exercises give check without losing material; then a
+// presentation of the three ways out of check (escape, interpose, capture) and ten exercises
+// that get out of check.
+#pragma once
+
+#include <cstdint>
+
+#include "app/testi.h"
+#include "lessons/lutil.h"
+
+extern ExSerItem ExSer7A[5], ExSer7B[10];
+// Whose move each exercise is, and its help.
+extern const LangText* const L7WhoMovesA[5];
+extern const LangText* const L7HelpA[5];
+extern const LangText* const L7WhoMovesB[10];
+extern const LangText* const L7HelpB[10];
+
+extern int16_t ScoreTot7a, ScoreLost7a, ScorePerCent7a;
+extern int16_t ScoreTot7b, ScoreLost7b, ScorePerCent7b;
+
+// The lesson, from menu entry 7.
+void L7();
+// The three ways out of check.
+void PresentL7();
+// Back to the start: every exercise worth 2, the counters of both series at 0.
+void ResetL7();
