@@ -20,6 +20,7 @@ constexpr int openingsize = 32000;
 constexpr uint8_t nodeordinal = 63;
 constexpr uint8_t nodechildren = 64;
 constexpr uint8_t nodelast = 128;
+constexpr uint8_t bookloaded = 255;  // byte 0 once a book is loaded
 
 extern uint8_t openings[openingsize];
 // After calclibno: the first candidate node for the current position, 0 when it is not in the
