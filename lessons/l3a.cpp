@@ -5,17 +5,13 @@
 #include "board/board.h"
 #include "gfx/gfx.h"
 #include "input/input.h"
+#include "lessons/exdata.h"
 #include "lessons/l2move.h"
 #include "lessons/testi_l3.h"
 #include "platform/platform.h"
 #include "textvga/textvga.h"
 
-namespace {
-constexpr int16_t wK = kWhiteKing, wQ = kWhiteQueen, wB = kWhiteBishop, wN = kWhiteKnight,
-                  wR = kWhiteRook, wP = kWhitePawn;
-constexpr int16_t bK = kBlackKing, bQ = kBlackQueen, bB = kBlackBishop, bN = kBlackKnight,
-                  bR = kBlackRook, bP = kBlackPawn;
-}  // namespace
+using namespace exdata;
 
 const ExCnfItem E3_1[5] = {{wB, "e3"}, {wN, "g5"}, {bR, "c1"}, {bN, "e7"}, {bP, "b7"}};
 const ExCnfItem E3_2[6] = {{bN, "b3"}, {wQ, "b5"}, {wP, "b4"}, {wR, "d2"}, {wN, "a1"}, {bB, "d4"}};
@@ -43,14 +39,11 @@ const SquareName ES3_8[1] = {"g8"};
 const SquareName ES3_9[3] = {"h1", "g8", "e5"};
 const SquareName ES3_10[2] = {"e3", "g3"};
 
-#define REC(n)                                                                                     \
-    {                                                                                              \
-        {sizeof E3_##n / sizeof E3_##n[0], E3_##n, sizeof ES3_##n / sizeof ES3_##n[0], ES3_##n}, { \
-        }                                                                                          \
-    }
-ExMarkRec ES3_1B = REC(1), ES3_2B = REC(2), ES3_3B = REC(3), ES3_4B = REC(4), ES3_5B = REC(5),
-          ES3_6B = REC(6), ES3_7B = REC(7), ES3_8B = REC(8), ES3_9B = REC(9), ES3_10B = REC(10);
-#undef REC
+ExMarkRec ES3_1B = {exercise(E3_1, ES3_1), {}}, ES3_2B = {exercise(E3_2, ES3_2), {}},
+          ES3_3B = {exercise(E3_3, ES3_3), {}}, ES3_4B = {exercise(E3_4, ES3_4), {}},
+          ES3_5B = {exercise(E3_5, ES3_5), {}}, ES3_6B = {exercise(E3_6, ES3_6), {}},
+          ES3_7B = {exercise(E3_7, ES3_7), {}}, ES3_8B = {exercise(E3_8, ES3_8), {}},
+          ES3_9B = {exercise(E3_9, ES3_9), {}}, ES3_10B = {exercise(E3_10, ES3_10), {}};
 
 ExSerItem ExSer3b[10] = {{&ES3_1B, 2}, {&ES3_2B, 2}, {&ES3_3B, 2}, {&ES3_4B, 2}, {&ES3_5B, 2},
                          {&ES3_6B, 2}, {&ES3_7B, 2}, {&ES3_8B, 2}, {&ES3_9B, 2}, {&ES3_10B, 2}};

@@ -10,16 +10,12 @@
 #include "board/pick.h"
 #include "gfx/gfx.h"
 #include "input/input.h"
+#include "lessons/exdata.h"
 #include "lessons/testi_l4.h"
 #include "platform/platform.h"
 #include "textvga/textvga.h"
 
-namespace {
-constexpr int16_t wK = kWhiteKing, wQ = kWhiteQueen, wB = kWhiteBishop, wN = kWhiteKnight,
-                  wR = kWhiteRook, wP = kWhitePawn;
-constexpr int16_t bK = kBlackKing, bQ = kBlackQueen, bB = kBlackBishop, bN = kBlackKnight,
-                  bR = kBlackRook, bP = kBlackPawn;
-}  // namespace
+using namespace exdata;
 
 const ExCnfItem E4_1[2] = {{wR, "f8"}, {bK, "d1"}};
 const ExCnfItem E4_2[2] = {{bN, "d3"}, {wK, "h5"}};
@@ -52,11 +48,11 @@ const SquareName ES4_9[1] = {"f7"};
 const SquareName ES4_10[1] = {"a3"};
 
 namespace {
-#define REC(n) \
-    { sizeof E4_##n / sizeof E4_##n[0], E4_##n, sizeof ES4_##n / sizeof ES4_##n[0], ES4_##n }
-ExRec ES4_1B = REC(1), ES4_2B = REC(2), ES4_3B = REC(3), ES4_4B = REC(4), ES4_5B = REC(5),
-      ES4_6B = REC(6), ES4_7B = REC(7), ES4_8B = REC(8), ES4_9B = REC(9), ES4_10B = REC(10);
-#undef REC
+ExRec ES4_1B = exercise(E4_1, ES4_1), ES4_2B = exercise(E4_2, ES4_2),
+      ES4_3B = exercise(E4_3, ES4_3), ES4_4B = exercise(E4_4, ES4_4),
+      ES4_5B = exercise(E4_5, ES4_5), ES4_6B = exercise(E4_6, ES4_6),
+      ES4_7B = exercise(E4_7, ES4_7), ES4_8B = exercise(E4_8, ES4_8),
+      ES4_9B = exercise(E4_9, ES4_9), ES4_10B = exercise(E4_10, ES4_10);
 }  // namespace
 
 ExSerItem ExSer4a[10] = {{&ES4_1B, 2}, {&ES4_2B, 2}, {&ES4_3B, 2}, {&ES4_4B, 2}, {&ES4_5B, 2},
