@@ -568,6 +568,32 @@ TEST_F(Lesson4, TheMatePresentation) {
     EXPECT_TRUE(wrote(mate));
 }
 
+TEST_F(Lesson4, CheckAndMateWithTheKeyboardAlone) {
+    NoInitDrawBoard();
+    restart(false);  // no mouse: the cursor starts on a1
+    InitDrawBoard();
+    lessonScreen();
+    auto keys = [](std::initializer_list<std::pair<int, int>> runs) {
+        for (const auto& [scan, times] : runs)
+            for (int n = 0; n < times; ++n) extendedAfter(200, scan);
+    };
+    namespace key = platform::key;
+    keys({{key::Right, 5}, {key::Insert, 1}});  // f1: the rook checks along the first rank
+    played();
+    menuKey();
+    EXPECT_EQ(checks(), result::Menu);
+    EXPECT_EQ(ScoreTot4a, 2);
+
+    MenuReq = 0;
+    lessonScreen();
+    keys({{key::Left, 3}, {key::Up, 5}, {key::Insert, 1}});  // from f1 to c6: the rook
+    keys({{key::Down, 5}, {key::Insert, 1}});                // c1: mate
+    played();
+    menuKey();
+    EXPECT_EQ(mates(), result::Menu);
+    EXPECT_EQ(ScoreTot4c, 2);
+}
+
 TEST_F(Lesson4, TheTextsKeepToTheFontAndFitThePanel) {
     expectFontTexts(L4Texts, L4TextsCount);
     lessonScreen();
