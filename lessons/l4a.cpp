@@ -159,8 +159,8 @@ int16_t LineOfAttack(int16_t piece, int16_t to, int16_t king, int16_t* line) {
     if (piece == kBlackKnight || piece == kWhiteKnight) {
         // The knight's long leg: two squares along its rank or its file towards the king.
         const int step = (kf - tf == 2 || tf - kf == 2) ? df : 8 * dr;
-        line[n++] = static_cast<int16_t>(to + step);
-        line[n++] = static_cast<int16_t>(to + 2 * step);
+        for (int s : {to + step, to + 2 * step})
+            if (s >= 0 && s <= 63) line[n++] = static_cast<int16_t>(s);  // whatever the data says
     } else if (tf == kf || tr == kr || kf - tf == kr - tr || kf - tf == tr - kr) {
         for (int s = to + 8 * dr + df; s != king; s += 8 * dr + df)
             line[n++] = static_cast<int16_t>(s);
