@@ -79,11 +79,6 @@ class Capture : public SeriesRunner {
         BackCol();
     }
     int16_t make(int16_t i) override { return MakeExL2(&series[i]); }
-    void right(int16_t i) override {
-        RispOk();
-        ScoreRight(series[i].points, won);
-        score(i);
-    }
     void showHelp(int16_t i) override {
         const ExRec& ex = *static_cast<const ExMarkRec*>(Help3a[i]->ex);
         SaveTable();

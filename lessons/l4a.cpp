@@ -228,11 +228,6 @@ class Check : public SeriesRunner {
         BackCol();
     }
     int16_t make(int16_t i) override { return MakeExL3(&series[i]); }
-    void right(int16_t i) override {
-        RispOk();
-        ScoreRight(series[i].points, won);
-        score(i);
-    }
     void showSolution(int16_t i) {
         const auto& ex = *static_cast<const ExRec*>(series[i].ex);
         SaveTable();
