@@ -111,12 +111,6 @@ void page(const LangText& text) {
     present();
 }
 
-// A pause of the presentation; true when the learner ended it with the right arrow or asked
-// for the menu.
-bool stops() {
-    return getContinueSosp() == result::Forward || MenuR();
-}
-
 void put(int16_t piece, const char* square) {
     _PrintPiece(piece, NameToSquare(square));
 }
@@ -159,22 +153,22 @@ void PresentL7() {
     put(bP, "g6");
     put(wR, "c2");
     present();
-    if (stops()) return;
+    if (PresentationStops()) return;
     glide("c2", "c8");
-    if (stops()) return;
+    if (PresentationStops()) return;
     page(L7p02);
-    if (stops()) return;
+    if (PresentationStops()) return;
     page(L7p03);
     platform::delayMs(1000);
     glide("f8", "g7");
-    if (stops()) return;
+    if (PresentationStops()) return;
     page(L7p04);
     _ClearPiece(NameToSquare("g7"));
     put(bK, "f8");
     present();
     platform::delayMs(1000);
     glide("e6", "e8");
-    if (stops()) return;
+    if (PresentationStops()) return;
 
     // A knight's check cannot be blocked.
     ClearBoard();
@@ -186,11 +180,11 @@ void PresentL7() {
     put(bP, "h7");
     put(wN, "c6");
     present();
-    if (stops()) return;
+    if (PresentationStops()) return;
     glide("c6", "e7");
     platform::delayMs(1000);
     glide("g8", "h8");
-    if (stops()) return;
+    if (PresentationStops()) return;
 
     // The third way: take the checking piece.
     ClearBoard();
@@ -200,12 +194,12 @@ void PresentL7() {
     put(bP, "g6");
     put(wR, "e1");
     present();
-    if (stops()) return;
+    if (PresentationStops()) return;
     glide("e1", "e8");
     page(L7p08);
     platform::delayMs(1000);
     glide("f8", "e8");
-    if (stops()) return;
+    if (PresentationStops()) return;
 
     // Unless the checking piece is defended.
     ClearBoard();
@@ -216,19 +210,20 @@ void PresentL7() {
     put(wR, "e2");
     put(wQ, "e1");
     present();
-    if (stops()) return;
+    if (PresentationStops()) return;
     page(L7p10);
     platform::delayMs(1000);
     glide("e2", "e8");
-    if (stops()) return;
+    if (PresentationStops()) return;
     page(L7p11);
-    if (stops()) return;
+    if (PresentationStops()) return;
     platform::delayMs(1000);
     glide("f8", "g7");
-    stops();
+    PresentationStops();
 }
 
 void L7() {
+    FreshIfFinished<ExSerItem>({{ExSer7A, 5}, {ExSer7B, 10}}, ResetL7);
     TitleScreen(L7000[Lang], L7001[Lang]);
     getContinueSosp();
     if (MenuR()) return;
