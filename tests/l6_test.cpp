@@ -56,7 +56,7 @@ TEST_F(Lesson6, ARightMoveWaitsForAKeyBeforeTheNextExercise) {
     anyKey();
     hl::wait(300);
     hl::checkpoint([] { EXPECT_TRUE(wrote("Exer. 2 of 8")); });
-    help();
+    helpKey();
     shot("l6-a2-help");
     anyKey();
     menuKey();

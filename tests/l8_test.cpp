@@ -61,10 +61,10 @@ TEST_F(Lesson8, TheQueenGoesOnAnEmptySquareAndTheTotalsRunOn) {
     hl::checkpoint([] { EXPECT_EQ(at("g4"), kWhiteQueen); });
     shot("l8-b1-right");
     anyKey();
-    help();  // exercise 2
+    helpKey();  // exercise 2
     shot("l8-b2-help");
     anyKey();
-    answer();
+    answerKey();
     hl::wait(300);
     hl::checkpoint([] { EXPECT_EQ(at("d7"), kWhiteQueen); });
     shot("l8-b2-answer");
