@@ -161,7 +161,7 @@ class Series5 : public SeriesRunner {
 };
 
 // The help of a move exercise: its squares marked and its text, until a key.
-void showHelp(const L5HelpItem& item) {
+void markAndTell(const L5HelpItem& item) {
     SaveTable();
     SaveBoard();
     ClearTable();
@@ -194,28 +194,28 @@ int16_t ScoreTot5a = 0, ScoreLost5a = 0, ScorePerCent5a = 0;
 int16_t ScoreTot5b = 0, ScoreLost5b = 0, ScorePerCent5b = 0;
 
 void fHelp1() {
-    showHelp(L5Helps[0]);
+    markAndTell(L5Helps[0]);
 }
 void fHelp2() {
-    showHelp(L5Helps[1]);
+    markAndTell(L5Helps[1]);
 }
 void fHelp3() {
-    showHelp(L5Helps[2]);
+    markAndTell(L5Helps[2]);
 }
 void fHelp4() {
-    showHelp(L5Helps[3]);
+    markAndTell(L5Helps[3]);
 }
 void fHelp5() {
-    showHelp(L5Helps[4]);
+    markAndTell(L5Helps[4]);
 }
 void fHelp6() {
-    showHelp(L5Helps[5]);
+    markAndTell(L5Helps[5]);
 }
 void fHelp7() {
-    showHelp(L5Helps[6]);
+    markAndTell(L5Helps[6]);
 }
 void fHelp8() {
-    showHelp(L5Helps[7]);
+    markAndTell(L5Helps[7]);
 }
 
 // ---- The presentation ----------------------------------------------------------------------
