@@ -104,11 +104,10 @@ void present() {
     NRefreshScreen();
 }
 
-// A page of the presentation: its text alone on the panel.
+// A page of the presentation: its text alone on the panel, shown with what is drawn after it.
 void page(const LangText& text) {
     _ClearTable();
     _MyTxt(1, text[Lang]);
-    present();
 }
 
 void put(int16_t piece, const char* square) {
@@ -145,7 +144,7 @@ void ResetL7() {
 
 void PresentL7() {
     // A rook's check: the king escapes, or a piece comes between.
-    ClearBoard();
+    _ClearBoard();
     page(L7p01);
     put(bK, "f8");
     put(bR, "e6");
@@ -157,8 +156,10 @@ void PresentL7() {
     glide("c2", "c8");
     if (PresentationStops()) return;
     page(L7p02);
+    present();
     if (PresentationStops()) return;
     page(L7p03);
+    present();
     platform::delayMs(1000);
     glide("f8", "g7");
     if (PresentationStops()) return;
@@ -171,7 +172,7 @@ void PresentL7() {
     if (PresentationStops()) return;
 
     // A knight's check cannot be blocked.
-    ClearBoard();
+    _ClearBoard();
     page(L7p05);
     put(bK, "g8");
     put(bR, "f8");
@@ -187,7 +188,7 @@ void PresentL7() {
     if (PresentationStops()) return;
 
     // The third way: take the checking piece.
-    ClearBoard();
+    _ClearBoard();
     page(L7p06);
     put(bK, "f8");
     put(bP, "f7");
@@ -197,12 +198,13 @@ void PresentL7() {
     if (PresentationStops()) return;
     glide("e1", "e8");
     page(L7p08);
+    present();
     platform::delayMs(1000);
     glide("f8", "e8");
     if (PresentationStops()) return;
 
     // Unless the checking piece is defended.
-    ClearBoard();
+    _ClearBoard();
     page(L7p09);
     put(bK, "f8");
     put(bP, "f7");
@@ -212,10 +214,12 @@ void PresentL7() {
     present();
     if (PresentationStops()) return;
     page(L7p10);
+    present();
     platform::delayMs(1000);
     glide("e2", "e8");
     if (PresentationStops()) return;
     page(L7p11);
+    present();
     if (PresentationStops()) return;
     platform::delayMs(1000);
     glide("f8", "g7");
