@@ -131,7 +131,7 @@ class PlayLoop : public testsupport::Shell {
         lesson();
     }
     static uint8_t freePlay(uint8_t level = 2, int16_t newgame = 1) {
-        return MainPlay(level, 0, 1, L13Pos, newgame, kAllEnabled, L13Output, 0);
+        return MainPlay(level, 0, 1, L13Pos.data(), newgame, kAllEnabled, L13Output, 0);
     }
     // The move list as written on its two lines (number, first, second).
     static std::vector<std::string> moveList() {
@@ -484,7 +484,7 @@ TEST_F(PlayLoop, WholeGameAgainstTheEngine) {
     // The first reading of the game comes before the hooks are changed: the learner's first
     // move is a click.
     move("E2", "E4");
-    const uint8_t result = MainPlay(1, 0, 1, L13Pos, 1, kAllEnabled, L13Output, 1);
+    const uint8_t result = MainPlay(1, 0, 1, L13Pos.data(), 1, kAllEnabled, L13Output, 1);
     EXPECT_EQ(Learner::illegalShown, 0) << "an illegal move or an error was shown";
     EXPECT_GT(e::moveno, 10);
     if (Learner::moves < 150) {
