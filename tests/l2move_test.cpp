@@ -311,6 +311,19 @@ TEST_F(PieceLessons, WrongSquaresEndTheAttemptAndKeepWhatWasFound) {
     EXPECT_EQ(rec(ExSer1K[0]).found[NameToSquare("C7")], 1);
 }
 
+TEST_F(PieceLessons, MarkingWithTheKeyboardAlone) {
+    restart(false);  // no mouse: the cursor starts on A1
+    InitDrawBoard();
+    lessonScreen();
+    // Pawn 1.1 on C2: C3 and C4, the cursor moved with the arrows and Insert marking.
+    for (int k : {key::Right, key::Right, key::Up, key::Up, key::Insert, key::Up, key::Insert})
+        extendedAfter(300, k);
+    okKey();
+    EXPECT_EQ(MakeExL2(&ExSer1P[0]), result::Ok);
+    EXPECT_EQ(rec(ExSer1P[0]).found[NameToSquare("C3")], 1);
+    EXPECT_EQ(rec(ExSer1P[0]).found[NameToSquare("C4")], 1);
+}
+
 TEST_F(PieceLessons, TheInstructionTurnsToCapturesHalfWayThroughTheSeries) {
     lessonScreen();
     struct Case {
