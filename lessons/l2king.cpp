@@ -4,7 +4,6 @@
 #include "lessons/l2move.h"
 #include "lessons/testi_l2.h"
 #include "platform/platform.h"
-#include "textvga/textvga.h"
 
 using namespace pc;
 
@@ -67,13 +66,8 @@ int16_t ScoreTot1K = 0, ScoreLost1K = 0, ScorePerCent1K = 0;
 int16_t ScoreTot2K = 0, ScoreLost2K = 0, ScorePerCent2K = 0;
 
 void PresentMoveKing() {
-    ClearTable();
     ClearBoard();
-    settextcolorvga(1, 7, 0);
-    _MyTxt(1, tb2003king[Lang]);
-    settextcolorvga(1, 0, 0);
-    _MyTxt(3, tb2004king[Lang]);
-    MyRefTable();
+    MovementPage(tb2003king, 7, tb2004king);
     if (PresentWait()) return;
 
     DelLine(10);

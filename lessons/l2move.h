@@ -29,6 +29,8 @@ constexpr ExMarkRec Mark(const ExCnfItem (&cnf)[C], const SquareName (&sol)[S]) 
 // Every entry of a marking series open again with 2 points, none of its squares found.
 void ResetMarkSeries(ExSerItem* series, int16_t count);
 
+// A presentation's page: the movement title on line 1 in a text colour, the rule from line 3.
+void MovementPage(const LangText& title, int16_t titleColor, const LangText& rule);
 // A pause of a presentation: true when it ended with the right arrow or the menu request, which
 // end the presentation.
 bool PresentWait();

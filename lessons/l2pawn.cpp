@@ -45,15 +45,6 @@ void glide(const char* from, const char* to) {
     MovePieceSpecial(NameToSquare(from), NameToSquare(to));
 }
 
-void rulePage(const LangText& rule) {
-    _ClearTable();
-    settextcolorvga(1, 7, 0);
-    _MyTxt(1, tb2003w[Lang]);
-    settextcolorvga(1, 0, 0);
-    _MyTxt(3, rule[Lang]);
-    MyRefTable();
-}
-
 // A word on line 10 in colour 7; the line is cleared first.
 void word(const LangText& text) {
     _DelLine(10);
@@ -81,9 +72,9 @@ int16_t ScoreTot1P = 0, ScoreLost1P = 0, ScorePerCent1P = 0;
 int16_t ScoreTot2P = 0, ScoreLost2P = 0, ScorePerCent2P = 0;
 
 void PresentMovePawn() {
-    rulePage(tb2004w);
+    MovementPage(tb2003w, 7, tb2004w);
     if (PresentWait()) return;
-    rulePage(tb2005w);
+    MovementPage(tb2003w, 7, tb2005w);
     if (PresentWait()) return;
 
     DelLine(10);
