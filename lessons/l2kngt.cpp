@@ -64,9 +64,23 @@ void ResetKngt() {
 }
 
 const PieceLesson KnightLesson = {
-    ".\\spr\\_knig.spr", tb2000kn, tb2001kn, tb2001kn, PresentMoveKnight, ExSer1C, ExSer2C, 5,
-    &HelpKnight, ScoreTot1C, ScoreLost1C, ScorePerCent1C, ScoreTot2C, ScoreLost2C, ScorePerCent2C,
-    ResetKngt};
+    .picture = ".\\spr\\_knig.spr",
+    .number = tb2000kn,
+    .subtitle = tb2001kn,
+    .name = tb2001kn,
+    .present = PresentMoveKnight,
+    .series1 = ExSer1C,
+    .series2 = ExSer2C,
+    .count = 5,
+    .help = &HelpKnight,
+    .won1 = ScoreTot1C,
+    .lost1 = ScoreLost1C,
+    .percent1 = ScorePerCent1C,
+    .won2 = ScoreTot2C,
+    .lost2 = ScoreLost2C,
+    .percent2 = ScorePerCent2C,
+    .reset = ResetKngt,
+};
 
 int16_t L2Knight() {
     return RunPieceLesson(KnightLesson);

@@ -131,9 +131,23 @@ void ResetPawn() {
 }
 
 const PieceLesson PawnLesson = {
-    ".\\spr\\_pawn.spr", tb2000w, tb2001w, tb2001w, PresentMovePawn, ExSer1P, ExSer2P, 5,
-    &HelpPawn, ScoreTot1P, ScoreLost1P, ScorePerCent1P, ScoreTot2P, ScoreLost2P, ScorePerCent2P,
-    ResetPawn};
+    .picture = ".\\spr\\_pawn.spr",
+    .number = tb2000w,
+    .subtitle = tb2001w,
+    .name = tb2001w,
+    .present = PresentMovePawn,
+    .series1 = ExSer1P,
+    .series2 = ExSer2P,
+    .count = 5,
+    .help = &HelpPawn,
+    .won1 = ScoreTot1P,
+    .lost1 = ScoreLost1P,
+    .percent1 = ScorePerCent1P,
+    .won2 = ScoreTot2P,
+    .lost2 = ScoreLost2P,
+    .percent2 = ScorePerCent2P,
+    .reset = ResetPawn,
+};
 
 int16_t L2Pawn() {
     return RunPieceLesson(PawnLesson);

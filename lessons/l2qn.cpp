@@ -72,9 +72,23 @@ void ResetQuen() {
 }
 
 const PieceLesson QueenLesson = {
-    ".\\spr\\_quen.spr", tb2000q, tb2001q, tb2001q, PresentMoveQueen, ExSer1D, ExSer2D, 5,
-    &HelpQueen, ScoreTot1D, ScoreLost1D, ScorePerCent1D, ScoreTot2D, ScoreLost2D, ScorePerCent2D,
-    ResetQuen};
+    .picture = ".\\spr\\_quen.spr",
+    .number = tb2000q,
+    .subtitle = tb2001q,
+    .name = tb2001q,
+    .present = PresentMoveQueen,
+    .series1 = ExSer1D,
+    .series2 = ExSer2D,
+    .count = 5,
+    .help = &HelpQueen,
+    .won1 = ScoreTot1D,
+    .lost1 = ScoreLost1D,
+    .percent1 = ScorePerCent1D,
+    .won2 = ScoreTot2D,
+    .lost2 = ScoreLost2D,
+    .percent2 = ScorePerCent2D,
+    .reset = ResetQuen,
+};
 
 int16_t L2Queen() {
     return RunPieceLesson(QueenLesson);

@@ -65,9 +65,23 @@ void ResetRook() {
 }
 
 const PieceLesson RookLesson = {
-    ".\\spr\\_rook.spr", tb2000r, tb2001r, tb2001r, PresentMoveRook, ExSer1T, ExSer2T, 5,
-    &HelpRook, ScoreTot1T, ScoreLost1T, ScorePerCent1T, ScoreTot2T, ScoreLost2T, ScorePerCent2T,
-    ResetRook};
+    .picture = ".\\spr\\_rook.spr",
+    .number = tb2000r,
+    .subtitle = tb2001r,
+    .name = tb2001r,
+    .present = PresentMoveRook,
+    .series1 = ExSer1T,
+    .series2 = ExSer2T,
+    .count = 5,
+    .help = &HelpRook,
+    .won1 = ScoreTot1T,
+    .lost1 = ScoreLost1T,
+    .percent1 = ScorePerCent1T,
+    .won2 = ScoreTot2T,
+    .lost2 = ScoreLost2T,
+    .percent2 = ScorePerCent2T,
+    .reset = ResetRook,
+};
 
 int16_t L2Rook() {
     return RunPieceLesson(RookLesson);
