@@ -40,7 +40,16 @@ ExMarkRec Ex2A[5] = {Mark(ExCnf2A1, ExSol2A1), Mark(ExCnf2A2, ExSol2A2), Mark(Ex
 ExMarkRec HelpExA = Mark(ExCnfHA, ExSolHA);
 
 const char* const Routes[] = {"A2", "H1", "A8", "G8", "E6"};
-const GlideScript Script = {tb2003a, 7, tb2004a, wB, false, true, Routes, 5};
+const GlideScript Script = {
+    .title = tb2003a,
+    .titleColor = 7,
+    .rule = tb2004a,
+    .piece = wB,
+    .emptyFirst = false,
+    .pauseAtEnd = true,
+    .routes = Routes,
+    .nRoutes = 5,
+};
 
 }  // namespace
 

@@ -42,7 +42,16 @@ ExMarkRec HelpExC = Mark(ExCnfHC, ExSolHC);
 
 // Each jump is shown as its two straight legs: two squares, then one aside.
 const char* const Routes[] = {"D7C7", "B5B6", "D7E7", "F5F4", "F5F6", "D3E3", "D3C3", "B5B4"};
-const GlideScript Script = {tb2003kn, 7, tb2004kn, wN, true, true, Routes, 8};
+const GlideScript Script = {
+    .title = tb2003kn,
+    .titleColor = 7,
+    .rule = tb2004kn,
+    .piece = wN,
+    .emptyFirst = true,
+    .pauseAtEnd = true,
+    .routes = Routes,
+    .nRoutes = 8,
+};
 
 }  // namespace
 

@@ -50,7 +50,16 @@ ExMarkRec HelpExD = Mark(ExCnfHD, ExSolHD);
 
 const char* const Routes[] = {"A2", "A8", "D8", "G8", "H5", "H1", "F3"};
 // The queen's title is in the title colour, the others' in colour 7.
-const GlideScript Script = {tb2003q, 1, tb2004q, wQ, false, false, Routes, 7};
+const GlideScript Script = {
+    .title = tb2003q,
+    .titleColor = 1,
+    .rule = tb2004q,
+    .piece = wQ,
+    .emptyFirst = false,
+    .pauseAtEnd = false,
+    .routes = Routes,
+    .nRoutes = 7,
+};
 
 }  // namespace
 

@@ -43,7 +43,16 @@ ExMarkRec Ex2T[5] = {Mark(ExCnf2T1, ExSol2T1), Mark(ExCnf2T2, ExSol2T2), Mark(Ex
 ExMarkRec HelpExT = Mark(ExCnfHT, ExSolHT);
 
 const char* const Routes[] = {"D1", "A5", "D8", "H5", "F5"};
-const GlideScript Script = {tb2003r, 7, tb2004r, wR, false, false, Routes, 5};
+const GlideScript Script = {
+    .title = tb2003r,
+    .titleColor = 7,
+    .rule = tb2004r,
+    .piece = wR,
+    .emptyFirst = false,
+    .pauseAtEnd = false,
+    .routes = Routes,
+    .nRoutes = 5,
+};
 
 }  // namespace
 
