@@ -11,6 +11,10 @@ void DumpL3b(ExerciseWriter& out);
 void DumpL4a(ExerciseWriter& out);
 void DumpL4b(ExerciseWriter& out);
 void DumpL4c(ExerciseWriter& out);
+void DumpL5(ExerciseWriter& out);
+void DumpL6(ExerciseWriter& out);
+void DumpL7(ExerciseWriter& out);
+void DumpL8(ExerciseWriter& out);
 void DumpL12(ExerciseWriter& out);
 void DumpL13a(ExerciseWriter& out);
 
@@ -24,6 +28,10 @@ const LessonDumper LessonDumpers[] = {
     DumpL4a,
     DumpL4b,
     DumpL4c,
+    DumpL5,
+    DumpL6,
+    DumpL7,
+    DumpL8,
     DumpL12,
     DumpL13a,
 };
