@@ -85,6 +85,29 @@ TEST(Platform, MouseDriverCountsPressesAndReleasesUntilAsked) {
     EXPECT_FALSE(mouseReset(buttons));
 }
 
+// A press or release moves the pointer first; a click by place asks for its place only when it
+// is due (a board may have turned since the script was written).
+TEST(Platform, ScriptedPressesAtAPlaceAndClicksAskedForWhenDue) {
+    hl::start();
+    int where = 10;
+    hl::pressAt(5, 6);
+    hl::releaseAt(7, 8);
+    hl::checkpoint([&] { where = 50; });
+    hl::clickWhere([&] { return std::pair<int, int>{where, 20}; });
+    int x = 0, y = 0, b = 0;
+    for (int i = 0; i < 2; ++i) mouseStatus(x, y, b);
+    EXPECT_EQ(mousePressCount(0, x, y), 1);
+    EXPECT_EQ(x, 5);
+    EXPECT_EQ(y, 6);
+    EXPECT_EQ(mouseReleaseCount(0, x, y), 1);
+    EXPECT_EQ(x, 7);
+    EXPECT_EQ(y, 8);
+    for (int i = 0; i < 4; ++i) mouseStatus(x, y, b);
+    EXPECT_EQ(mousePressCount(0, x, y), 1);
+    EXPECT_EQ(x, 50);
+    EXPECT_EQ(y, 20);
+}
+
 TEST(Platform, EveryKeyArrivesWithItsBiosCode) {
     using sdl::translateKey;
     struct Case {

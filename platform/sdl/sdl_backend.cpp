@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/backend.h"
+#include "platform/record.h"
 #include "platform/sdl/keymap.h"
 
 namespace platform::sdl {
@@ -37,6 +38,7 @@ public:
     bool redraw = true;  // the window needs its picture whatever it was
     bool swallowText = false;  // the key went in as a control key: drop its text event
     std::chrono::steady_clock::time_point origin = std::chrono::steady_clock::now();
+    Recorder recorder;  // --record: the learner's input as a replay script
 
     uint64_t now() override {
         return std::chrono::duration_cast<std::chrono::microseconds>(
@@ -91,6 +93,7 @@ public:
         machine().videoChanged = true;
         redraw = true;
         present();
+        recorder.start(now());
     }
 
     void close() {
@@ -152,10 +155,20 @@ public:
         m.mouseY = std::clamp(y, 0, kHeight - 1);
     }
 
+    // A key the program gets, also written to the recording.
+    void queueKey(const std::vector<int>& codes) {
+        for (int c : codes) machine().keys.push_back(c);
+        if (recorder.active()) recorder.key(codes, now());
+    }
+
     void keyDown(const SDL_KeyboardEvent& k) {
+        if (k.keysym.sym == SDLK_F12 && recorder.active()) {
+            recorder.mark(now());  // "here": the place a report points at
+            return;
+        }
         KeyPress key = translateKey(k.keysym.sym, k.keysym.mod);
         swallowText = key.swallowText;
-        for (int i = 0; i < key.count; ++i) machine().keys.push_back(key.codes[i]);
+        if (key.count > 0) queueKey(std::vector<int>(key.codes, key.codes + key.count));
         if (key.fullScreen) {
             bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
             SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -167,21 +180,27 @@ public:
     void handle(const SDL_Event& e) {
         Machine& m = machine();
         switch (e.type) {
-            case SDL_QUIT: m.pushExtended(key::End); break;
+            case SDL_QUIT: queueKey({0, key::End}); break;
             case SDL_KEYDOWN: keyDown(e.key); break;
             case SDL_TEXTINPUT:
                 if (!swallowText)
                     for (const char* c = e.text.text; *c; ++c)
-                        if (*c >= 32 && *c < 127) m.pushKey(*c);
+                        if (*c >= 32 && *c < 127) queueKey({*c});
                 swallowText = false;
                 break;
-            case SDL_MOUSEMOTION: mouseAt(e.motion.x, e.motion.y); break;
+            case SDL_MOUSEMOTION:
+                mouseAt(e.motion.x, e.motion.y);
+                if (recorder.active()) recorder.move(m.mouseX, m.mouseY, now());
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : -1;
                 if (b < 0) break;
                 mouseAt(e.button.x, e.button.y);
                 if (e.type == SDL_MOUSEBUTTONDOWN) m.press(b); else m.release(b);
+                // The scripts know the left button only; the program reads no other.
+                if (b == 0 && recorder.active())
+                    recorder.button(e.type == SDL_MOUSEBUTTONDOWN, m.mouseX, m.mouseY, now());
                 break;
             }
             case SDL_WINDOWEVENT:
@@ -223,6 +242,7 @@ public:
     }
 
     [[noreturn]] void terminate(int status) override {
+        recorder.end(status);
         close();
         SDL_Quit();
         std::fflush(stdout);
@@ -230,15 +250,24 @@ public:
     }
 };
 
+SdlBackend& theBackend() {
+    static SdlBackend backend;
+    return backend;
+}
+
 }  // namespace
 
 void install() {
-    static SdlBackend backend;
+    SdlBackend& backend = theBackend();
     platform::install(&backend);
     if (SDL_Init(0) != 0) {
         std::fprintf(stderr, "veldaro: SDL cannot start: %s\n", SDL_GetError());
         std::exit(1);
     }
+}
+
+bool record(const std::string& path) {
+    return theBackend().recorder.open(path);
 }
 
 }  // namespace platform::sdl

@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -62,12 +61,14 @@ void shot(const std::string& name) {
     if (!platform::captureScreen(path, 1)) std::fprintf(stderr, "cannot write %s\n", path.c_str());
 }
 
-// One script line turned into what it puts on the headless machine's script.
+// Script lines put on the headless machine's script; the program runs only once every line
+// has been read.
 class Parser {
   public:
     explicit Parser(std::string file) : file_(std::move(file)) {}
 
-    // Queues the line's events; false (with a message on stderr) when the line is malformed.
+    // Puts the line's events on the machine's script; false (with a message on stderr) when the
+    // line is malformed.
     bool line(int lineNumber, const std::string& text) {
         number_ = lineNumber;
         std::istringstream in(text);
@@ -79,12 +80,11 @@ class Parser {
             if (args.size() != 1) return refuse("'" + word + "' takes one key name");
             std::vector<int> codes = platform::keyCodes(word, args[0]);
             if (codes.empty()) return refuse("no key '" + word + " " + args[0] + "'");
-            return queue([codes] {
-                if (codes.size() == 2)
-                    hl::extended(codes[1]);
-                else
-                    hl::key(codes[0]);
-            });
+            if (codes.size() == 2)
+                hl::extended(codes[1]);
+            else
+                hl::key(codes[0]);
+            return true;
         }
         if (word == "type") {
             std::string rest = text.substr(text.find("type") + 4);
@@ -95,67 +95,65 @@ class Parser {
             if (rest.empty()) return refuse("'type' needs the characters to type");
             for (char c : rest)
                 if (c < 32 || c > 126) return refuse("'type' takes printable characters only");
-            return queue([rest] { hl::text(rest); });
+            hl::text(rest);
+            return true;
         }
         if (word == "click" || word == "press" || word == "release" || word == "move") {
             int x, y;
             if (args.size() != 2 || !number(args[0], 0, 323, x) || !number(args[1], 0, 203, y))
                 return refuse("'" + word + "' takes X (0..323) and Y (0..203)");
-            int dx = driverX(x), dy = driverY(y);
-            if (word == "click") return queue([dx, dy] { hl::click(dx, dy); });
-            if (word == "press") return queue([dx, dy] { hl::pressAt(dx, dy); });
-            if (word == "release") return queue([dx, dy] { hl::releaseAt(dx, dy); });
-            return queue([dx, dy] { hl::mouseMove(dx, dy); });
+            const int dx = driverX(x), dy = driverY(y);
+            if (word == "click")
+                hl::click(dx, dy);
+            else if (word == "press")
+                hl::pressAt(dx, dy);
+            else if (word == "release")
+                hl::releaseAt(dx, dy);
+            else
+                hl::mouseMove(dx, dy);
+            return true;
         }
         if (word == "square") {
-            const std::string& n = args.empty() ? word : args[0];
-            if (args.size() != 1 || n.size() != 2 || std::tolower(n[0]) < 'a' ||
-                std::tolower(n[0]) > 'h' || n[1] < '1' || n[1] > '8')
+            const int file =
+                args.size() == 1 && args[0].size() == 2 ? std::tolower(args[0][0]) - 'a' : -1;
+            const int rank = file >= 0 ? args[0][1] - '1' : -1;
+            if (file < 0 || file > 7 || rank < 0 || rank > 7)
                 return refuse("'square' takes a square name, a1 to h8");
-            int16_t square = static_cast<int16_t>((n[1] - '1') * 8 + std::tolower(n[0]) - 'a');
-            return queue([square] {
-                hl::clickWhere([square] {
-                    int16_t x, y;
-                    ShownSquareCentre(square, x, y);
-                    return std::pair<int, int>{driverX(x), driverY(y)};
-                });
+            // Asked for when the click is due: the board shown then may be turned.
+            hl::clickWhere([square = static_cast<int16_t>(rank * 8 + file)] {
+                int16_t x, y;
+                ShownSquareCentre(square, x, y);
+                return std::pair<int, int>{driverX(x), driverY(y)};
             });
+            return true;
         }
         if (word == "wait") {
             int ms;
             if (args.size() != 1 || !number(args[0], 0, 86400000, ms))
                 return refuse("'wait' takes milliseconds (0..86400000)");
-            return queue([ms] { hl::wait(static_cast<unsigned>(ms)); });
+            hl::wait(static_cast<unsigned>(ms));
+            return true;
         }
         if (word == "shot") {
             if (args.size() != 1 ||
                 args[0].find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
                                           "0123456789_-") != std::string::npos)
                 return refuse("'shot' takes a name of letters, digits, '_' and '-'");
-            std::string name = args[0];
-            return queue([name] { hl::checkpoint([name] { shot(name); }); });
+            hl::checkpoint([name = args[0]] { shot(name); });
+            return true;
         }
         if (word == "texts" || word == "hash") {
             if (!args.empty()) return refuse("'" + word + "' takes nothing");
-            if (word == "texts") return queue([] { hl::checkpoint(printTexts); });
-            return queue([] { hl::checkpoint(printHash); });
+            hl::checkpoint(word == "texts" ? printTexts : printHash);
+            return true;
         }
         return refuse("unknown line '" + word + "'");
-    }
-
-    // Puts every parsed event on the machine's script, in order.
-    void schedule() const {
-        for (const auto& event : events_) event();
     }
 
   private:
     bool refuse(const std::string& why) const {
         std::fprintf(stderr, "%s:%d: %s\n", file_.c_str(), number_, why.c_str());
         return false;
-    }
-    bool queue(std::function<void()> event) {
-        events_.push_back(std::move(event));
-        return true;
     }
     static bool number(const std::string& s, int low, int high, int& out) {
         if (s.empty() || s.size() > 9 || s.find_first_not_of("0123456789") != std::string::npos)
@@ -166,7 +164,6 @@ class Parser {
 
     std::string file_;
     int number_ = 0;
-    std::vector<std::function<void()>> events_;
 };
 
 int usage() {
@@ -193,14 +190,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot read %s\n", script.c_str());
         return kRefused;
     }
+    hl::start(true);
     Parser parser(script);
     bool ok = true;
     int number = 0;
     for (std::string text; std::getline(in, text);) ok = parser.line(++number, text) && ok;
     if (!ok) return kRefused;
-
-    hl::start(true);
-    parser.schedule();
     try {
         VeldaroMain();
     } catch (const platform::Terminated& t) {

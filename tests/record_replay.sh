@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# A session in the real window, recorded with --record, played again by veldaro-replay: the
+# learner cuts the introduction, picks English, opens Lesson 2a, places rooks with the mouse
+# and a wrong square, asks to quit and marks the screen (F12) while the box asks, declines,
+# goes back to the menu with Alt+M, and quits, marking the screen again under the box. Every
+# mark's hash in the window must be the hash the replay prints at that line, and both runs end
+# with status 0. (The marks are taken while the quit box waits: the screen then holds still,
+# where a lesson or the menu draws and takes off the pointer in every poll.)
+set -u
+exe=$1 replay=$2 data=$3
+out=${VELDARO_RECORD_OUT:-$(mktemp -d)}
+mkdir -p "$out"
+. "$(dirname "$0")/xvfb_lib.sh"
+for tool in Xvfb xdotool xdpyinfo; do
+  command -v $tool >/dev/null || { echo "missing $tool"; exit 1; }
+done
+xvfb_start || exit 1
+trap xvfb_stop EXIT
+fail() { echo "FAIL: $*"; [ -n "${pid:-}" ] && kill $pid 2>/dev/null; exit 1; }
+
+cd "$out"
+VELDARO_DATA="$data" "$exe" --record session.replay >stdout.txt 2>stderr.txt &
+pid=$!
+win=$(find_window) || fail "no window appeared"
+eval "$(xdotool getwindowgeometry --shell "$win")"  # WIDTH, HEIGHT
+scale=$(( WIDTH / 320 < HEIGHT / 240 ? WIDTH / 320 : HEIGHT / 240 ))
+left=$(( (WIDTH - 320 * scale) / 2 )) top=$(( (HEIGHT - 240 * scale) / 2 ))
+# The mouse driver's position on picture pixel (x, y): the middle of its cell in the window
+# (each picture row is 1.2 pixels high).
+pixel() {
+  xdotool mousemove --window "$win" $(( left + $1 * scale + scale / 2 )) \
+    $(( top + ($2 * 240 * scale + 120 * scale) / 200 ))
+}
+# A click with the pointer's hot spot (4 pixels right of and below the driver's position) on
+# the centre of a lesson board square: x 134 + 22 * file + 11, y 164 - 22 * rank + 11.
+square() {
+  local file=$(( $(printf '%d' "'${1:0:1}") - 97 )) rank=$(( ${1:1:1} - 1 ))
+  pixel $(( 141 + 22 * file )) $(( 171 - 22 * rank ))
+  sleep 0.3
+  xdotool click 1
+  sleep 1.8
+}
+
+sleep 2
+press "$win" space
+sleep 2
+press "$win" g
+sleep 2.5
+press "$win" Down
+sleep 0.5
+press "$win" Return
+sleep 2.5
+press "$win" ctrl+Right
+sleep 2
+press "$win" space
+sleep 2
+square a1
+square e4
+sleep 1.5
+square h1
+press "$win" End
+sleep 1
+press "$win" F12
+sleep 0.5
+press "$win" n
+sleep 1
+press "$win" alt+m
+sleep 2.5
+pixel 200 150
+sleep 1
+press "$win" End
+sleep 1
+press "$win" F12
+sleep 0.5
+press "$win" y
+sleep 1.5
+press "$win" space
+for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+wait $pid
+status=$?
+[ $status -eq 0 ] || fail "the window ended with status $status"
+
+shown=$(sed -n 's/^# mark [0-9]*: the window showed hash \([0-9a-f]*\)$/\1/p' session.replay)
+[ "$(wc -l <<<"$shown")" -eq 2 ] || fail "the recording holds $(wc -l <<<"$shown") marks, not 2"
+VELDARO_DATA="$data" "$replay" session.replay --out shots >replayed.txt
+status=$?
+[ $status -eq 0 ] || fail "the replay ended with status $status: $(tail -n 1 replayed.txt)"
+replayed=$(sed -n 's/^hash //p' replayed.txt)
+[ "$shown" = "$replayed" ] || fail "the window showed
+$shown
+and the replay
+$replayed
+(session in $out)"
+echo "recorded session replayed to the same screens; files in $out"
