@@ -19,7 +19,20 @@ void DumpL12(ExerciseWriter& out);
 void DumpL13a(ExerciseWriter& out);
 
 const LessonDumper LessonDumpers[] = {
-    DumpLess1, DumpL2a, DumpL2Pieces, DumpL2fin, DumpL3a, DumpL3b, DumpL4a, DumpL4b,
-    DumpL4c,   DumpL5,  DumpL6,       DumpL7,    DumpL8,  DumpL12, DumpL13a,
+    DumpLess1,
+    DumpL2a,
+    DumpL2Pieces,
+    DumpL2fin,
+    DumpL3a,
+    DumpL3b,
+    DumpL4a,
+    DumpL4b,
+    DumpL4c,
+    DumpL5,
+    DumpL6,
+    DumpL7,
+    DumpL8,
+    DumpL12,
+    DumpL13a,
 };
 const int LessonDumperCount = sizeof LessonDumpers / sizeof LessonDumpers[0];
