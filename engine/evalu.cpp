@@ -1,5 +1,7 @@
 #include "engine/evalu.h"
 
+#include <array>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 
@@ -57,9 +59,14 @@ inline int16_t pawnstrchange(int16_t color) {
 }  // namespace
 
 int bitcount(uint8_t bits) {
-    int n = 0;
-    for (; bits; bits &= static_cast<uint8_t>(bits - 1)) ++n;
-    return n;
+    // A table: the search counts the pawn files of both sides at every pawn capture.
+    static constexpr auto counts = [] {
+        std::array<uint8_t, 256> table{};
+        for (int b = 0; b < 256; ++b)
+            table[b] = static_cast<uint8_t>(std::popcount(static_cast<unsigned>(b)));
+        return table;
+    }();
+    return counts[bits];
 }
 
 int16_t pawnstrval(int ply, int16_t color) {

@@ -11,6 +11,7 @@
 #include "engine/msgfile.h"
 #include "engine/openlib.h"
 #include "engine/small.h"
+#include "platform/platform.h"
 
 namespace engine {
 
@@ -87,6 +88,7 @@ int saveit(int16_t turned) {
         hookshowmessage(saveErr);
         return -1;
     }
+    platform::userFileSaved();
     return 1;
 }
 

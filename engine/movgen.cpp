@@ -1,6 +1,9 @@
 #include "engine/movgen.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
 
 namespace engine {
 
@@ -11,6 +14,7 @@ const int8_t castmove[2][2][2] = {{{2, 4}, {6, 4}}, {{114, 116}, {118, 116}}};
 const uint8_t bittab[7] = {0, 1, 2, 4, 8, 16, 32};
 
 AttackEntry attacktab[239];
+SquareSet reachtab[7][boardsize];
 MoveRec buffer[maxmoves + 1];
 uint16_t bufcount = 0;
 uint16_t bufpnt = 0;
@@ -32,15 +36,32 @@ void calcattacktab() {
         e.pieceset = bittab[knight];
         e.direction = knightdir[k];
     }
+    for (int16_t type = king; type < pawn; ++type)
+        for (int from = 0; from < boardsize; ++from) {
+            SquareSet& reach = reachtab[type][from];
+            reach = SquareSet{{0, 0}};
+            if (!onboard(from)) continue;
+            for (int to = 0; to < boardsize; ++to)
+                if (onboard(to) && (attackentry(to - from).pieceset & bittab[type]) != 0)
+                    reach.half[to >> 6] |= uint64_t{1} << (to & 63);
+        }
 }
 
 int attacks(int16_t color, int square) {
     const int s = square - pawndir[color];
     if (onboard(s - 1) && board[s - 1].piece == pawn && board[s - 1].color == color) return 1;
     if (onboard(s + 1) && board[s + 1].piece == pawn && board[s + 1].color == color) return 1;
+    // pieceattacks of every officer, the attack table's row of the square read directly. No
+    // entry holds the bit of an empty table entry or of a pawn (pawns were tested above).
+    const AttackEntry* row = attacktab + attacktaboffset + square;
     for (int i = officierno[color]; i >= 0; --i) {
         const PieceEntry& p = piecetab[color][i];
-        if (p.ipiece != empty && pieceattacks(p.ipiece, color, p.isquare, square)) return 1;
+        const AttackEntry& e = row[-p.isquare];
+        if ((e.pieceset & bittab[p.ipiece]) == 0) continue;
+        if (p.ipiece == king || p.ipiece == knight) return 1;
+        int on = p.isquare + e.direction;
+        while (on != square && board[on].piece == empty) on += e.direction;
+        if (on == square) return 1;
     }
     return 0;
 }
@@ -199,14 +220,67 @@ struct MoveWriter {
 }  // namespace
 
 int generatemoves(MoveRec* list) {
-    MoveWriter out{list};
     const int16_t me = player;
     const int16_t other = opponent;
     const int forward = pawndir[me];
 
+    // The quiet moves (3.) are found first, piece by piece from the last table entry backwards,
+    // and with them the squares each officer attacks: the piece that ends each line, and the
+    // occupied squares of its steps. Bit j of attackers[square] is the j-th officer met, so the
+    // bits count from the highest table index down, the order of the officers' captures.
+    MoveRec quiet[maxmoves];
+    MoveWriter quietout{quiet};
+    struct {
+        int8_t square;
+        int16_t type;
+    } officers[piecetabsize];
+    uint16_t attackers[boardsize] = {};
+    int officercount = 0;
+    for (int i = pawnno[me]; i >= 0; --i) {
+        const PieceEntry& p = piecetab[me][i];
+        const int from = p.isquare;
+        if (p.ipiece == empty) continue;
+        if (p.ipiece == pawn) {
+            const int to = from + forward;
+            if (!onboard(to) || board[to].piece != empty) continue;
+            if (to < 8 || to >= 112) {
+                quietout.addpromotions(to, from, empty);
+            } else {
+                quietout.add(to, from, 0, pawn, empty);
+                const int to2 = to + forward;
+                if ((from < 24 || from >= 96) && onboard(to2) && board[to2].piece == empty)
+                    quietout.add(to2, from, 0, pawn, empty);
+            }
+            continue;
+        }
+        officers[officercount] = {p.isquare, p.ipiece};
+        const uint16_t bit = static_cast<uint16_t>(1u << officercount++);
+        if (p.ipiece == king || p.ipiece == knight) {
+            const int16_t* steps = p.ipiece == king ? dirtab : knightdir;
+            for (int k = 7; k >= 0; --k) {
+                const int to = from + steps[k];
+                if (!onboard(to)) continue;
+                if (board[to].piece == empty)
+                    quietout.add(to, from, 0, p.ipiece, empty);
+                else
+                    attackers[to] |= bit;
+            }
+            continue;
+        }
+        const int kfirst = p.ipiece == rook ? 3 : 7;
+        const int klast = p.ipiece == bishop ? 4 : 0;
+        for (int k = kfirst; k >= klast; --k)
+            for (int to = from + dirtab[k]; onboard(to); to += dirtab[k]) {
+                if (board[to].piece != empty) {
+                    attackers[to] |= bit;
+                    break;
+                }
+                quietout.add(to, from, 0, p.ipiece, empty);
+            }
+    }
+
     // 1. Captures, target by target in the opponent's table order (never its king).
-    Officer officers[piecetabsize];
-    const int officercount = listofficers(me, officers);
+    MoveWriter out{list};
     for (int i = 1; i <= pawnno[other]; ++i) {
         const PieceEntry& target = piecetab[other][i];
         if (target.ipiece == empty) continue;
@@ -220,9 +294,10 @@ int generatemoves(MoveRec* list) {
             else
                 out.add(to, from, 0, pawn, content);
         }
-        for (int j = 0; j < officercount; ++j)
-            if (officerattacks(officers[j], to))
-                out.add(to, officers[j].square, 0, officers[j].type, content);
+        for (unsigned hit = attackers[to]; hit != 0; hit &= hit - 1) {
+            const auto& o = officers[std::countr_zero(hit)];
+            out.add(to, o.square, 0, o.type, content);
+        }
     }
 
     // 2. Castling, king side then queen side.
@@ -231,52 +306,10 @@ int generatemoves(MoveRec* list) {
         if (killmovgen(castling)) out.add(castling.newsquare, castling.oldsquare, 1, king, empty);
     }
 
-    // 3. Quiet moves, piece by piece from the last table entry backwards.
-    for (int i = pawnno[me]; i >= 0; --i) {
-        const PieceEntry& p = piecetab[me][i];
-        const int from = p.isquare;
-        switch (p.ipiece) {
-            case empty:
-                break;
-            case king:
-            case knight: {
-                const int16_t* steps = p.ipiece == king ? dirtab : knightdir;
-                for (int k = 7; k >= 0; --k) {
-                    const int to = from + steps[k];
-                    if (onboard(to) && board[to].piece == empty)
-                        out.add(to, from, 0, p.ipiece, empty);
-                }
-                break;
-            }
-            case queen:
-            case rook:
-            case bishop: {
-                const int kfirst = p.ipiece == rook ? 3 : 7;
-                const int klast = p.ipiece == bishop ? 4 : 0;
-                for (int k = kfirst; k >= klast; --k) {
-                    for (int to = from + dirtab[k]; onboard(to) && board[to].piece == empty;
-                         to += dirtab[k])
-                        out.add(to, from, 0, p.ipiece, empty);
-                }
-                break;
-            }
-            case pawn: {
-                const int to = from + forward;
-                if (!onboard(to) || board[to].piece != empty) break;
-                if (to < 8 || to >= 112) {
-                    out.addpromotions(to, from, empty);
-                } else {
-                    out.add(to, from, 0, pawn, empty);
-                    const int to2 = to + forward;
-                    if ((from < 24 || from >= 96) && onboard(to2) && board[to2].piece == empty)
-                        out.add(to2, from, 0, pawn, empty);
-                }
-                break;
-            }
-            default:
-                break;
-        }
-    }
+    // 3. The quiet moves found above.
+    const int room = std::min(quietout.count, maxmoves - out.count);
+    std::memcpy(list + out.count, quiet, room * sizeof(MoveRec));
+    out.count += room;
 
     // 4. En passant after a double step, from the lower file first.
     if (depth - 1 >= minply) {

@@ -56,6 +56,19 @@ inline int pieceattacks(int16_t piece, int16_t color, int from, int to) {
     return 1;
 }
 
+// A set of squares: bit s for square s.
+struct SquareSet {
+    uint64_t half[2];
+    bool has(int square) const { return ((half[square >> 6] >> (square & 63)) & 1) != 0; }
+    void add(const SquareSet& other) {
+        half[0] |= other.half[0];
+        half[1] |= other.half[1];
+    }
+};
+// The squares a piece of each type other than a pawn reaches from each square on an empty board;
+// filled by calcattacktab.
+extern SquareSet reachtab[7][boardsize];
+
 // A piece other than a pawn, as the capture loops visit them: its square, type and type bit,
 // and the attack table seen from its square (reach[to] is the entry of to - square).
 struct Officer {
@@ -64,15 +77,18 @@ struct Officer {
     uint8_t bit;
     int16_t type;
 };
-// The officers of the colour from the highest table index down to the king; answers their number.
-// The list stays right while moves are made and unmade below the position it was taken in.
-inline int listofficers(int16_t color, Officer* list) {
+// The officers of the colour from the highest table index down to the king, and the squares
+// they reach on an empty board; answers their number. The list stays right while moves are made
+// and unmade below the position it was taken in.
+inline int listofficers(int16_t color, Officer* list, SquareSet& reach) {
     int n = 0;
+    reach = SquareSet{{0, 0}};
     for (int i = officierno[color]; i >= 0; --i) {
         const PieceEntry& p = piecetab[color][i];
-        if (p.ipiece != empty && p.ipiece != pawn)
-            list[n++] = Officer{attacktab + attacktaboffset - p.isquare, p.isquare,
-                                bittab[p.ipiece], p.ipiece};
+        if (p.ipiece == empty || p.ipiece == pawn) continue;
+        list[n++] =
+            Officer{attacktab + attacktaboffset - p.isquare, p.isquare, bittab[p.ipiece], p.ipiece};
+        reach.add(reachtab[p.ipiece][p.isquare]);
     }
     return n;
 }

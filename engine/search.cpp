@@ -59,12 +59,9 @@ bool searchpromote(SearchRec& r, int newsquare, int oldsquare, int16_t content) 
     return false;
 }
 
-// The captures of the opponent's piece on the square: pawns from the lower file first, then the
-// officers from the highest index down.
-bool capmovesto(SearchRec& r, int square) {
-    if (square < 0 || !onboard(square)) return false;
-    const int16_t content = board[square].piece;
-    if (content == empty || content == king || board[square].color != opponent) return false;
+// The captures of the opponent's piece (content, not the king) on the square: pawns from the
+// lower file first, then the officers from the highest index down.
+bool capturesof(SearchRec& r, int square, int16_t content) {
     const int forward = pawndir[player];
     for (int side = -1; side <= 1; side += 2) {
         const int from = square - forward + side;
@@ -75,12 +72,21 @@ bool capmovesto(SearchRec& r, int square) {
             return true;
         }
     }
+    if (!r.officerreach.has(square)) return false;
     for (int j = 0; j < r.officercount; ++j) {
-        const Officer o = r.officers[j];
+        const Officer& o = r.officers[j];
         if (officerattacks(o, square) && trymove(r, square, o.square, 0, o.type, content))
             return true;
     }
     return false;
+}
+
+// The captures of whatever stands on the square, when it is a piece of the opponent.
+bool capmovesto(SearchRec& r, int square) {
+    if (square < 0 || !onboard(square)) return false;
+    const int16_t content = board[square].piece;
+    if (content == empty || content == king || board[square].color != opponent) return false;
+    return capturesof(r, square, content);
 }
 
 // The quiet moves of player's piece on the square, in the order of the move generator.
@@ -155,7 +161,7 @@ void searchmovgen(SearchRec& r) {
     r.movep = &plymove(depth);
     r.prevmove = &plymove(depth - 1);
     const MoveRec prev = *r.prevmove;
-    r.officercount = static_cast<int16_t>(listofficers(player, r.officers));
+    r.officercount = static_cast<int16_t>(listofficers(player, r.officers, r.officerreach));
 
     r.searchstate = 0;
     if (r.bestline[depth].movpiece != empty) {
@@ -182,7 +188,7 @@ void searchmovgen(SearchRec& r) {
     for (int i = 1; i <= pawnno[opponent]; ++i) {
         const PieceEntry p = piecetab[opponent][i];
         if (p.ipiece == empty || p.isquare == prev.newsquare) continue;
-        if (capmovesto(r, p.isquare)) return;
+        if (capturesof(r, p.isquare, p.ipiece)) return;
     }
     if (r.capturesearch) {
         // A pawn about to promote keeps running.

@@ -33,15 +33,16 @@ struct SearchRec {
     int16_t plies;      // remaining full-width depth
     int16_t nextplies;  // the depth handed to the child
     InfType inf, nextinf;
-    MoveRec* bestline;         // the parent's line (mainline at ply 0)
-    MoveRec line[linelength];  // the best continuation below this node, by ply
-    MoveRec* prevmove;         // movtab entry of ply - 1
-    MoveRec* movep;            // movtab entry of this ply, the move being examined
-    int16_t capturesearch;     // beyond the horizon: captures (and a running pawn) only
-    int16_t zerowindow;        // the current move is searched with a window of width one
-    int16_t searchstate;       // 0 the line's move, 1 recapture, 2 killers, 3 the rest
+    MoveRec* bestline;               // the parent's line (mainline at ply 0)
+    MoveRec line[linelength];        // the best continuation below this node, by ply
+    MoveRec* prevmove;               // movtab entry of ply - 1
+    MoveRec* movep;                  // movtab entry of this ply, the move being examined
+    int16_t capturesearch;           // beyond the horizon: captures (and a running pawn) only
+    int16_t zerowindow;              // the current move is searched with a window of width one
+    int16_t searchstate;             // 0 the line's move, 1 recapture, 2 killers, 3 the rest
     Officer officers[piecetabsize];  // player's officers at this node, for the capture states
     int16_t officercount;
+    SquareSet officerreach;  // the squares they reach on an empty board
 };
 
 constexpr int16_t widewindow = 32512;  // the widest window bound

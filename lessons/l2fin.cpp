@@ -196,6 +196,7 @@ void Reset2fin() {
 }
 
 int16_t L2fin() {
+    FreshIfFinished<ExSerItem>({{ExSer1B, 10}}, Reset2fin);
     MSi = 20;
     LoadGraphOrExit(".\\spr\\_board.spr");
     NBlackPalette();
@@ -210,19 +211,17 @@ int16_t L2fin() {
     getContinueSosp();
     if (MenuR()) return result::Menu;
 
-    const bool open = SelNumR(ExSer1B, 0, 10) != -1;
-    if (open) {
-        ClearTable();
-        MyTxt(2, tb2002fin[Lang]);
-        Exerl(ExSer1B, ScoreTotFin, ScoreLostFin, ScorePerCentFin, 10);
-    }
+    // The entry guard leaves an open exercise: a series finished on an earlier visit, whose
+    // grade was lost to a menu request, starts afresh instead of showing its old score for good.
+    ClearTable();
+    MyTxt(2, tb2002fin[Lang]);
+    Exerl(ExSer1B, ScoreTotFin, ScoreLostFin, ScorePerCentFin, 10);
     ClearTable();
     ClearBoard();
     if (MenuR()) return result::Menu;
     present();
     WriteScoreEnd(ScoreTotFin, ScorePerCentFin);
-    int16_t r = getContinueSosp();
-    if (!open) return r;
+    getContinueSosp();
     GradeFin(ScorePerCentFin);
     Reset2fin();
     return getContinueSosp();

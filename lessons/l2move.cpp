@@ -73,6 +73,7 @@ void PresentGlides(const GlideScript& s) {
 }
 
 int16_t RunPieceLesson(const PieceLesson& l) {
+    FreshIfFinished<ExSerItem>({{l.series1, l.count}, {l.series2, l.count}}, l.reset);
     Present(l.picture, l.name[Lang]);
     MSi = 20;
     LoadGraphOrExit(".\\spr\\_board.spr");

@@ -297,6 +297,7 @@ int16_t ExerciseLess1(ExNameItem* series, int16_t& won, int16_t& lost, int16_t& 
 // ---- The lesson ----------------------------------------------------------------------------
 
 int16_t Less1() {
+    FreshIfFinished<ExNameItem>({{ex11, 5}, {ex12, 5}}, ResetLess1);
     PresentBoard(t01001[Lang]);
     Less1Present();
 

@@ -292,7 +292,9 @@ std::string dataPath(const char* dosPath) {
 
 std::string userPath(const char* dosPath) { return unixPath(dosPath); }
 
-void userFileSaved() { backend().userFileSaved(); }
+void userFileSaved() {
+    if (current) current->userFileSaved();  // the engine's tools run without a machine
+}
 
 // ---- Process -------------------------------------------------------------------------------
 

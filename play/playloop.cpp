@@ -1,6 +1,7 @@
 // The play loop.
 #include "play/playloop.h"
 
+#include "board/board.h"
 #include "engine/board.h"
 #include "engine/evalu.h"
 #include "engine/hooks.h"
@@ -11,6 +12,7 @@
 #include "engine/search.h"
 #include "engine/small.h"
 #include "engine/timelib.h"
+#include "input/mouse.h"
 #include "play/playhin.h"
 #include "play/talk.h"
 
@@ -190,6 +192,7 @@ void findhintmove() {
         analysis = 1;
         opan = 0;
         findmove(1);
+        StopMs();
     }
     depth = -1;
     hintline[0] = mainline[0];
@@ -212,6 +215,7 @@ void engineturn() {
                     findopeningmove();
                 else
                     findmove(maxlevel);
+                StopMs();
                 depth = -1;
                 movecontrol = 1;
                 break;
@@ -247,6 +251,7 @@ void engineturn() {
                 adjustmoves();
                 depth = 0;
                 findmove(maxlevel);
+                StopMs();
                 depth = -1;
                 opan = 0;
                 if (analysis) {
@@ -275,11 +280,16 @@ uint8_t MainPlay(uint8_t level, int16_t colour, int16_t notturned, const int8_t*
     tabOutput = output;
     engine::exercise = exercise;
     PlayHooks();
+    // Scripted clicks by square name follow the board while it may be turned.
+    ShownSquareCentre = [](int16_t square, int16_t& x, int16_t& y) {
+        SquareCentre(PlaySquare(turned, square), x, y);
+    };
     if (newgame) {
         initplay(level);
         boardLoad(colour, notturned, position);
     }
     ClearPrints();
+    colortoplay(player);
     printboard();
     control = 0;
     do {
@@ -299,5 +309,6 @@ uint8_t MainPlay(uint8_t level, int16_t colour, int16_t notturned, const int8_t*
         }
         colortoplay(player);
     } while (control != 3);
+    ShownSquareCentre = SquareCentre;
     return endCause;
 }

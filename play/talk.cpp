@@ -13,6 +13,7 @@
 #include "engine/small.h"
 #include "engine/timelib.h"
 #include "gfx/gfx.h"
+#include "input/mouse.h"
 #include "platform/platform.h"
 #include "play/playhin.h"
 
@@ -258,11 +259,60 @@ int16_t AskPromotePawn() {
 
 // ---- The engine's hooks ------------------------------------------------------------------
 
+namespace {
+
+int thinkingSteps = 0, readingSteps = 0;
+long shownSecond = -1;
+int pointerX = -1, pointerY = -1;
+
+// The pointer stays on the screen while the engine thinks, and follows the mouse when it moves
+// (a click meanwhile is dropped). Whoever draws next takes it off first (StopMs).
+void followPointer() {
+    if (MousePresent == -1) return;
+    int x, y, buttons;
+    platform::mouseStatus(x, y, buttons);
+    if (x != pointerX || y != pointerY) {
+        pointerX = x;
+        pointerY = y;
+        int16_t status, presses, hx, hy;
+        GetMousePress(0, status, presses, hx, hy);
+    }
+    ActMs();
+}
+
+// The running game clock, shown again when its whole second changes.
+void tickClock() {
+    if (!running) return;
+    TimeRec now = chesstime[runcolor];
+    stoptime(now);
+    const long second = static_cast<long>(now.time);
+    if (second == shownSecond) return;
+    shownSecond = second;
+    StopMs();
+    printtime(runcolor, now.time);
+    ActMs();
+}
+
+}  // namespace
+
+bool ThinkingStopKey() {
+    if (++thinkingSteps < kPollSteps) return false;
+    thinkingSteps = 0;
+    followPointer();
+    tickClock();
+    if (!StopKey()) return false;
+    StopMs();
+    return true;
+}
+
 void PlayHooks() {
     hooks.readaction = [](char* move, bool wait) -> int {
+        // The stop key was read just now: its action is taken at once.
+        if (!wait && !stopflag && ++readingSteps < kPollSteps) return 0;
+        readingSteps = 0;
         return getPlayerMove(turned, move, &MyLevel, tabInput, moveno, wait ? 1 : 0);
     };
-    hooks.stopkey = [] { return StopKey() != 0; };
+    hooks.stopkey = ThinkingStopKey;
     hooks.showmove = [](const MoveRec& move, bool back) {
         if (back)
             printBackMove(move);

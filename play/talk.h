@@ -49,5 +49,15 @@ void printComments(int cause, int n);
 // The learner's promotion piece as an engine piece type.
 int16_t AskPromotePawn();
 
+// While the engine searches it asks after every move whether the learner has acted. The screen
+// reads the keyboard and the mouse on every kPollSteps-th question only, so the search keeps
+// its speed and the learner still sees an answer within a few milliseconds: the space bar
+// while the engine thinks on its own time (ThinkingStopKey, which also lets the pointer follow
+// the mouse and the running clock tick), a step of the learner's action while it thinks on
+// the learner's time. The pointer is left on the screen while the engine thinks: the play loop
+// takes it off when the search is over.
+constexpr int kPollSteps = 1024;
+bool ThinkingStopKey();
+
 // Plugs the play screen into the engine's hooks.
 void PlayHooks();

@@ -85,7 +85,8 @@ TEST(EngineBoard, SetupRefusesImpossiblePositions) {
     }
     EXPECT_TRUE(setupfen(bad[std::size(bad) - 1]));
     // A piece past the eighth file makes the rank too long, whatever the piece.
-    for (const char* placement : {"4k3/8/8/8/8/8/8/4K3R", "4k3/8/8/8/8/8/8/4K2R1", "4k3/8/8/8/8/8/8/4K3p"}) {
+    for (const char* placement :
+         {"4k3/8/8/8/8/8/8/4K3R", "4k3/8/8/8/8/8/8/4K2R1", "4k3/8/8/8/8/8/8/4K3p"}) {
         std::string error;
         EXPECT_FALSE(setupfen(std::string(placement) + " w - -", &error)) << placement;
         EXPECT_EQ(error, "rank too long in piece placement") << placement;

@@ -152,12 +152,12 @@ TEST(EngineMovgen, FiftyMoveCountStartsFromTheHalfMoveClock) {
         const char* fen;
         int count;
     };
-    for (const Case& c : {Case{"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 90 60", 90},
-                          Case{"r3k2r/8/8/8/8/8/8/R3K2R w Kq - 37 60", 37},
-                          Case{"4k3/8/8/8/8/8/8/4K1N1 w - - 99 80", 99},
-                          Case{"4k3/8/8/8/8/8/8/4K1N1 w - - 300 80", 255},
-                          Case{"4k3/8/8/8/8/8/8/4K1N1 w - -", 0},
-                          Case{"4k3/8/8/3pP3/8/8/8/4K1N1 w - d6 0 40", 0}}) {
+    for (const Case& c :
+         {Case{"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 90 60", 90},
+          Case{"r3k2r/8/8/8/8/8/8/R3K2R w Kq - 37 60", 37},
+          Case{"4k3/8/8/8/8/8/8/4K1N1 w - - 99 80", 99},
+          Case{"4k3/8/8/8/8/8/8/4K1N1 w - - 300 80", 255}, Case{"4k3/8/8/8/8/8/8/4K1N1 w - -", 0},
+          Case{"4k3/8/8/3pP3/8/8/8/4K1N1 w - d6 0 40", 0}}) {
         setup(c.fen);
         EXPECT_EQ(fiftymovecnt(), c.count) << c.fen;
         if (c.count > 250) continue;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "input/mouse.h"
 #include "platform/platform.h"
 #include "support/shell.h"
+#include "support/sprfile.h"
 #include "textvga/textvga.h"
 
 namespace hl = platform::headless;
@@ -81,14 +83,31 @@ TEST_F(Shell, IntroEndsAfterTheFrameOnScreenAtAKeyOrClick) {
 
 // Left alone, the introduction runs six turns of its 38 frames, at least 3 ticks each.
 TEST_F(Shell, IntroRunsSixTurnsOfItsFrames) {
-    std::vector<uint8_t> frame1;
-    hl::checkpoint([&] { frame1 = screen(); });
     double start = seconds();
     Intro();
     EXPECT_STREQ(SprName, ".\\spr\\_intr038.spr");
     EXPECT_GE(seconds() - start, 6 * 38 * 3 * kTick);
+    // Every frame covers what the first, drawn for good under them, covers.
     EXPECT_EQ(screen(), composed({blob(".\\spr\\_titolo.spr", 0, 0, 1),
                                   blob(".\\spr\\_intr038.spr", 80, 84, 1)}));
+}
+
+// A stall of the machine across the wrap of the 16-bit tick counter (the clock reads 11:00
+// 3,595.5 s after the headless machine's start) does not make a frame wait for the counter to
+// come round again, an hour later: the introduction goes on and a key ends it.
+TEST_F(Shell, IntroGoesOnAfterAStallAcrossTheTickWrap) {
+    hl::setIdleLimit(3600000);
+    platform::delayMs(3590000);
+    const uint16_t before = *NClock;
+    hl::wait(4500);  // into the frames, one second before the wrap
+    hl::checkpoint([] { platform::delayMs(3000); });
+    hl::wait(500);
+    hl::key(' ');
+    hl::setIdleLimit(20000);
+    Intro();
+    EXPECT_LT(*NClock, before) << "the counter wrapped";
+    EXPECT_LT(seconds(), 3590 + 10.0);
+    EXPECT_FALSE(platform::kbhit());
 }
 
 // The rotating board: a key early in a turn ends the presentation only after the turn's 16th
@@ -96,7 +115,7 @@ TEST_F(Shell, IntroRunsSixTurnsOfItsFrames) {
 TEST_F(Shell, PresentBoardEndsOnlyAfterTheTurnOfSixteenFrames) {
     std::vector<uint8_t> atKey;
     double cut = 0;
-    hl::wait(3500);  // the fade-in is over; the first turn has begun
+    hl::wait(3500);  // into the second turn
     hl::checkpoint([&] {
         cut = seconds();
         atKey = screen();
@@ -160,6 +179,27 @@ TEST_F(Shell, PresentFadesOutAfterAnEarlyKeyAndSetsTheBoardUpAgain) {
     hl::checkpoint([] { EXPECT_EQ(EndPresent, 0); });
     hl::key(' ');
     Present(".\\spr\\_rook.spr", "THE ROOK");
+}
+
+// An animation file whose frame would not fit the frames' 20,000-byte area beside the four
+// emblems is refused like a failed allocation, before anything is written past the area.
+TEST_F(Shell, AFrameTooLargeForTheAnimationAreaEndsWithInsufficientMemory) {
+    using testsupport::solid;
+    std::vector<std::vector<uint8_t>> streams(33, testsupport::runStream(solid(2, 2, 9)));
+    streams[0] = testsupport::runStream(solid(200, 100, 9));  // 20,000 bytes
+    std::array<uint8_t, 768> palette{};
+    std::string file = testsupport::writeTemp("huge.spr", testsupport::sprFile(palette, streams));
+    InitDrawBoard();
+    testing::internal::CaptureStdout();
+    int status = 0;
+    try {
+        Present(file.c_str(), "THE BISHOP");
+    } catch (const platform::Terminated& t) {
+        status = t.status;
+    }
+    std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, -1);
+    EXPECT_EQ(printed, "\n\tInsufficient Memory -1\n");
 }
 
 // The credits show without a fade and wait for a key: a click does not end them.

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "input/input.h"
 #include "input/mouse.h"
 #include "lessons/l2fin.h"
+#include "lessons/lessondump.h"
 #include "lessons/lutil.h"
 #include "lessons/testi_l2.h"
 #include "support/learner.h"
@@ -27,6 +30,10 @@
 namespace hl = platform::headless;
 namespace key = platform::key;
 using namespace testsupport;
+
+// The dumpers of these lessons (listed in the lesson dump's table).
+void DumpL2Pieces(ExerciseWriter& out);
+void DumpL2fin(ExerciseWriter& out);
 
 namespace {
 
@@ -146,6 +153,32 @@ TEST(PieceLessonData, TheReviewHelpsWithTheExamplesOfEachPiece) {
         int16_t piece = rec(ExSer1B[i]).cnf[0].piece, helper = rec(*HelpFin[i]).cnf[0].piece;
         EXPECT_EQ(piece >= kWhiteKing ? piece : piece + 6, helper) << i + 1;
     }
+}
+
+// What veldaro-lessons prints for these lessons.
+TEST(PieceLessonData, EveryExerciseIsInTheLessonDump) {
+    struct Collect : ExerciseWriter {
+        std::vector<ExerciseDump> records;
+        void write(const ExerciseDump& d) override { records.push_back(d); }
+    } out;
+    DumpL2Pieces(out);
+    DumpL2fin(out);
+    std::map<std::string, int> perSeries;
+    for (const ExerciseDump& d : out.records) {
+        EXPECT_EQ(d.kind, "mark");
+        ++perSeries[d.lesson + "/" + std::to_string(d.series)];
+    }
+    std::map<std::string, int> expected = {{"2b/1", 8}, {"2b/2", 8}, {"2h/1", 10}};
+    for (const char* l : {"2c", "2d", "2e", "2f", "2g"})
+        expected[std::string(l) + "/1"] = expected[std::string(l) + "/2"] = 5;
+    EXPECT_EQ(perSeries, expected);
+    // Bishop 1.5 as a rules library reads it: White to move, the bishop on a5.
+    auto bishop = std::find_if(out.records.begin(), out.records.end(), [](const ExerciseDump& d) {
+        return d.lesson == "2d" && d.series == 1 && d.exercise == 5;
+    });
+    ASSERT_NE(bishop, out.records.end());
+    EXPECT_EQ(bishop->fen, "3N4/3n4/8/B7/8/3R4/1P1r4/8 w - - 0 1");
+    EXPECT_EQ(bishop->answer, (std::vector<std::string>{"b4", "c3", "d2", "b6", "c7"}));
 }
 
 // ---- The texts -----------------------------------------------------------------------------
@@ -525,6 +558,55 @@ TEST_F(PieceLessons, TheSecondSeriesEndsWithTheScoreAndStartsTheLessonAfresh) {
                           ScorePerCent2D})
             EXPECT_EQ(v, 0);
     }
+}
+
+// Alt+M during the last "RIGHT !" leaves before the closing score and its reset; the next
+// visit finds nothing open and starts the lesson afresh instead of offering nothing for good.
+TEST_F(PieceLessons, AMenuRequestAtTheLastRightStartsTheNextVisitAfresh) {
+    finishAllBut(ExSer1T, 5, -1);
+    finishAllBut(ExSer2T, 5, 4);
+    ScoreTot2T = 8;
+    skipPresentation();
+    anyKey();
+    squares({"F1", "G1"});
+    okKey();
+    extendedAfter(500, key::AltM);  // while "RIGHT !" blinks
+    EXPECT_EQ(visit(RookLesson), result::Menu);
+    EXPECT_EQ(ExSer2T[4].points, 0);
+    EXPECT_EQ(ScoreTot2T, 10);  // no closing score, no reset
+
+    skipPresentation();
+    anyKey();
+    hl::wait(300);
+    hl::checkpoint([] {  // the first exercise of the first series, nothing found
+        EXPECT_TRUE(wrote("Exer. 1 of 5"));
+        EXPECT_EQ(IsPiece(NameToSquare("F3")), kWhiteRook);
+        for (int16_t s = 0; s < 64; ++s) ASSERT_EQ(BrdCnf[s].mark, kNoMark) << s;
+    });
+    menuKey();
+    EXPECT_EQ(visit(RookLesson), result::Menu);
+    EXPECT_EQ(ExSer2T[4].points, 2);
+    EXPECT_EQ(ScoreTot2T, 0);
+
+    // The review, the same way.
+    finishAllBut(ExSer1B, 10, 8);
+    ScoreTotFin = 18;
+    keyAfter(1500, 'a');
+    square("H7");
+    okKey();
+    extendedAfter(500, key::AltM);
+    visit(8);
+    EXPECT_EQ(ScoreTotFin, 20);
+    keyAfter(1500, 'a');
+    hl::wait(300);
+    hl::checkpoint([] {
+        EXPECT_TRUE(wrote("Exer. 1 of 10"));
+        EXPECT_EQ(IsPiece(NameToSquare("C3")), kWhiteBishop);
+    });
+    menuKey();
+    visit(8);
+    EXPECT_EQ(ExSer1B[8].points, 2);
+    EXPECT_EQ(ScoreTotFin, 0);
 }
 
 // ---- The review, Lesson 2h ------------------------------------------------------------------

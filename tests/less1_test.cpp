@@ -19,6 +19,7 @@
 #include "gfx/gfx.h"
 #include "input/input.h"
 #include "input/mouse.h"
+#include "lessons/lessondump.h"
 #include "lessons/testi_less1.h"
 #include "platform/platform.h"
 #include "support/shell.h"
@@ -104,6 +105,7 @@ class Lesson1 : public testsupport::Shell {
         MenuReq = 0;
     }
     void lessonScreen() {
+        NUMyLoadGraph();
         MSi = 19;
         ASSERT_EQ(MyLoadGraph(".\\spr\\_l1.spr"), 0);
         NPlotBlob(0, 0, 3);
@@ -354,6 +356,23 @@ TEST_F(Lesson1, TheSecondSeriesEndsWithTheScoreAndStartsTheLessonAfresh) {
     }
 }
 
+// Every exercise done and no closing score (a menu request during the last "RIGHT !"): the
+// next visit starts the lesson afresh instead of offering nothing.
+TEST_F(Lesson1, AVisitWithEveryExerciseDoneStartsAfresh) {
+    for (ExNameItem* series : {ex11, ex12})
+        for (int n = 0; n < 5; ++n) series[n].points = 0;
+    ScoreTot1 = ScoreTot2 = 10;
+    NumEx = -1;
+    skipPresentations();
+    anyKey();
+    menuKey();
+    EXPECT_EQ(visit(), result::Menu);
+    EXPECT_TRUE(wrote("Exer. 1 of 5"));
+    EXPECT_TRUE(wrote("Tot.0 Perc.0"));
+    EXPECT_EQ(ex11[0].points, 2);
+    EXPECT_EQ(ex12[4].points, 2);
+}
+
 // The presentation: a key stops the file demonstration at once, and the right arrow at a pause
 // ends the presentation there.
 TEST_F(Lesson1, PresentationStopsAtAKeyAndAtTheRightArrow) {
@@ -384,6 +403,29 @@ TEST_F(Lesson1, ThePicturesShowTheBoardWhereTheSquaresAreRepainted) {
         for (int16_t s = 0; s < 64; ++s) _RestoreBackGrd(s);
         EXPECT_TRUE(std::equal(drawn.begin(), drawn.end(), PixlaneBuffer)) << file;
         NUMyLoadGraph();
+    }
+}
+
+// The exercise tables as veldaro-lessons prints them: the name asked is the name of the square
+// marked, and no square lies on rank 1 or file A, where the answer's arrows would have no room.
+TEST(Lesson1Data, EachExerciseAsksTheNameOfTheSquareItMarks) {
+    struct Collect final : ExerciseWriter {
+        std::vector<ExerciseDump> all;
+        void write(const ExerciseDump& e) override {
+            if (e.lesson == "1") all.push_back(e);
+        }
+    } dump;
+    for (int i = 0; i < LessonDumperCount; ++i) LessonDumpers[i](dump);
+    ASSERT_EQ(dump.all.size(), 10u);
+    for (const ExerciseDump& d : dump.all) {
+        const ExNameItem& ex = (d.series == 1 ? ex11 : ex12)[d.exercise - 1];
+        char name[3];
+        getNameSquare(ex.square, name);
+        EXPECT_EQ(std::string(name, 2), std::string(ex.name, 2)) << ex.square;
+        EXPECT_EQ(d.kind, "name");
+        EXPECT_EQ(d.answer, std::vector<std::string>{SquareText(ex.square)});
+        EXPECT_GT(ex.square % 8, 0);
+        EXPECT_GT(ex.square / 8, 0);
     }
 }
 

@@ -504,8 +504,9 @@ TEST_F(Play, ReadingBetweenTheMovesOfASearch) {
     square("E2");
     square("E4");
     int readings = 0;
-    while (!e::scankeys() && readings < 1000) ++readings;
-    EXPECT_GT(readings, 1);
+    while (!e::scankeys() && readings < 100 * kPollSteps) ++readings;
+    EXPECT_GT(readings, kPollSteps);
+    EXPECT_LT(readings, 100 * kPollSteps);
     e::MoveRec m = e::zeromove;
     EXPECT_EQ(e::takecommand(m), 12);
     EXPECT_EQ(e::movename(m), "e2e4");
@@ -523,7 +524,7 @@ TEST_F(Play, ReadingBetweenTheMovesOfASearch) {
     e::analysis = 1;
     plainKey('a');
     hl::wait(100);
-    for (int i = 0; i < 20; ++i) EXPECT_FALSE(e::scankeys());
+    for (int i = 0; i < 20 * kPollSteps; ++i) ASSERT_FALSE(e::scankeys());
 }
 
 // ---- Game control ------------------------------------------------------------------------
@@ -714,6 +715,10 @@ TEST_F(Play, MoveListFromTheFirstMoveToBlacksLongCastling) {
     EXPECT_EQ(lastAt(69, y6), "000 ");
     EXPECT_EQ(lastAt(34, y5), "D1D2");
     EXPECT_EQ(lastAt(9, lineY(13)), "Level  2");
+    // Entries beyond the history's end read as empty moves.
+    hl::clearDrawnTexts();
+    printmove(5, e::minply);
+    EXPECT_EQ(lastAt(34, y5), "    ");
 }
 
 TEST_F(Play, ItemsGoOnlyOnTheirLines) {

@@ -125,7 +125,7 @@ class PlayLoop : public testsupport::Shell {
         hl::extended(scan);
     }
     static void leave() { later(key::AltM); }
-    static uint8_t freePlay(uint8_t level = 0, int16_t newgame = 1) {
+    static uint8_t freePlay(uint8_t level = 2, int16_t newgame = 1) {
         return MainPlay(level, 0, 1, L13Pos, newgame, kAllEnabled, L13Output, 0);
     }
     // The move list as written on its two lines (number, first, second).
@@ -171,13 +171,13 @@ struct Shown {
 
 TEST_F(PlayLoop, EngineRepliesAtOnceAndTheHintIsItsExpectedReply) {
     Shown::recordFromStart();
-    move("E2", "E4");
+    move("H2", "H4");  // out of the book: the engine searches, then thinks on
     hl::wait(60000);
     hl::key('?');  // while the engine thinks on the learner's time
     leave();
     EXPECT_EQ(freePlay(), 0);
     EXPECT_EQ(e::moveno, 2) << "the learner's move and the engine's reply";
-    EXPECT_EQ(e::movename(e::plymove(-2)), "e2e4");
+    EXPECT_EQ(e::movename(e::plymove(-2)), "h2h4");
     ASSERT_NE(e::plymove(-1).movpiece, e::empty);
     EXPECT_EQ(e::board[e::plymove(-1).newsquare].color, e::black);
     EXPECT_EQ(shownBoard(), engineBoard());
@@ -200,7 +200,8 @@ e::MoveRec afterMoves(const std::vector<std::string>& moves) {
 }
 
 TEST_F(PlayLoop, TwoTakeBacksAndTwoReplaysRestoreTheGame) {
-    move("E2", "E4");
+    move("H2", "H4");  // out of the book: the engine searches, then thinks on
+    hl::wait(1000);
     later(key::CtrlLeft);        // the engine's reply taken back, while it thinks on
     later(key::CtrlLeft, 8000);  // and the learner's move
     hl::wait(8000);
@@ -212,8 +213,13 @@ TEST_F(PlayLoop, TwoTakeBacksAndTwoReplaysRestoreTheGame) {
     });
     later(key::CtrlRight, 2000);
     later(key::CtrlRight, 8000);
+    // A third: the engine's assumed reply, never played, is not there to replay.
+    later(key::CtrlRight, 8000);
+    hl::wait(3000);
+    hl::key(' ');
     later(key::AltM, 8000);
     freePlay();
+    EXPECT_TRUE(drawn("Move not known"));
     EXPECT_EQ(e::moveno, 2);
     EXPECT_EQ(e::depth, -1);
     const std::string reply = e::movename(e::plymove(-1));
@@ -225,13 +231,13 @@ TEST_F(PlayLoop, TwoTakeBacksAndTwoReplaysRestoreTheGame) {
     ClearPrints();
     const std::vector<std::string> list = moveList();
     EXPECT_EQ(std::vector<std::string>(list.begin() + 3, list.end()),
-              (std::vector<std::string>{"01.", "E2E4", replyText}));
-    afterMoves({"e2e4", reply});
+              (std::vector<std::string>{"01.", "H2H4", replyText}));
+    afterMoves({"h2h4", reply});
     EXPECT_EQ(enginetest::snapshot(), game);
 }
 
 TEST_F(PlayLoop, MoveAfterTakeBacksDiscardsTheRest) {
-    move("E2", "E4");
+    move("H2", "H4");  // out of the book: the engine searches, then thinks on
     later(key::CtrlLeft);
     later(key::CtrlLeft, 8000);
     hl::wait(8000);
@@ -356,7 +362,7 @@ TEST_F(PlayLoop, SaveAndLoadThroughTheFunctionKeys) {
     const fs::path previous = fs::current_path();
     fs::current_path(dir);
     fs::remove("CHESS.SAV");
-    move("E2", "E4");
+    move("H2", "H4");      // out of the book: the engine searches, then thinks on
     later(key::F7);        // while the engine thinks on the learner's time
     later(key::F2, 8000);  // the board turned
     later(key::F8, 8000);
@@ -378,9 +384,26 @@ TEST_F(PlayLoop, SaveAndLoadThroughTheFunctionKeys) {
     // turned when loading.
     EXPECT_EQ(turned, 1);
     EXPECT_EQ(e::plymove(-1).movpiece, e::empty);
-    EXPECT_EQ(e::board[enginetest::sq("e4")].piece, e::pawn);
+    EXPECT_EQ(e::board[enginetest::sq("h4")].piece, e::pawn);
     EXPECT_EQ(e::player, e::white);
     EXPECT_EQ(shownBoard(), engineBoard());
+}
+
+TEST_F(PlayLoop, ClicksBySquareNameFollowTheTurnedBoard) {
+    turned = 1;
+    hl::wait(1000);
+    hl::checkpoint([] {
+        int16_t x, y, ex, ey;
+        ShownSquareCentre(NameToSquare("H8"), x, y);
+        SquareCentre(0, ex, ey);
+        EXPECT_EQ(std::pair(x, y), std::pair(ex, ey)) << "h8 is at the display's a1 corner";
+    });
+    leave();
+    freePlay();
+    int16_t x, y, ex, ey;
+    ShownSquareCentre(NameToSquare("H8"), x, y);
+    SquareCentre(NameToSquare("H8"), ex, ey);
+    EXPECT_EQ(std::pair(x, y), std::pair(ex, ey)) << "the lesson board's own geometry again";
 }
 
 // ---- A whole game --------------------------------------------------------------------------

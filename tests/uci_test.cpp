@@ -8,7 +8,6 @@
 #include <condition_variable>
 #include <future>
 #include <mutex>
-#include <regex>
 #include <sstream>
 #include <streambuf>
 #include <thread>
@@ -74,6 +73,38 @@ std::vector<std::string> legalmoves(const std::string& fen, const std::vector<st
 
 bool contains(const std::vector<std::string>& all, const std::string& one) {
     return std::find(all.begin(), all.end(), one) != all.end();
+}
+
+bool isnumber(const std::string& word, bool sign = false) {
+    const size_t from = sign && word.size() > 1 && word[0] == '-' ? 1 : 0;
+    return word.size() > from && word.find_first_not_of("0123456789", from) == std::string::npos;
+}
+
+bool ismove(const std::string& word) {
+    return (word.size() == 4 ||
+            (word.size() == 5 && std::string("qrbn").find(word[4]) != std::string::npos)) &&
+           word[0] >= 'a' && word[0] <= 'h' && word[1] >= '1' && word[1] <= '8' && word[2] >= 'a' &&
+           word[2] <= 'h' && word[3] >= '1' && word[3] <= '8';
+}
+
+// A line of the engine other than readyok and bestmove: its identification, or the report of an
+// iteration, "info depth D score cp|mate V nodes N nps N time MS [pv MOVE...]".
+bool wellformed(const std::string& line) {
+    if (line == "id name Brivenor" || line == "uciok" || line.rfind("id author ", 0) == 0 ||
+        line.rfind("option name Level ", 0) == 0)
+        return true;
+    std::istringstream in(line);
+    std::vector<std::string> w;
+    for (std::string word; in >> word;) w.push_back(word);
+    if (w.size() < 12 || w[0] != "info" || w[1] != "depth" || !isnumber(w[2]) || w[3] != "score" ||
+        (w[4] != "cp" && w[4] != "mate") || !isnumber(w[5], true) || w[6] != "nodes" ||
+        !isnumber(w[7]) || w[8] != "nps" || !isnumber(w[9]) || w[10] != "time" || !isnumber(w[11]))
+        return false;
+    if (w.size() == 12) return true;
+    if (w[12] != "pv" || w.size() == 13) return false;
+    for (size_t i = 13; i < w.size(); ++i)
+        if (!ismove(w[i])) return false;
+    return true;
 }
 
 // The engine's end of a pipe from the chess program: lines written by the test come in one
@@ -245,10 +276,6 @@ TEST_F(Uci, LinesStayWholeWhileTheProgramKeepsSending) {
     inpipe.send("quit");
     engine.join();
 
-    const std::regex info(
-        "info depth [0-9]+ score (cp|mate) -?[0-9]+ nodes [0-9]+ nps [0-9]+ time [0-9]+"
-        "( pv( [a-h][1-8][a-h][1-8][qrbn]?)+)?");
-    const std::regex id("id (name Brivenor|author .+)|option name Level .+|uciok");
     size_t readyok = 0;
     std::vector<std::string> best;
     for (const std::string& line : lines(outpipe.received())) {
@@ -257,12 +284,13 @@ TEST_F(Uci, LinesStayWholeWhileTheProgramKeepsSending) {
         else if (line.rfind("bestmove ", 0) == 0)
             best.push_back(line.substr(9));
         else
-            EXPECT_TRUE(std::regex_match(line, info) || std::regex_match(line, id)) << line;
+            EXPECT_TRUE(wellformed(line)) << line;
     }
     EXPECT_EQ(readyok, static_cast<size_t>(rounds * asks));
     ASSERT_EQ(best.size(), static_cast<size_t>(rounds));
     for (int round = 0; round < rounds; ++round)
-        EXPECT_TRUE(contains(legal[round], best[round])) << "round " << round << ": " << best[round];
+        EXPECT_TRUE(contains(legal[round], best[round]))
+            << "round " << round << ": " << best[round];
 }
 
 // A fallen flag (a clock at or below zero) plays after the first iteration.
@@ -280,7 +308,8 @@ TEST_F(Uci, ClockAtOrBelowZeroMovesAtOnce) {
 // The input ends during go infinite (the chess program has gone): the engine plays its move and
 // the session ends, as after stop and quit.
 TEST_F(Uci, EndOfInputStopsAndQuits) {
-    for (const char* script : {"position startpos\ngo infinite\n", "position startpos\ngo depth 20\n"}) {
+    for (const char* script :
+         {"position startpos\ngo infinite\n", "position startpos\ngo depth 20\n"}) {
         std::promise<std::string> done;
         std::future<std::string> result = done.get_future();
         std::thread([&done, script] { done.set_value(run(script)); }).detach();

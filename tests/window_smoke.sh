@@ -8,12 +8,7 @@ data=$2
 out=${VELDARO_SMOKE_OUT:-$(mktemp -d)}
 mkdir -p "$out"
 . "$(dirname "$0")/xvfb_lib.sh"
-for tool in Xvfb xdotool import convert xdpyinfo; do
-  command -v $tool >/dev/null || { echo "missing $tool"; exit 1; }
-done
-xvfb_start || exit 1
-trap xvfb_stop EXIT
-fail() { echo "FAIL: $*"; [ -n "${pid:-}" ] && kill $pid 2>/dev/null; exit 1; }
+window_script_start
 
 cd "$out"
 VELDARO_DATA="$data" "$exe" >stdout.txt 2>stderr.txt &

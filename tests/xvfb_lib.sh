@@ -35,3 +35,14 @@ press() {
   xdotool windowfocus --sync "$1" 2>/dev/null || true
   xdotool key --clearmodifiers "$2"
 }
+
+# The start of a real-window script: the tools it needs, a display of its own for as long as the
+# script runs, and fail, which ends the program under test ($pid) and the script.
+window_script_start() {
+  for tool in Xvfb xdotool import convert xdpyinfo; do
+    command -v $tool >/dev/null || { echo "missing $tool"; exit 1; }
+  done
+  xvfb_start || exit 1
+  trap xvfb_stop EXIT
+}
+fail() { echo "FAIL: $*"; [ -n "${pid:-}" ] && kill $pid 2>/dev/null; exit 1; }

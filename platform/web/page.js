@@ -26,6 +26,7 @@
     if (programKeys.has(e.key) || printable || (e.altKey && e.key.toLowerCase() === "m"))
       e.preventDefault();
     events.push([1, e.ctrlKey ? 1 : 0, e.altKey ? 1 : 0, 0, 0, e.key]);
+    window.veldaroKeyAt = performance.now();
   });
   canvas.addEventListener("mousemove", (e) => events.push([2, ...pixel(e), 0, 0]));
   canvas.addEventListener("mousedown", (e) => {
@@ -46,6 +47,11 @@
       context.putImageData(image, 0, 0);
       if (!window.veldaroFirstPicture) window.veldaroFirstPicture = performance.now();
       window.veldaroPictures = (window.veldaroPictures || 0) + 1;
+      // The time from a key to the first picture after it, for the browser test's figures.
+      if (window.veldaroKeyAt !== undefined) {
+        window.veldaroKeyToPicture = performance.now() - window.veldaroKeyAt;
+        window.veldaroKeyAt = undefined;
+      }
     },
     veldaroEnded(code) {
       window.veldaroStatus = code;

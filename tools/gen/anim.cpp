@@ -90,6 +90,13 @@ std::vector<Image> rotatingBoard(const Art& a) {
         double th = kPi * i / 16;
         double c = dcos(th), s = dsin(th);
         Canvas cv(320, 200);
+        // its shadow on the floor, round, so the same under every turn
+        cv.paint(ellipse(cx, 183, 96, 9),
+                 [&](double x, double y) {
+                     return mix(bg.get(static_cast<int>(x), static_cast<int>(y)), Color{0, 0, 0},
+                                150, 256);
+                 },
+                 0, 150, 319, 199, 3);
         auto project = [&](double wx, double wz, double hy) {
             double rx = wx * c - wz * s, rz = wx * s + wz * c;
             double zc = D + rz * cp - hy * sp;

@@ -1,0 +1,40 @@
+// The exercises of the piece lessons 2b to 2g and of the review 2h for veldaro-lessons: each
+// marks every square its first piece reaches, and those squares are the answer.
+#include "lessons/l2fin.h"
+#include "lessons/l2move.h"
+#include "lessons/lessondump.h"
+
+namespace {
+
+void dumpSeries(ExerciseWriter& out, const char* lesson, int series, const ExSerItem* entries,
+                int16_t count) {
+    for (int16_t e = 0; e < count; ++e) {
+        const auto& ex = *static_cast<const ExMarkRec*>(entries[e].ex);
+        ExerciseDump d;
+        d.lesson = lesson;
+        d.series = series;
+        d.exercise = e + 1;
+        d.kind = "mark";
+        d.fen = CnfFen(ex.cnf, ex.nCnf, SideOf(ex.cnf[0].piece));
+        for (int16_t k = 0; k < ex.nSol; ++k) d.answer.push_back(SquareText(ex.sol[k]));
+        out.write(d);
+    }
+}
+
+}  // namespace
+
+void DumpL2Pieces(ExerciseWriter& out) {
+    const struct {
+        const char* name;
+        const PieceLesson& lesson;
+    } lessons[] = {{"2b", KingLesson},   {"2c", RookLesson},   {"2d", BishopLesson},
+                   {"2e", QueenLesson},  {"2f", KnightLesson}, {"2g", PawnLesson}};
+    for (const auto& l : lessons) {
+        dumpSeries(out, l.name, 1, l.lesson.series1, l.lesson.count);
+        dumpSeries(out, l.name, 2, l.lesson.series2, l.lesson.count);
+    }
+}
+
+void DumpL2fin(ExerciseWriter& out) {
+    dumpSeries(out, "2h", 1, ExSer1B, 10);
+}
