@@ -6,6 +6,15 @@ void DumpLess1(ExerciseWriter& out);
 void DumpL2a(ExerciseWriter& out);
 void DumpL2Pieces(ExerciseWriter& out);
 void DumpL2fin(ExerciseWriter& out);
+void DumpL3a(ExerciseWriter& out);
+void DumpL3b(ExerciseWriter& out);
+void DumpL4a(ExerciseWriter& out);
+void DumpL4b(ExerciseWriter& out);
+void DumpL4c(ExerciseWriter& out);
+void DumpL5(ExerciseWriter& out);
+void DumpL6(ExerciseWriter& out);
+void DumpL7(ExerciseWriter& out);
+void DumpL8(ExerciseWriter& out);
 void DumpL12(ExerciseWriter& out);
 void DumpL13a(ExerciseWriter& out);
 
@@ -14,6 +23,15 @@ const LessonDumper LessonDumpers[] = {
     DumpL2a,
     DumpL2Pieces,
     DumpL2fin,
+    DumpL3a,
+    DumpL3b,
+    DumpL4a,
+    DumpL4b,
+    DumpL4c,
+    DumpL5,
+    DumpL6,
+    DumpL7,
+    DumpL8,
     DumpL12,
     DumpL13a,
 };

@@ -5,20 +5,16 @@
 #include "board/board.h"
 #include "gfx/gfx.h"
 #include "input/input.h"
+#include "lessons/exdata.h"
+#include "lessons/l2move.h"
 #include "lessons/testi_l3.h"
 #include "platform/platform.h"
 #include "textvga/textvga.h"
 
-namespace {
-constexpr int16_t wK = kWhiteKing, wQ = kWhiteQueen, wB = kWhiteBishop, wN = kWhiteKnight,
-                  wR = kWhiteRook, wP = kWhitePawn;
-constexpr int16_t bK = kBlackKing, bQ = kBlackQueen, bB = kBlackBishop, bN = kBlackKnight,
-                  bR = kBlackRook, bP = kBlackPawn;
-}  // namespace
+using namespace exdata;
 
 const ExCnfItem E3_1[5] = {{wB, "e3"}, {wN, "g5"}, {bR, "c1"}, {bN, "e7"}, {bP, "b7"}};
-const ExCnfItem E3_2[6] = {{bN, "b3"}, {wQ, "b5"}, {wP, "b4"},
-                           {wR, "d2"}, {wN, "a1"}, {bB, "d4"}};
+const ExCnfItem E3_2[6] = {{bN, "b3"}, {wQ, "b5"}, {wP, "b4"}, {wR, "d2"}, {wN, "a1"}, {bB, "d4"}};
 const ExCnfItem E3_3[5] = {{bR, "f3"}, {wQ, "a3"}, {wN, "d1"}, {wB, "f7"}, {bK, "f6"}};
 const ExCnfItem E3_4[9] = {{wQ, "d3"}, {wK, "b5"}, {wN, "d7"}, {bR, "d8"}, {bR, "f2"},
                            {bB, "c2"}, {bN, "a6"}, {bN, "h7"}, {bP, "h3"}};
@@ -30,8 +26,7 @@ const ExCnfItem E3_8[8] = {{bB, "e6"}, {wQ, "e5"}, {wB, "f2"}, {wP, "f3"},
                            {wN, "h1"}, {wR, "g8"}, {bK, "b3"}, {bQ, "h8"}};
 const ExCnfItem E3_9[7] = {{bQ, "h8"}, {wQ, "e5"}, {wB, "f2"}, {wP, "f3"},
                            {wN, "h1"}, {wR, "g8"}, {bK, "b3"}};
-const ExCnfItem E3_10[6] = {{bP, "f4"}, {wQ, "g3"}, {wB, "g4"},
-                            {wP, "e3"}, {wN, "f3"}, {bN, "e4"}};
+const ExCnfItem E3_10[6] = {{bP, "f4"}, {wQ, "g3"}, {wB, "g4"}, {wP, "e3"}, {wN, "f3"}, {bN, "e4"}};
 
 const SquareName ES3_1[1] = {"c1"};
 const SquareName ES3_2[2] = {"a1", "d2"};
@@ -44,47 +39,20 @@ const SquareName ES3_8[1] = {"g8"};
 const SquareName ES3_9[3] = {"h1", "g8", "e5"};
 const SquareName ES3_10[2] = {"e3", "g3"};
 
-#define REC(n) {{sizeof E3_##n / sizeof E3_##n[0], E3_##n, sizeof ES3_##n / sizeof ES3_##n[0], ES3_##n}, {}}
-ExMarkRec ES3_1B = REC(1), ES3_2B = REC(2), ES3_3B = REC(3), ES3_4B = REC(4), ES3_5B = REC(5),
-          ES3_6B = REC(6), ES3_7B = REC(7), ES3_8B = REC(8), ES3_9B = REC(9), ES3_10B = REC(10);
-#undef REC
+ExMarkRec ES3_1B = {exercise(E3_1, ES3_1), {}}, ES3_2B = {exercise(E3_2, ES3_2), {}},
+          ES3_3B = {exercise(E3_3, ES3_3), {}}, ES3_4B = {exercise(E3_4, ES3_4), {}},
+          ES3_5B = {exercise(E3_5, ES3_5), {}}, ES3_6B = {exercise(E3_6, ES3_6), {}},
+          ES3_7B = {exercise(E3_7, ES3_7), {}}, ES3_8B = {exercise(E3_8, ES3_8), {}},
+          ES3_9B = {exercise(E3_9, ES3_9), {}}, ES3_10B = {exercise(E3_10, ES3_10), {}};
 
-ExSerItem ExSer3b[10] = {{&ES3_1B, 2}, {&ES3_2B, 2}, {&ES3_3B, 2}, {&ES3_4B, 2},
-                         {&ES3_5B, 2}, {&ES3_6B, 2}, {&ES3_7B, 2}, {&ES3_8B, 2},
-                         {&ES3_9B, 2}, {&ES3_10B, 2}};
+ExSerItem ExSer3b[10] = {{&ES3_1B, 2}, {&ES3_2B, 2}, {&ES3_3B, 2}, {&ES3_4B, 2}, {&ES3_5B, 2},
+                         {&ES3_6B, 2}, {&ES3_7B, 2}, {&ES3_8B, 2}, {&ES3_9B, 2}, {&ES3_10B, 2}};
 
 const LangText* const L3aPieces[10] = {&LNPab, &LNPcn, &LNPtn, &LNPdb, &LNPrn,
                                        &LNPcb, &LNPpb, &LNPan, &LNPdn, &LNPpn};
 
-namespace {
-
-// The movement examples of the piece lessons: the lone piece on d4 and every square it reaches
-// (the pawn: a white pawn on d4 going to d5).
-const ExCnfItem kKingD4[] = {{wK, "d4"}}, kQueenD4[] = {{wQ, "d4"}}, kRookD4[] = {{wR, "d4"}},
-                kBishopD4[] = {{wB, "d4"}}, kKnightD4[] = {{wN, "d4"}},
-                kPawnD4[] = {{wP, "d4"}};
-const SquareName kKingMoves[] = {"c3", "d3", "e3", "c5", "d5", "e5", "c4", "e4"};
-const SquareName kRookMoves[] = {"a4", "b4", "c4", "e4", "f4", "g4", "h4",
-                                 "d1", "d2", "d3", "d5", "d6", "d7", "d8"};
-const SquareName kBishopMoves[] = {"a1", "b2", "c3", "e5", "f6", "g7", "h8",
-                                   "a7", "b6", "c5", "e3", "f2", "g1"};
-const SquareName kQueenMoves[] = {"a4", "b4", "c4", "e4", "f4", "g4", "h4", "d1", "d2", "d3",
-                                  "d5", "d6", "d7", "d8", "a1", "b2", "c3", "e5", "f6", "g7",
-                                  "h8", "a7", "b6", "c5", "e3", "f2", "g1"};
-const SquareName kKnightMoves[] = {"c6", "e6", "f5", "f3", "e2", "c2", "b3", "b5"};
-const SquareName kPawnMoves[] = {"d5"};
-
-#define EX(cnf, sol) {{1, cnf, sizeof sol / sizeof sol[0], sol}, {}}
-ExMarkRec kKingEx = EX(kKingD4, kKingMoves), kQueenEx = EX(kQueenD4, kQueenMoves),
-          kRookEx = EX(kRookD4, kRookMoves), kBishopEx = EX(kBishopD4, kBishopMoves),
-          kKnightEx = EX(kKnightD4, kKnightMoves), kPawnEx = EX(kPawnD4, kPawnMoves);
-#undef EX
-
-}  // namespace
-
-const ExSerItem Help3a[10] = {{&kBishopEx, 2}, {&kKnightEx, 2}, {&kRookEx, 2}, {&kQueenEx, 2},
-                              {&kKingEx, 2},   {&kKnightEx, 2}, {&kPawnEx, 2}, {&kBishopEx, 2},
-                              {&kQueenEx, 2},  {&kPawnEx, 2}};
+const ExSerItem* const Help3a[10] = {&HelpBish,   &HelpKnight, &HelpRook, &HelpQueen, &HelpKing,
+                                     &HelpKnight, &HelpPawn,   &HelpBish, &HelpQueen, &HelpPawn};
 
 int16_t ScoreTot3a = 0, ScoreLost3a = 0, ScorePerCent3a = 0;
 
@@ -111,13 +79,8 @@ class Capture : public SeriesRunner {
         BackCol();
     }
     int16_t make(int16_t i) override { return MakeExL2(&series[i]); }
-    void right(int16_t i) override {
-        RispOk();
-        ScoreRight(series[i].points, won);
-        score(i);
-    }
     void showHelp(int16_t i) override {
-        const ExRec& ex = *static_cast<const ExMarkRec*>(Help3a[i].ex);
+        const ExRec& ex = *static_cast<const ExMarkRec*>(Help3a[i]->ex);
         SaveTable();
         SaveBoard();
         _ClearTable();
@@ -152,8 +115,7 @@ class Capture : public SeriesRunner {
 
 }  // namespace
 
-int16_t Exer3_a(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent,
-                int16_t count) {
+int16_t Exer3_a(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count) {
     _ClearTable();
     MyTxt(2, t3010[Lang]);
     getContinueSosp();

@@ -109,33 +109,35 @@ int16_t ExPassant(int16_t target, int16_t from, int16_t captured) {
     return result::Ok;
 }
 
+const EnPassantEx EnPassant3b[2] = {
+    {"h2", kWhitePawn, "h5", "g7", "g5", &t3031b, "g6"},
+    {"c7", kBlackPawn, "c4", "b2", "b4", &t3031n, "b3"},
+};
+
 namespace {
 
-// One exercise: the starting position without a pawn of the side to capture, that pawn on the
-// fifth rank instead, the opponent's double step beside it, then the question.
-int16_t exercise(int16_t number, const char* removed, int16_t pawn, const char* placed,
-                 const char* stepFrom, const char* stepTo, const LangText& question,
-                 const char* target) {
+int16_t exercise(int16_t number) {
+    const EnPassantEx& ex = EnPassant3b[number - 1];
     ClearTable();
     WriteExXdiY(number, 2);
     DrawStartBoard();
-    _ClearPiece(sq(removed));
-    _PrintPiece(pawn, sq(placed));
+    _ClearPiece(sq(ex.removed));
+    _PrintPiece(ex.pawn, sq(ex.placed));
     present();
-    move(stepFrom, stepTo);
-    _MyTxt(1, question[Lang]);
+    move(ex.stepFrom, ex.stepTo);
+    _MyTxt(1, (*ex.question)[Lang]);
     MyRefTable();
-    return ExPassant(sq(target), sq(placed), sq(stepTo));
+    return ExPassant(sq(ex.target), sq(ex.placed), sq(ex.stepTo));
 }
 
 }  // namespace
 
 int16_t ExerEnP0() {
-    return exercise(1, "h2", kWhitePawn, "h5", "g7", "g5", t3031b, "g6");
+    return exercise(1);
 }
 
 int16_t ExerEnP1() {
-    return exercise(2, "c7", kBlackPawn, "c4", "b2", "b4", t3031n, "b3");
+    return exercise(2);
 }
 
 void ExerLess3_b() {

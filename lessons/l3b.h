@@ -5,8 +5,23 @@
 
 #include <cstdint>
 
+#include "app/testi.h"
+
 // Wrong squares picked since the exercises last began.
 extern int16_t NCorr;
+
+// An exercise: the starting position without one pawn, that pawn on the fifth rank instead,
+// the opponent's double step beside it; the question; where the capturing pawn lands.
+struct EnPassantEx {
+    const char* removed;
+    int16_t pawn;
+    const char* placed;
+    const char* stepFrom;
+    const char* stepTo;
+    const LangText* question;
+    const char* target;
+};
+extern const EnPassantEx EnPassant3b[2];
 
 // The lesson, from the menu.
 void L3b();

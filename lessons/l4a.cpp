@@ -10,16 +10,12 @@
 #include "board/pick.h"
 #include "gfx/gfx.h"
 #include "input/input.h"
+#include "lessons/exdata.h"
 #include "lessons/testi_l4.h"
 #include "platform/platform.h"
 #include "textvga/textvga.h"
 
-namespace {
-constexpr int16_t wK = kWhiteKing, wQ = kWhiteQueen, wB = kWhiteBishop, wN = kWhiteKnight,
-                  wR = kWhiteRook, wP = kWhitePawn;
-constexpr int16_t bK = kBlackKing, bQ = kBlackQueen, bB = kBlackBishop, bN = kBlackKnight,
-                  bR = kBlackRook, bP = kBlackPawn;
-}  // namespace
+using namespace exdata;
 
 const ExCnfItem E4_1[2] = {{wR, "f8"}, {bK, "d1"}};
 const ExCnfItem E4_2[2] = {{bN, "d3"}, {wK, "h5"}};
@@ -52,15 +48,15 @@ const SquareName ES4_9[1] = {"f7"};
 const SquareName ES4_10[1] = {"a3"};
 
 namespace {
-#define REC(n) {sizeof E4_##n / sizeof E4_##n[0], E4_##n, sizeof ES4_##n / sizeof ES4_##n[0], ES4_##n}
-ExRec ES4_1B = REC(1), ES4_2B = REC(2), ES4_3B = REC(3), ES4_4B = REC(4), ES4_5B = REC(5),
-      ES4_6B = REC(6), ES4_7B = REC(7), ES4_8B = REC(8), ES4_9B = REC(9), ES4_10B = REC(10);
-#undef REC
+ExRec ES4_1B = exercise(E4_1, ES4_1), ES4_2B = exercise(E4_2, ES4_2),
+      ES4_3B = exercise(E4_3, ES4_3), ES4_4B = exercise(E4_4, ES4_4),
+      ES4_5B = exercise(E4_5, ES4_5), ES4_6B = exercise(E4_6, ES4_6),
+      ES4_7B = exercise(E4_7, ES4_7), ES4_8B = exercise(E4_8, ES4_8),
+      ES4_9B = exercise(E4_9, ES4_9), ES4_10B = exercise(E4_10, ES4_10);
 }  // namespace
 
-ExSerItem ExSer4a[10] = {{&ES4_1B, 2}, {&ES4_2B, 2}, {&ES4_3B, 2}, {&ES4_4B, 2},
-                         {&ES4_5B, 2}, {&ES4_6B, 2}, {&ES4_7B, 2}, {&ES4_8B, 2},
-                         {&ES4_9B, 2}, {&ES4_10B, 2}};
+ExSerItem ExSer4a[10] = {{&ES4_1B, 2}, {&ES4_2B, 2}, {&ES4_3B, 2}, {&ES4_4B, 2}, {&ES4_5B, 2},
+                         {&ES4_6B, 2}, {&ES4_7B, 2}, {&ES4_8B, 2}, {&ES4_9B, 2}, {&ES4_10B, 2}};
 
 const LangText* const L4aPieces[10] = {&LNPtb, &LNPcn, &LNPan, &LNPpb, &LNPdn,
                                        &LNPcb, &LNPpn, &LNPtn, &LNPcb, &LNPdb};
@@ -163,10 +159,11 @@ int16_t LineOfAttack(int16_t piece, int16_t to, int16_t king, int16_t* line) {
     if (piece == kBlackKnight || piece == kWhiteKnight) {
         // The knight's long leg: two squares along its rank or its file towards the king.
         const int step = (kf - tf == 2 || tf - kf == 2) ? df : 8 * dr;
-        line[n++] = static_cast<int16_t>(to + step);
-        line[n++] = static_cast<int16_t>(to + 2 * step);
+        for (int s : {to + step, to + 2 * step})
+            if (s >= 0 && s <= 63) line[n++] = static_cast<int16_t>(s);  // whatever the data says
     } else if (tf == kf || tr == kr || kf - tf == kr - tr || kf - tf == tr - kr) {
-        for (int s = to + 8 * dr + df; s != king; s += 8 * dr + df) line[n++] = static_cast<int16_t>(s);
+        for (int s = to + 8 * dr + df; s != king; s += 8 * dr + df)
+            line[n++] = static_cast<int16_t>(s);
         std::sort(line, line + n);
     }
     line[n++] = king;
@@ -231,11 +228,6 @@ class Check : public SeriesRunner {
         BackCol();
     }
     int16_t make(int16_t i) override { return MakeExL3(&series[i]); }
-    void right(int16_t i) override {
-        RispOk();
-        ScoreRight(series[i].points, won);
-        score(i);
-    }
     void showSolution(int16_t i) {
         const auto& ex = *static_cast<const ExRec*>(series[i].ex);
         SaveTable();
@@ -257,8 +249,7 @@ class Check : public SeriesRunner {
 
 }  // namespace
 
-int16_t ExerR3(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent,
-               int16_t count) {
+int16_t ExerR3(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count) {
     return Check(series, won, lost, percent, count).run();
 }
 

@@ -18,6 +18,16 @@ namespace l4b {
 int16_t err = 0;
 }  // namespace l4b
 
+const ExCnfItem ExCnfArr0[6] = {{kBlackKing, "e8"}, {kBlackRook, "h8"}, {kBlackPawn, "f6"},
+                                {kBlackPawn, "g7"}, {kBlackPawn, "h7"}, {kWhiteBishop, "c4"}};
+const ExCnfItem ExCnfArr1[6] = {{kWhiteRook, "d1"}, {kBlackKing, "e8"}, {kBlackRook, "h8"},
+                                {kBlackPawn, "g6"}, {kBlackPawn, "g7"}, {kBlackRook, "h7"}};
+const ExCnfItem ExCnfArr2[5] = {{kWhiteRook, "a1"},
+                                {kWhiteKing, "e1"},
+                                {kWhitePawn, "a2"},
+                                {kWhitePawn, "b2"},
+                                {kWhitePawn, "c2"}};
+
 using l4b::err;
 
 namespace {
@@ -104,10 +114,11 @@ void PresentArr() {
 namespace {
 
 // The board and panel of an exercise: its position, the question from line 1, its counter.
-void exercise(int16_t number, std::initializer_list<Placed> pieces, const LangText& question) {
+template <size_t N>
+void exercise(int16_t number, const ExCnfItem (&pieces)[N], const LangText& question) {
     _ClearBoard();
     _ClearTable();
-    place(pieces);
+    PrintConf(pieces, N);
     _MyTxt(1, question[Lang]);
     _WriteExXdiY(number, 3);
     present();
@@ -116,14 +127,7 @@ void exercise(int16_t number, std::initializer_list<Placed> pieces, const LangTe
 }  // namespace
 
 int16_t ExreArr0() {
-    exercise(1,
-             {{kBlackKing, "e8"},
-              {kBlackRook, "h8"},
-              {kBlackPawn, "f6"},
-              {kBlackPawn, "g7"},
-              {kBlackPawn, "h7"},
-              {kWhiteBishop, "c4"}},
-             L4b1);
+    exercise(1, ExCnfArr0, L4b1);
     const std::initializer_list<const char*> diagonal = {"d5", "e6", "f7", "g8"};
     while (!MenuR()) {
         const int16_t r = getYN();
@@ -154,14 +158,7 @@ int16_t ExreArr0() {
 }
 
 int16_t ExreArr1() {
-    exercise(2,
-             {{kWhiteRook, "d1"},
-              {kBlackKing, "e8"},
-              {kBlackRook, "h8"},
-              {kBlackPawn, "g6"},
-              {kBlackPawn, "g7"},
-              {kBlackRook, "h7"}},
-             L4b1);
+    exercise(2, ExCnfArr1, L4b1);
     while (!MenuR()) {
         const int16_t r = getYN();
         if (MenuR()) return result::Menu;
@@ -204,13 +201,7 @@ int16_t pick(int16_t square) {
 
 int16_t ExreArr2() {
     err = 0;
-    exercise(3,
-             {{kWhiteRook, "a1"},
-              {kWhiteKing, "e1"},
-              {kWhitePawn, "a2"},
-              {kWhitePawn, "b2"},
-              {kWhitePawn, "c2"}},
-             t4b29);
+    exercise(3, ExCnfArr2, t4b29);
     if (int16_t r = pick(sq("c1")); r != result::Ok) return r;
     MovePiece(sq("e1"), sq("c1"));
     _ClearTable();

@@ -5,10 +5,16 @@
 
 #include <cstdint>
 
+#include "lessons/lutil.h"
+
 namespace l4b {
 // 1 when a wrong square was picked in the latest run of the third exercise.
 extern int16_t err;
 }  // namespace l4b
+
+// The positions of the three exercises: may black castle short (no, into the bishop's line),
+// may it here (yes), and where king and rook go in white's long castling (c1, d1).
+extern const ExCnfItem ExCnfArr0[6], ExCnfArr1[6], ExCnfArr2[5];
 
 // The lesson, from the menu.
 void L4b();

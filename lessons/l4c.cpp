@@ -8,16 +8,13 @@
 #include "board/movement.h"
 #include "gfx/gfx.h"
 #include "input/input.h"
+#include "lessons/exdata.h"
 #include "lessons/testi_l4.h"
+#include "lessons/testi_l8.h"
 #include "platform/platform.h"
 #include "textvga/textvga.h"
 
-namespace {
-constexpr int16_t wK = kWhiteKing, wQ = kWhiteQueen, wB = kWhiteBishop, wN = kWhiteKnight,
-                  wR = kWhiteRook, wP = kWhitePawn;
-constexpr int16_t bK = kBlackKing, bQ = kBlackQueen, bB = kBlackBishop, bN = kBlackKnight,
-                  bR = kBlackRook, bP = kBlackPawn;
-}  // namespace
+using namespace exdata;
 
 const ExCnfItem E4c_1[6] = {{bR, "c6"}, {wK, "g1"}, {wP, "f2"}, {wP, "g2"}, {wP, "h2"}, {bK, "f8"}};
 const ExCnfItem E4c_2[6] = {{wB, "d8"}, {bK, "h8"}, {bP, "f7"}, {bP, "h7"}, {wR, "g5"}, {wK, "e4"}};
@@ -30,20 +27,22 @@ const ExCnfItem E4c_7[4] = {{bQ, "h6"}, {wK, "d1"}, {bN, "e4"}, {bK, "a8"}};
 const ExCnfItem E4c_8[4] = {{wQ, "a7"}, {wR, "g1"}, {wK, "d8"}, {bK, "h8"}};
 const ExCnfItem E4c_9[7] = {{bQ, "c6"}, {wP, "f4"}, {wN, "b3"}, {bB, "h3"},
                             {wP, "h2"}, {bK, "b1"}, {wK, "g1"}};
-const ExCnfItem E4c_10[6] = {{bQ, "b5"}, {bN, "a5"}, {wP, "d4"}, {wP, "d2"}, {wK, "c3"}, {bK, "d1"}};
+const ExCnfItem E4c_10[6] = {{bQ, "b5"}, {bN, "a5"}, {wP, "d4"},
+                             {wP, "d2"}, {wK, "c3"}, {bK, "d1"}};
 
 namespace {
 const SquareName ES4c_1[1] = {"c1"}, ES4c_2[1] = {"f6"}, ES4c_3[1] = {"g6"}, ES4c_4[1] = {"b4"},
                  ES4c_5[1] = {"c7"}, ES4c_6[1] = {"f7"}, ES4c_7[1] = {"d2"}, ES4c_8[1] = {"g7"},
                  ES4c_9[1] = {"g2"}, ES4c_10[1] = {"b3"};
-#define REC(n) {sizeof E4c_##n / sizeof E4c_##n[0], E4c_##n, 1, ES4c_##n}
-ExRec ES4c_1B = REC(1), ES4c_2B = REC(2), ES4c_3B = REC(3), ES4c_4B = REC(4), ES4c_5B = REC(5),
-      ES4c_6B = REC(6), ES4c_7B = REC(7), ES4c_8B = REC(8), ES4c_9B = REC(9), ES4c_10B = REC(10);
-#undef REC
+ExRec ES4c_1B = exercise(E4c_1, ES4c_1), ES4c_2B = exercise(E4c_2, ES4c_2),
+      ES4c_3B = exercise(E4c_3, ES4c_3), ES4c_4B = exercise(E4c_4, ES4c_4),
+      ES4c_5B = exercise(E4c_5, ES4c_5), ES4c_6B = exercise(E4c_6, ES4c_6),
+      ES4c_7B = exercise(E4c_7, ES4c_7), ES4c_8B = exercise(E4c_8, ES4c_8),
+      ES4c_9B = exercise(E4c_9, ES4c_9), ES4c_10B = exercise(E4c_10, ES4c_10);
 
 const ExCnfItem kHelpCnf[] = {{wQ, "d4"}, {wK, "g1"}, {wP, "h6"}, {bR, "e8"}, {bK, "g8"}};
 const SquareName kHelpSol[] = {"g7"};
-ExRec kHelpEx = {5, kHelpCnf, 1, kHelpSol};
+ExRec kHelpEx = exercise(kHelpCnf, kHelpSol);
 }  // namespace
 
 ExSerItem ExSer4c[10] = {{&ES4c_1B, 2}, {&ES4c_2B, 2}, {&ES4c_3B, 2}, {&ES4c_4B, 2},
@@ -55,13 +54,6 @@ const ExSerItem Help4c = {&kHelpEx, 2};
 int16_t ScoreTot4c = 0, ScoreLost4c = 0, ScorePerCent4c = 0;
 
 namespace {
-
-// The instruction of the mating exercises, the same as Lesson 8's.
-const LangText L8e0 = {{"Dai scacco matto. Indica il pezzo da muovere e dove muoverlo",
-                        "Give checkmate. Show the piece to move and where to move it",
-                        "Fais echec et mat. Montre la piece a jouer et ou la jouer",
-                        "Setze matt. Zeige die Figur, die ziehen soll, und wohin",
-                        "Da jaque mate. Indica la pieza que hay que mover y a donde"}};
 
 void present() {
     NRaster();

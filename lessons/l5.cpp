@@ -80,40 +80,56 @@ void present() {
     NRefreshScreen();
 }
 
-// The end of a pause of the presentation: the right arrow or the menu request stops it.
-bool stops(int16_t code) {
-    return code == result::Forward || MenuR();
-}
-
 int16_t firstSquare(const ExRec& ex) {
     return NameToSquare(ex.cnf[0].square);
 }
 
-// The line-1 text of an exercise in the title colour.
-void writeHeading(const LangText& text) {
-    settextcolorvga(1, 1, 0);
-    WrTxt(1, text[Lang]);
-    settextcolorvga(1, 0, 0);
-}
-
-// One walk of a series, the loop both series share: the questions answer yes or no, show the
-// general hint as help and explain the answer; the move exercises have a help each and show
-// every accepted move as the answer.
-struct Series5 {
-    ExSerItem* series;
-    int16_t& won;
-    int16_t& lost;
-    int16_t& percent;
-    int16_t count;
-    const LangText* const* headings;
+// The two series of the lesson on the framework's walk through a series: the questions answer
+// yes or no, show the general hint as help and explain the answer; the move exercises have a
+// help each and show every accepted move as the answer. Neither waits after a right answer.
+class Series5 : public SeriesRunner {
+  public:
+    Series5(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
+            const LangText* const* headings)
+        : SeriesRunner(series, won, lost, percent, count), headings(headings) {}
     const LangText* const* explain = nullptr;  // the questions
     void (*const* helps)() = nullptr;          // the move exercises
 
+  private:
     bool moves() const { return helps != nullptr; }
 
-    void score(int16_t i) {
-        ScoreUtil(won, lost, percent);
-        WriteScore(series[i].points, won, percent);
+    void heading(int16_t i) override {
+        settextcolorvga(1, 1, 0);
+        WrTxt(1, (*headings[i])[Lang]);
+        settextcolorvga(1, 0, 0);
+    }
+
+    int16_t make(int16_t i) override {
+        return moves() ? MakeExL52(&series[i]) : MakeExL5(&series[i]);
+    }
+
+    void right(int16_t i) override {
+        RispOk();
+        ScoreRight(series[i].points, won);
+        score(i);
+    }
+
+    void showHelp(int16_t i) override {
+        if (moves())
+            helps[i]();
+        else
+            note(L5Help);
+        ScoreWrong(series[i].points, lost);
+        score(i);
+    }
+
+    void showAnswer(int16_t i) override {
+        if (moves())
+            playEvery(*static_cast<const ExRec*>(series[i].ex));
+        else
+            note(*explain[i]);
+        ScoreShown(series[i].points, lost);
+        score(i);
     }
 
     // A text on the cleared panel until a key; the panel comes back.
@@ -125,20 +141,8 @@ struct Series5 {
         RestoreTable();
     }
 
-    void help(int16_t i) {
-        if (moves())
-            helps[i]();
-        else
-            note(L5Help);
-    }
-
-    void answer(int16_t i) {
-        if (!moves()) {
-            note(*explain[i]);
-            return;
-        }
-        // Every accepted move in turn, each from the exercise's position.
-        const auto& ex = *static_cast<const ExRec*>(series[i].ex);
+    // Every accepted move in turn, each from the exercise's position.
+    static void playEvery(const ExRec& ex) {
         SaveTable();
         ClearTable();
         SaveBoard();
@@ -153,61 +157,11 @@ struct Series5 {
         RestoreTable();
     }
 
-    int16_t run() {
-        int16_t i = 0;
-        for (;;) {
-            DelLine(9);
-            if (MenuR()) return result::Menu;
-            i = SelNumR5(series, i, count);
-            if (i == -1) return -1;
-            writeHeading(*headings[i]);
-            WriteExXdiY(static_cast<int16_t>(i + 1), count);
-            score(i);
-            bool next = false;
-            while (!next) {
-                switch (int16_t r = moves() ? MakeExL52(&series[i]) : MakeExL5(&series[i])) {
-                    case result::Ok:
-                        RispOk();
-                        ScoreRight(series[i].points, won);
-                        score(i);
-                        next = true;
-                        break;
-                    case result::Wrong:
-                        RispWrong();
-                        ScoreWrong(series[i].points, lost);
-                        score(i);
-                        Riprova();
-                        break;
-                    case result::Back:
-                    case result::Forward:
-                        StepExercise(r, series, i);
-                        next = true;
-                        break;
-                    case result::Help:
-                        help(i);
-                        ScoreWrong(series[i].points, lost);
-                        score(i);
-                        // A menu request made at the help's pause is not lost to the next
-                        // answer, which reads the keyboard afresh.
-                        if (MenuR()) return result::Menu;
-                        break;
-                    case result::Answer:
-                        answer(i);
-                        ScoreShown(series[i].points, lost);
-                        score(i);
-                        if (MenuR()) return result::Menu;
-                        break;
-                    default:
-                        if (MenuR()) return result::Menu;
-                        break;
-                }
-            }
-        }
-    }
+    const LangText* const* headings;
 };
 
 // The help of a move exercise: its squares marked and its text, until a key.
-void showHelp(const L5HelpItem& item) {
+void markAndTell(const L5HelpItem& item) {
     SaveTable();
     SaveBoard();
     ClearTable();
@@ -240,28 +194,28 @@ int16_t ScoreTot5a = 0, ScoreLost5a = 0, ScorePerCent5a = 0;
 int16_t ScoreTot5b = 0, ScoreLost5b = 0, ScorePerCent5b = 0;
 
 void fHelp1() {
-    showHelp(L5Helps[0]);
+    markAndTell(L5Helps[0]);
 }
 void fHelp2() {
-    showHelp(L5Helps[1]);
+    markAndTell(L5Helps[1]);
 }
 void fHelp3() {
-    showHelp(L5Helps[2]);
+    markAndTell(L5Helps[2]);
 }
 void fHelp4() {
-    showHelp(L5Helps[3]);
+    markAndTell(L5Helps[3]);
 }
 void fHelp5() {
-    showHelp(L5Helps[4]);
+    markAndTell(L5Helps[4]);
 }
 void fHelp6() {
-    showHelp(L5Helps[5]);
+    markAndTell(L5Helps[5]);
 }
 void fHelp7() {
-    showHelp(L5Helps[6]);
+    markAndTell(L5Helps[6]);
 }
 void fHelp8() {
-    showHelp(L5Helps[7]);
+    markAndTell(L5Helps[7]);
 }
 
 // ---- The presentation ----------------------------------------------------------------------
@@ -279,20 +233,20 @@ void PresentL5() {
     _MyTxt(1, L52[Lang]);
     position(false);
     present();
-    if (stops(getContinueSosp())) return;
+    if (PresentationStops()) return;
     MovePiece(NameToSquare("e1"), NameToSquare("e5"));
-    if (stops(getContinueSosp())) return;
+    if (PresentationStops()) return;
 
     _ClearTable();
     _ClearBoard();
     _MyTxt(1, L53[Lang]);
     position(true);
     present();
-    if (stops(getContinueSosp())) return;
+    if (PresentationStops()) return;
     ClearTable();
     MovePiece(NameToSquare("e1"), NameToSquare("e5"));
     MyTxt(1, L54[Lang]);
-    if (stops(getContinueSosp())) return;
+    if (PresentationStops()) return;
     MovePiece(NameToSquare("e7"), NameToSquare("e5"));
     getContinueSosp();
     ClearTable();
@@ -348,14 +302,14 @@ int16_t MakeExL52(ExSerItem* entry) {
 
 int16_t ExerR5(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
                const LangText* const* names, const LangText* const* explain) {
-    Series5 s{series, won, lost, percent, count, names};
+    Series5 s(series, won, lost, percent, count, names);
     s.explain = explain;
     return s.run();
 }
 
 int16_t ExerR52(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
                 const LangText* const* whoMoves, void (*const* helps)()) {
-    Series5 s{series, won, lost, percent, count, whoMoves};
+    Series5 s(series, won, lost, percent, count, whoMoves);
     s.helps = helps;
     return s.run();
 }
@@ -370,6 +324,7 @@ void ResetL5() {
 // ---- The lesson ----------------------------------------------------------------------------
 
 void L5() {
+    FreshIfFinished<ExSerItem>({{ExSer5A, 5}, {ExSer5B, 8}}, ResetL5);
     TitleScreen(L5000[Lang], L5001[Lang]);
     if (!Presentation(getContinueSosp(), PresentL5)) return;
     ClearTable();

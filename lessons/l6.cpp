@@ -109,6 +109,7 @@ void ResetL6() {
 }
 
 void L6() {
+    FreshIfFinished<ExSerItem>({{ExSer6A, 8}, {ExSer6B, 6}}, ResetL6);
     TitleScreen(L6000[Lang], L6001[Lang]);
     getContinueSosp();
     if (MenuR()) return;

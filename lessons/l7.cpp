@@ -104,17 +104,10 @@ void present() {
     NRefreshScreen();
 }
 
-// A page of the presentation: its text alone on the panel.
+// A page of the presentation: its text alone on the panel, shown with what is drawn after it.
 void page(const LangText& text) {
     _ClearTable();
     _MyTxt(1, text[Lang]);
-    present();
-}
-
-// A pause of the presentation; true when the learner ended it with the right arrow or asked
-// for the menu.
-bool stops() {
-    return getContinueSosp() == result::Forward || MenuR();
 }
 
 void put(int16_t piece, const char* square) {
@@ -151,7 +144,7 @@ void ResetL7() {
 
 void PresentL7() {
     // A rook's check: the king escapes, or a piece comes between.
-    ClearBoard();
+    _ClearBoard();
     page(L7p01);
     put(bK, "f8");
     put(bR, "e6");
@@ -159,25 +152,27 @@ void PresentL7() {
     put(bP, "g6");
     put(wR, "c2");
     present();
-    if (stops()) return;
+    if (PresentationStops()) return;
     glide("c2", "c8");
-    if (stops()) return;
+    if (PresentationStops()) return;
     page(L7p02);
-    if (stops()) return;
+    present();
+    if (PresentationStops()) return;
     page(L7p03);
+    present();
     platform::delayMs(1000);
     glide("f8", "g7");
-    if (stops()) return;
+    if (PresentationStops()) return;
     page(L7p04);
     _ClearPiece(NameToSquare("g7"));
     put(bK, "f8");
     present();
     platform::delayMs(1000);
     glide("e6", "e8");
-    if (stops()) return;
+    if (PresentationStops()) return;
 
     // A knight's check cannot be blocked.
-    ClearBoard();
+    _ClearBoard();
     page(L7p05);
     put(bK, "g8");
     put(bR, "f8");
@@ -186,29 +181,30 @@ void PresentL7() {
     put(bP, "h7");
     put(wN, "c6");
     present();
-    if (stops()) return;
+    if (PresentationStops()) return;
     glide("c6", "e7");
     platform::delayMs(1000);
     glide("g8", "h8");
-    if (stops()) return;
+    if (PresentationStops()) return;
 
     // The third way: take the checking piece.
-    ClearBoard();
+    _ClearBoard();
     page(L7p06);
     put(bK, "f8");
     put(bP, "f7");
     put(bP, "g6");
     put(wR, "e1");
     present();
-    if (stops()) return;
+    if (PresentationStops()) return;
     glide("e1", "e8");
     page(L7p08);
+    present();
     platform::delayMs(1000);
     glide("f8", "e8");
-    if (stops()) return;
+    if (PresentationStops()) return;
 
     // Unless the checking piece is defended.
-    ClearBoard();
+    _ClearBoard();
     page(L7p09);
     put(bK, "f8");
     put(bP, "f7");
@@ -216,19 +212,22 @@ void PresentL7() {
     put(wR, "e2");
     put(wQ, "e1");
     present();
-    if (stops()) return;
+    if (PresentationStops()) return;
     page(L7p10);
+    present();
     platform::delayMs(1000);
     glide("e2", "e8");
-    if (stops()) return;
+    if (PresentationStops()) return;
     page(L7p11);
-    if (stops()) return;
+    present();
+    if (PresentationStops()) return;
     platform::delayMs(1000);
     glide("f8", "g7");
-    stops();
+    PresentationStops();
 }
 
 void L7() {
+    FreshIfFinished<ExSerItem>({{ExSer7A, 5}, {ExSer7B, 10}}, ResetL7);
     TitleScreen(L7000[Lang], L7001[Lang]);
     getContinueSosp();
     if (MenuR()) return;

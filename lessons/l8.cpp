@@ -156,6 +156,7 @@ void ResetL8() {
 }
 
 void L8() {
+    FreshIfFinished<ExSerItem>({{ExSer8A, 10}, {ExSer8B, 6}, {ExSer8C, 8}}, ResetL8);
     TitleScreen(L8000[Lang], L8001[Lang]);
     getContinueSosp();
     if (MenuR()) return;

@@ -106,9 +106,7 @@ class Runner : public SeriesRunner {
         const ExRec& ex = rec(i);
         switch (kind) {
             case Kind::R:
-                RispOk();
-                ScoreRight(series[i].points, won);
-                score(i);
+                SeriesRunner::right(i);
                 break;
             case Kind::Rx:
                 RispOk();
@@ -452,6 +450,12 @@ int16_t MakeExL9(ExSerItem* entry) {
 }
 
 // ---- Runners -------------------------------------------------------------------------------
+
+void SeriesRunner::right(int16_t i) {
+    RispOk();
+    ScoreRight(series[i].points, won);
+    score(i);
+}
 
 void SeriesRunner::score(int16_t i) {
     ScoreUtil(won, lost, percent);

@@ -176,8 +176,8 @@ class SeriesRunner {
   protected:
     virtual void heading(int16_t i) = 0;
     virtual int16_t make(int16_t i) = 0;
-    // A right answer: at least RispOk and ScoreRight.
-    virtual void right(int16_t i) = 0;
+    // A right answer: "RIGHT !", the points won, the score (a runner may show more).
+    virtual void right(int16_t i);
     // The help and answer icons, with what each costs.
     virtual void showHelp(int16_t i) = 0;
     virtual void showAnswer(int16_t i) = 0;

@@ -1,12 +1,10 @@
 #include "lessons/testi_l3.h"
 
-const LangText t3000 = {{"LEZIONE 3.a", "LESSON 3.a", "LECON 3.a", "LEKTION 3.a",
-                         "LECCION 3.a"}};
-const LangText t3000b = {{"LEZIONE 3.b", "LESSON 3.b", "LECON 3.b", "LEKTION 3.b",
-                          "LECCION 3.b"}};
+const LangText t3000 = {{"LEZIONE 3.a", "LESSON 3.a", "LECON 3.a", "LEKTION 3.a", "LECCION 3.a"}};
+const LangText t3000b = {{"LEZIONE 3.b", "LESSON 3.b", "LECON 3.b", "LEKTION 3.b", "LECCION 3.b"}};
 const LangText t3001 = {{"LA PRESA", "CAPTURING", "LA PRISE", "DAS SCHLAGEN", "LA CAPTURA"}};
-const LangText t3002b = {{"'EN PASSANT'", "'EN PASSANT'", "'EN PASSANT'", "'EN PASSANT'",
-                          "'AL PASO'"}};
+const LangText t3002b = {
+    {"'EN PASSANT'", "'EN PASSANT'", "'EN PASSANT'", "'EN PASSANT'", "'AL PASO'"}};
 const LangText t3010 = {{
     "Indica quali pezzi puo prendere in 1 mossa il pezzo indicato",
     "Indicate which pieces may be captured by the indicated piece in 1 move",
@@ -72,7 +70,8 @@ const LangText t3041b = {{
     "nunca mas tarde",
 }};
 
-#define T(name) {#name, &name}
+#define T(name) \
+    { #name, &name }
 const NamedText L3Texts[] = {
     T(t3000),  T(t3000b), T(t3001),  T(t3002b), T(t3010),  T(t3010b), T(t3016b),
     T(t3023b), T(t3026b), T(t3031b), T(t3031n), T(t3040b), T(t3041b),

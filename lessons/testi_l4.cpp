@@ -1,9 +1,8 @@
 #include "lessons/testi_l4.h"
 
-const LangText t400 = {{"LEZIONE 4.a", "LESSON 4.a", "LECON 4.a", "LEKTION 4.a",
-                        "LECCION 4.a"}};
-const LangText t401 = {{"RE SOTTO SCACCO", "KING IN CHECK", "ROI EN ECHEC", "KOENIG IM SCHACH",
-                        "REY EN JAQUE"}};
+const LangText t400 = {{"LEZIONE 4.a", "LESSON 4.a", "LECON 4.a", "LEKTION 4.a", "LECCION 4.a"}};
+const LangText t401 = {
+    {"RE SOTTO SCACCO", "KING IN CHECK", "ROI EN ECHEC", "KOENIG IM SCHACH", "REY EN JAQUE"}};
 const LangText t401t = {{
     "La tua Torre da scacco al Re avversario.",
     "Your Rook has the opponent's King in check.",
@@ -32,8 +31,8 @@ const LangText t411 = {{
     "Sehen wir uns ein Beispiel aus einer Partie an",
     "Veamos el siguiente ejemplo, sacado de una partida",
 }};
-const LangText t412 = {{"Re sotto scacco", "King in Check", "Roi en echec", "Koenig im Schach",
-                        "Rey en jaque"}};
+const LangText t412 = {
+    {"Re sotto scacco", "King in Check", "Roi en echec", "Koenig im Schach", "Rey en jaque"}};
 const LangText t415 = {{
     "Il Re e sotto scacco e deve muoversi",
     "The King is in check and must move",
@@ -49,13 +48,12 @@ const LangText t420 = {{
     "Indica la casilla adonde debe ir la pieza indicada para dar jaque al Rey",
 }};
 
-const LangText t4b00 = {{"LEZIONE 4.b", "LESSON 4.b", "LECON 4.b", "LEKTION 4.b",
-                         "LECCION 4.b"}};
+const LangText t4b00 = {{"LEZIONE 4.b", "LESSON 4.b", "LECON 4.b", "LEKTION 4.b", "LECCION 4.b"}};
 const LangText t4b001 = {{"L'ARROCCO", "CASTLING", "LE ROQUE", "DIE ROCHADE", "EL ENROQUE"}};
-const LangText t4b01c = {{"Arrocco corto", "Short castling", "Petit roque", "Kurze Rochade",
-                          "Enroque corto"}};
-const LangText t4b01l = {{"Arrocco lungo", "Long castling", "Grand roque", "Lange Rochade",
-                          "Enroque largo"}};
+const LangText t4b01c = {
+    {"Arrocco corto", "Short castling", "Petit roque", "Kurze Rochade", "Enroque corto"}};
+const LangText t4b01l = {
+    {"Arrocco lungo", "Long castling", "Grand roque", "Lange Rochade", "Enroque largo"}};
 const LangText t4b02 = {{
     "Non si puo arroccare con la Torre di sinistra, si puo farlo con quella di destra.",
     "It is illegal to castle with the left-hand Rook, you may do it with the right-hand one.",
@@ -98,13 +96,11 @@ const LangText t4b40 = {{
     "Te aconsejamos repasar la leccion sobre el enroque",
 }};
 
-const LangText t4c00 = {{"LEZIONE 4.c", "LESSON 4.c", "LECON 4.c", "LEKTION 4.c",
-                         "LECCION 4.c"}};
-const LangText t4c01 = {{"SCACCO MATTO", "CHECKMATE", "ECHEC ET MAT", "SCHACHMATT",
-                         "JAQUE MATE"}};
-const LangText t4c10 = {{"Scacco al Re! Deve essere spostato", "Check to the King! He must be moved",
-                         "Echec au Roi! Il doit bouger", "Schach dem Koenig! Er muss ziehen",
-                         "Jaque al Rey! Hay que moverlo"}};
+const LangText t4c00 = {{"LEZIONE 4.c", "LESSON 4.c", "LECON 4.c", "LEKTION 4.c", "LECCION 4.c"}};
+const LangText t4c01 = {{"SCACCO MATTO", "CHECKMATE", "ECHEC ET MAT", "SCHACHMATT", "JAQUE MATE"}};
+const LangText t4c10 = {{"Scacco al Re! Deve essere spostato",
+                         "Check to the King! He must be moved", "Echec au Roi! Il doit bouger",
+                         "Schach dem Koenig! Er muss ziehen", "Jaque al Rey! Hay que moverlo"}};
 const LangText t4c13 = {{
     "Scacco matto! Il Re non ha case sicure dove andare",
     "Checkmate! There are no safe squares for the King to go to",
@@ -125,12 +121,12 @@ const LangText t4c18 = {{
     "Caballo la defiende",
 }};
 
-#define T(name) {#name, &name}
+#define T(name) \
+    { #name, &name }
 const NamedText L4Texts[] = {
-    T(t400),  T(t401),  T(t401t), T(t405),  T(t401a), T(t411),   T(t412),   T(t415),
-    T(t420),  T(t4b00), T(t4b001), T(t4b01c), T(t4b01l), T(t4b02), T(t4b09), T(L4b1),
-    T(t4b26), T(t4b29), T(t4b33), T(t4b40), T(t4c00), T(t4c01), T(t4c10), T(t4c13),
-    T(t4c18),
+    T(t400),  T(t401),   T(t401t),  T(t405),   T(t401a), T(t411),  T(t412),  T(t415),  T(t420),
+    T(t4b00), T(t4b001), T(t4b01c), T(t4b01l), T(t4b02), T(t4b09), T(L4b1),  T(t4b26), T(t4b29),
+    T(t4b33), T(t4b40),  T(t4c00),  T(t4c01),  T(t4c10), T(t4c13), T(t4c18),
 };
 #undef T
 const int L4TextsCount = sizeof L4Texts / sizeof L4Texts[0];

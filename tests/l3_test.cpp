@@ -51,9 +51,7 @@ class Lesson3 : public Shell {
         hl::clearDrawnTexts();
     }
     // The 3a exercises from their instruction on, left through the menu at the end.
-    int16_t exercises() {
-        return Exer3_a(ExSer3b, ScoreTot3a, ScoreLost3a, ScorePerCent3a, 10);
-    }
+    int16_t exercises() { return Exer3_a(ExSer3b, ScoreTot3a, ScoreLost3a, ScorePerCent3a, 10); }
     template <typename Lesson>
     void visit(Lesson lesson) {
         MenuReq = 0;
@@ -129,7 +127,8 @@ TEST_F(Lesson3, HelpShowsHowThePieceMovesForAPoint) {
     hl::wait(500);
     hl::checkpoint([] {
         for (int16_t s = 0; s < 64; ++s) {
-            ASSERT_EQ(IsPiece(s), s == NameToSquare("d4") ? int16_t{kWhitePawn} : int16_t{kNoPiece});
+            ASSERT_EQ(IsPiece(s),
+                      s == NameToSquare("d4") ? int16_t{kWhitePawn} : int16_t{kNoPiece});
             ASSERT_EQ(BrdCnf[s].mark != kNoMark, s == NameToSquare("d5"));
         }
     });
@@ -190,8 +189,8 @@ TEST_F(Lesson3, ArrowsSearchFromTheLastAndFromTheFirst) {
         void (*arrow)(unsigned);
         const char* next;  // the piece of the exercise the arrow leads to
     } cases[] = {
-        {2, leftArrow, "Black Pawn"},      // back from the first: the last, open
-        {0, leftArrow, "White Bishop"},    // the last done: from the first again
+        {2, leftArrow, "Black Pawn"},    // back from the first: the last, open
+        {0, leftArrow, "White Bishop"},  // the last done: from the first again
         {2, rightArrow, "Black Knight"},
     };
     for (const Case& c : cases) {
@@ -227,7 +226,7 @@ TEST_F(Lesson3, TheLessonKeepsItsProgressAndEndsWithTheScoreAndAReset) {
     openFrom(10);
     ScoreTot3a = 10;
     ScoreLost3a = 6;
-    ExSer3b[0].points = 1;   // one still half done: the first to come
+    ExSer3b[0].points = 1;  // one still half done: the first to come
     ES3_1B.found[NameToSquare("c1")] = 1;
     keyAfter(1500, 'a');  // the title
     anyKey();             // the instruction
@@ -427,12 +426,12 @@ TEST_F(Lesson3, TheTextsKeepToTheFontAndFitThePanel) {
         const LangText* text;
         int16_t first, last;
     } cases[] = {
-        {&t3000, 3, 3},  {&t3000b, 3, 3}, {&t3001, 5, 5},  {&t3002b, 6, 6},  {&t3010, 2, 8},
-        {&t3010b, 1, 8}, {&t3016b, 1, 8}, {&t3023b, 1, 8}, {&t3026b, 1, 8},  {&t3031b, 1, 8},
-        {&t3031n, 1, 8}, {&t3040b, 1, 1}, {&t3041b, 2, 12}, {&LNPcn, 1, 1}, {&LNPcb, 1, 1},
-        {&LNPan, 1, 1},  {&LNPpn, 1, 1},  {&LNPtn, 1, 1},  {&LNPdn, 1, 1},  {&LNPrn, 1, 1},
-        {&LNPab, 1, 1},  {&LNPpb, 1, 1},  {&LNPtb, 1, 1},  {&LNPdb, 1, 1},  {&LNPrb, 1, 1},
-        {&Lmb, 1, 1},    {&Lmn, 1, 1},    {&tb2200f, 1, 1}, {&tb2201f, 3, 3}, {&tb2202f, 3, 3},
+        {&t3000, 3, 3},   {&t3000b, 3, 3}, {&t3001, 5, 5},   {&t3002b, 6, 6},  {&t3010, 2, 8},
+        {&t3010b, 1, 8},  {&t3016b, 1, 8}, {&t3023b, 1, 8},  {&t3026b, 1, 8},  {&t3031b, 1, 8},
+        {&t3031n, 1, 8},  {&t3040b, 1, 1}, {&t3041b, 2, 12}, {&LNPcn, 1, 1},   {&LNPcb, 1, 1},
+        {&LNPan, 1, 1},   {&LNPpn, 1, 1},  {&LNPtn, 1, 1},   {&LNPdn, 1, 1},   {&LNPrn, 1, 1},
+        {&LNPab, 1, 1},   {&LNPpb, 1, 1},  {&LNPtb, 1, 1},   {&LNPdb, 1, 1},   {&LNPrb, 1, 1},
+        {&Lmb, 1, 1},     {&Lmn, 1, 1},    {&tb2200f, 1, 1}, {&tb2201f, 3, 3}, {&tb2202f, 3, 3},
         {&tb2203f, 2, 8},
     };
     for (const Case& c : cases)

@@ -200,9 +200,14 @@ TEST_F(Lesson4, TheGradeBands) {
         const char* grade;  // "" for the advice alone
         int line;
     } cases[] = {
-        {100, "OUTSTANDING!", 3}, {81, "OUTSTANDING!", 3}, {80, "EXCELLENT", 3},
-        {61, "EXCELLENT", 3},     {60, "FAIR", 1},         {31, "FAIR", 1},
-        {30, "", 1},              {0, "", 1},
+        {100, "OUTSTANDING!", 3},
+        {81, "OUTSTANDING!", 3},
+        {80, "EXCELLENT", 3},
+        {61, "EXCELLENT", 3},
+        {60, "FAIR", 1},
+        {31, "FAIR", 1},
+        {30, "", 1},
+        {0, "", 1},
     };
     for (const Case& c : cases) {
         _ClearTable();
@@ -387,7 +392,7 @@ TEST_F(Lesson4, CastlingArrowsAndTheAdviceAfterAWrongSquare) {
         no();  // wrong: does not count for the advice
         verdict();
         yes();
-        played();  // castled
+        played();      // castled
         square("e2");  // a wrong square in a run left with the arrow
         verdict();
         rightArrow();  // the last one left: itself again
@@ -561,6 +566,32 @@ TEST_F(Lesson4, TheMatePresentation) {
     visit(L4c);
     EXPECT_TRUE(wrote("CHECKMATE"));
     EXPECT_TRUE(wrote(mate));
+}
+
+TEST_F(Lesson4, CheckAndMateWithTheKeyboardAlone) {
+    NoInitDrawBoard();
+    restart(false);  // no mouse: the cursor starts on a1
+    InitDrawBoard();
+    lessonScreen();
+    auto keys = [](std::initializer_list<std::pair<int, int>> runs) {
+        for (const auto& [scan, times] : runs)
+            for (int n = 0; n < times; ++n) extendedAfter(200, scan);
+    };
+    namespace key = platform::key;
+    keys({{key::Right, 5}, {key::Insert, 1}});  // f1: the rook checks along the first rank
+    played();
+    menuKey();
+    EXPECT_EQ(checks(), result::Menu);
+    EXPECT_EQ(ScoreTot4a, 2);
+
+    MenuReq = 0;
+    lessonScreen();
+    keys({{key::Left, 3}, {key::Up, 5}, {key::Insert, 1}});  // from f1 to c6: the rook
+    keys({{key::Down, 5}, {key::Insert, 1}});                // c1: mate
+    played();
+    menuKey();
+    EXPECT_EQ(mates(), result::Menu);
+    EXPECT_EQ(ScoreTot4c, 2);
 }
 
 TEST_F(Lesson4, TheTextsKeepToTheFontAndFitThePanel) {

@@ -40,7 +40,7 @@ TEST(Lesson5Data, TextsKeepToTheFontAndTheMenuRunsTheLesson) {
 
 TEST_F(Lesson5, OkDoesNothingAtTheQuestionAndAWrongAnswerCostsAPoint) {
     toExercises();
-    ok();
+    okKey();
     hl::wait(500);
     hl::checkpoint([] { EXPECT_FALSE(wrote("WRONG !")); });
     keyAfter(300, 'n');  // the bishop's capture of the knight pays
@@ -70,10 +70,10 @@ TEST_F(Lesson5, QuestionsHaveOneHintAndTheirOwnExplanations) {
     const std::string hint = firstLineOf(L5Help[1]);
     const std::string why = firstLineOf(L5es3[1]);
     toExercises();
-    help();
+    helpKey();
     shot("l5-question-help");
     anyKey();
-    answer();
+    answerKey();
     shot("l5-question-answer");
     anyKey();
     keyAfter(300, 'y');  // wrong, for no points: the answer was shown
@@ -106,7 +106,7 @@ TEST_F(Lesson5, MoveExercisesAcceptEitherTargetAndGoOnAtOnce) {
         EXPECT_TRUE(wrote("Exer. 2 of 8"));
         EXPECT_EQ(IsPiece(NameToSquare("d1")), kWhiteRook);
     });
-    answer();  // both rook moves, each from the start
+    answerKey();  // both rook moves, each from the start
     hl::wait(1000);
     glide();
     hl::checkpoint([] {
@@ -127,7 +127,7 @@ TEST_F(Lesson5, MoveExercisesAcceptEitherTargetAndGoOnAtOnce) {
     menuKey();
     visit(L5);
     EXPECT_FALSE(wrote("Exer. 1 of 5"));
-    EXPECT_GT(timesWritten("WRONG !"), 0);
+    EXPECT_GT(panelCount("WRONG !"), 0);
     EXPECT_EQ(ScoreTot5b, 0);   // both points of exercise 1 went on the wrong moves
     EXPECT_EQ(ScoreLost5b, 4);  // and exercise 2's with the answer
     EXPECT_EQ(ExSer5B[1].points, 0);
@@ -140,11 +140,11 @@ TEST_F(Lesson5, HelpMarksSquaresOnlyOrMarksAndWrites) {
     toExercises();
     hl::wait(300);
     hl::checkpoint([] { hl::clearDrawnTexts(); });
-    help();
+    helpKey();
     hl::wait(300);
     hl::checkpoint([] {
         for (const char* s : {"b2", "a3", "d2", "e3", "f4"}) EXPECT_TRUE(marked(s)) << s;
-        EXPECT_EQ(panel(1, 8).size(), 0u);  // marks, no text
+        EXPECT_EQ(panelTexts(1, 8).size(), 0u);  // marks, no text
     });
     shot("l5-help-1");
     anyKey();
@@ -154,9 +154,9 @@ TEST_F(Lesson5, HelpMarksSquaresOnlyOrMarksAndWrites) {
         EXPECT_EQ(IsPiece(NameToSquare("d6")), kBlackBishop);
         EXPECT_EQ(ExSer5B[0].points, 1);
     });
-    forward();
-    forward();  // exercise 3: marks and its text
-    help();
+    rightArrow();
+    rightArrow();  // exercise 3: marks and its text
+    helpKey();
     hl::wait(300);
     hl::checkpoint([] {
         for (const char* s : {"g7", "e7", "d6", "e3", "g3", "h4", "h6"}) EXPECT_TRUE(marked(s));
@@ -195,7 +195,7 @@ TEST_F(Lesson5, PresentationShowsTheGoodAndTheBadCapture) {
     anyKey();
     hl::wait(500);
     shot("l5-present-again");
-    forward();
+    rightArrow();
     hl::wait(500);
     shot("l5-exercises");
     menuKey();

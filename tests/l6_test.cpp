@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/lessons.h"
+#include "lessons/l5.h"
+#include "lessons/l7.h"
+#include "lessons/l8.h"
 #include "lessons/testi_l6.h"
 #include "support/lesson_play.h"
 #include "support/texts.h"
@@ -51,7 +56,7 @@ TEST_F(Lesson6, ARightMoveWaitsForAKeyBeforeTheNextExercise) {
     anyKey();
     hl::wait(300);
     hl::checkpoint([] { EXPECT_TRUE(wrote("Exer. 2 of 8")); });
-    help();
+    helpKey();
     shot("l6-a2-help");
     anyKey();
     menuKey();
@@ -87,6 +92,52 @@ TEST_F(Lesson6, AFinishedFirstSeriesGoesStraightToTheSecondAndTheLastScoreResets
     EXPECT_EQ(ExSer6B[5].points, 2);
     EXPECT_EQ(ExSer6A[0].points, 2);
     EXPECT_EQ(ScoreTot6b, 0);
+}
+
+TEST_F(Lesson6, TheMenuAskedForAtTheLastRightMoveLeavesTheLessonToStartAfresh) {
+    for (ExSerItem& e : ExSer6A) e.points = 0;
+    for (int n = 0; n < 5; ++n) ExSer6B[n].points = 0;
+    toExercises();
+    move("e3", "c3");
+    menuKey();  // during "RIGHT !": no closing score, no reset
+    visit(L6);
+    EXPECT_EQ(ExSer6B[5].points, 0);
+    EXPECT_EQ(ExSer6A[0].points, 0);
+    toExercises();
+    hl::wait(300);
+    hl::checkpoint([] { EXPECT_TRUE(wrote("Exer. 1 of 8")); });
+    menuKey();
+    visit(L6);
+    EXPECT_EQ(ExSer6B[5].points, 2);
+}
+
+// Every lesson of the four entered with all its exercises done starts them afresh.
+TEST_F(Lesson6, EachLessonEnteredWithEverythingDoneStartsAfresh) {
+    struct Series {
+        ExSerItem* entries;
+        int count;
+    };
+    struct Lesson {
+        const char* name;
+        void (*run)();
+        std::vector<Series> series;
+    } lessons[] = {
+        {"5", L5, {{ExSer5A, 5}, {ExSer5B, 8}}},
+        {"6", L6, {{ExSer6A, 8}, {ExSer6B, 6}}},
+        {"7", L7, {{ExSer7A, 5}, {ExSer7B, 10}}},
+        {"8", L8, {{ExSer8A, 10}, {ExSer8B, 6}, {ExSer8C, 8}}},
+    };
+    for (const Lesson& l : lessons) {
+        for (const Series& s : l.series)
+            for (int n = 0; n < s.count; ++n) s.entries[n].points = 0;
+        menuKey();  // at the title
+        visit(l.run);
+        for (const Series& s : l.series)
+            for (int n = 0; n < s.count; ++n) EXPECT_EQ(s.entries[n].points, 2) << l.name;
+    }
+    ResetL5();
+    ResetL7();
+    ResetL8();
 }
 
 }  // namespace

@@ -115,8 +115,8 @@ TEST_F(Lesson7, AfterTheChecksTheLessonGoesOnToTheWaysOutOfCheck) {
     });
     shot("l7-p11");
     anyKey();
-    forward();  // not again: on to the exercises
-    anyKey();   // "EXERCISES"
+    rightArrow();  // not again: on to the exercises
+    anyKey();      // "EXERCISES"
     shot("l7-b1");
     move("e1", "d1");
     verdict();

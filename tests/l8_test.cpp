@@ -61,10 +61,10 @@ TEST_F(Lesson8, TheQueenGoesOnAnEmptySquareAndTheTotalsRunOn) {
     hl::checkpoint([] { EXPECT_EQ(at("g4"), kWhiteQueen); });
     shot("l8-b1-right");
     anyKey();
-    help();  // exercise 2
+    helpKey();  // exercise 2
     shot("l8-b2-help");
     anyKey();
-    answer();
+    answerKey();
     hl::wait(300);
     hl::checkpoint([] { EXPECT_EQ(at("d7"), kWhiteQueen); });
     shot("l8-b2-answer");
@@ -101,6 +101,25 @@ TEST_F(Lesson8, TheLastMateShowsTheTotalsOfAllThreeSeriesAndResets) {
     EXPECT_EQ(ExSer8B[0].points, 2);
     EXPECT_EQ(ExSer8C[7].points, 2);
     EXPECT_EQ(ScoreTot8, 0);
+}
+
+TEST_F(Lesson8, TheQueenSquareWithTheKeyboardAlone) {
+    NoInitDrawBoard();
+    restart(false);  // no mouse: the square cursor starts on A1
+    InitDrawBoard();
+    for (ExSerItem& e : ExSer8A) e.points = 0;
+    toExercises();
+    hl::wait(300);
+    for (int n = 0; n < 6; ++n) extendedAfter(100, key::Right);
+    for (int n = 0; n < 3; ++n) extendedAfter(100, key::Up);
+    extendedAfter(100, key::Insert);  // G4
+    verdict();
+    hl::checkpoint([] { EXPECT_EQ(at("g4"), kWhiteQueen); });
+    anyKey();
+    menuKey();
+    visit(L8);
+    EXPECT_EQ(ExSer8B[0].points, 0);
+    EXPECT_EQ(ScoreTot8, 2);
 }
 
 }  // namespace

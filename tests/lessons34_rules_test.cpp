@@ -4,19 +4,22 @@
 // so that the engine can take it.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/testi.h"
 #include "board/board.h"
 #include "engine/board.h"
 #include "engine/fen.h"
 #include "engine/movgen.h"
 #include "lessons/l3a.h"
 #include "lessons/l4a.h"
+#include "lessons/l4b.h"
 #include "lessons/l4c.h"
+#include "lessons/lessondump.h"
 #include "lessons/lutil.h"
-#include "app/testi.h"
 #include "support/engine_helpers.h"
 
 namespace {
@@ -100,11 +103,16 @@ const ExRec& rec(const ExSerItem& entry) {
 
 TEST(Lesson3Rules, EveryPieceTheCapturerCanTakeIsTheSolution) {
     const std::vector<std::vector<ExCnfItem>> kings = {
-        {{kWhiteKing, "h1"}, {kBlackKing, "h8"}}, {{kWhiteKing, "h1"}, {kBlackKing, "h8"}},
-        {{kWhiteKing, "h1"}},                     {{kBlackKing, "a8"}},
-        {{kWhiteKing, "a1"}},                     {{kWhiteKing, "a1"}, {kBlackKing, "b8"}},
-        {{kWhiteKing, "h1"}, {kBlackKing, "a8"}}, {{kWhiteKing, "a1"}},
-        {{kWhiteKing, "a1"}},                     {{kWhiteKing, "a1"}, {kBlackKing, "a8"}},
+        {{kWhiteKing, "h1"}, {kBlackKing, "h8"}},
+        {{kWhiteKing, "h1"}, {kBlackKing, "h8"}},
+        {{kWhiteKing, "h1"}},
+        {{kBlackKing, "a8"}},
+        {{kWhiteKing, "a1"}},
+        {{kWhiteKing, "a1"}, {kBlackKing, "b8"}},
+        {{kWhiteKing, "h1"}, {kBlackKing, "a8"}},
+        {{kWhiteKing, "a1"}},
+        {{kWhiteKing, "a1"}},
+        {{kWhiteKing, "a1"}, {kBlackKing, "a8"}},
     };
     for (int i = 0; i < 10; ++i) {
         const ExRec& ex = rec(ExSer3b[i]);
@@ -115,23 +123,6 @@ TEST(Lesson3Rules, EveryPieceTheCapturerCanTakeIsTheSolution) {
             if (m.oldsquare == from && m.content != engine::empty)
                 captures.insert(engine::squarename(m.newsquare));
         EXPECT_EQ(captures, solution(ex)) << "exercise " << i + 1;
-    }
-}
-
-TEST(Lesson3Rules, TheEnPassantTargetsAreTheCaptures) {
-    struct Case {
-        const char* fen;  // the start without one pawn, that pawn further up
-        const char* step;
-        const char* capture;
-    } cases[] = {
-        {"rnbqkbnr/pppppppp/8/7P/8/8/PPPPPPP1/RNBQKBNR b KQkq - 0 1", "g7g5", "h5g6"},
-        {"rnbqkbnr/pp1ppppp/8/8/2p5/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "b2b4", "c4b3"},
-    };
-    for (const Case& c : cases) {
-        enginetest::setup(c.fen);
-        enginetest::play({c.step});
-        const engine::MoveRec m = enginetest::findmove(c.capture);
-        EXPECT_NE(m.spe, 0) << c.capture;  // en passant, not a plain move
     }
 }
 
@@ -158,19 +149,29 @@ TEST(Lesson4Rules, TheCheckingSquaresAreEveryCheckOfThePiece) {
 }
 
 TEST(Lesson4Rules, TheCastlingQuestionsAndTheKingsSquare) {
-    // Exercise 1: castled, the black king would stand in the bishop's line.
-    enginetest::setup("4k2r/6pp/5p2/8/2B5/8/8/7K b k - 0 1");
-    for (const engine::MoveRec& m : legalMoves()) EXPECT_NE(engine::movename(m), "e8g8");
-    // Exercise 2: the rook on d1 stops nothing.
-    enginetest::setup("4k2r/6pr/6p1/8/8/8/8/K2R4 b k - 0 1");
-    bool castles = false;
-    for (const engine::MoveRec& m : legalMoves()) castles |= engine::movename(m) == "e8g8";
-    EXPECT_TRUE(castles);
-    // Exercise 3: long castling takes the king to c1 and the rook to d1.
-    enginetest::setup("7k/8/8/8/8/8/PPP5/R3K3 w Q - 0 1");
-    enginetest::play({"e1c1"});
-    EXPECT_EQ(engine::board[enginetest::sq("d1")].piece, engine::rook);
-    EXPECT_EQ(engine::board[enginetest::sq("c1")].piece, engine::king);
+    struct Case {
+        const ExCnfItem* cnf;
+        size_t n;
+        ExCnfItem king;  // the other side's, out of the way
+        char side;
+        const char *castling, *castle;
+        bool legal;
+    } cases[] = {
+        // Castled, the black king would stand in the bishop's line.
+        {ExCnfArr0, std::size(ExCnfArr0), {kWhiteKing, "a1"}, 'b', "k", "e8g8", false},
+        // The rook on d1 stops nothing.
+        {ExCnfArr1, std::size(ExCnfArr1), {kWhiteKing, "a1"}, 'b', "k", "e8g8", true},
+        // Long castling: the king's square is c1 (and the rook's d1).
+        {ExCnfArr2, std::size(ExCnfArr2), {kBlackKing, "h8"}, 'w', "Q", "e1c1", true},
+    };
+    for (const Case& c : cases) {
+        std::vector<ExCnfItem> pieces(c.cnf, c.cnf + c.n);
+        pieces.push_back(c.king);
+        enginetest::setup(fenOf(pieces, c.side, c.castling));
+        bool castles = false;
+        for (const engine::MoveRec& m : legalMoves()) castles |= engine::movename(m) == c.castle;
+        EXPECT_EQ(castles, c.legal) << c.castle;
+    }
 }
 
 // Mates in one of a position: every legal move after which the other side is in check and
@@ -189,13 +190,36 @@ std::set<std::string> mates(const std::string& fen) {
 TEST(Lesson4Rules, EachMatingMoveIsTheOnlyMate) {
     for (int i = 0; i < 10; ++i) {
         const ExRec& ex = rec(ExSer4c[i]);
-        const std::string move = name(NameToSquare(ex.cnf[0].square)) + name(NameToSquare(ex.sol[0]));
+        const std::string move =
+            name(NameToSquare(ex.cnf[0].square)) + name(NameToSquare(ex.sol[0]));
         EXPECT_EQ(mates(fenOf(position(ex, {}), L4cMoves[i] == &Lmb ? 'w' : 'b')),
                   std::set<std::string>{move})
             << "exercise " << i + 1;
     }
     const ExRec& help = rec(Help4c);
     EXPECT_EQ(mates(fenOf(position(help, {}), 'w')).count("d4g7"), 1u);
+}
+
+// The records veldaro-lessons prints for the en passant and mating exercises, read as printed:
+// the position sets up, and the answer is the en passant capture or a mate.
+TEST(Lesson34Dump, TheEnPassantAndMateRecordsPlayAsPrinted) {
+    struct Collect final : ExerciseWriter {
+        std::vector<ExerciseDump> all;
+        void write(const ExerciseDump& e) override {
+            if (e.lesson == "3b" || e.lesson == "4c") all.push_back(e);
+        }
+    } records;
+    for (int i = 0; i < LessonDumperCount; ++i) LessonDumpers[i](records);
+    ASSERT_EQ(records.all.size(), 12u);
+    for (const ExerciseDump& d : records.all) {
+        ASSERT_EQ(d.answer.size(), 1u);
+        if (d.lesson == "3b") {
+            enginetest::setup(d.fen);
+            EXPECT_NE(enginetest::findmove(d.answer[0]).spe, 0) << d.fen;  // en passant
+        } else {
+            EXPECT_EQ(mates(d.fen), std::set<std::string>{d.answer[0]}) << d.fen;
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+// What the dumpers of the move-exercise lessons share: a series of ExRec move exercises, each
+// the move of its first piece to any square of its solution list, written with its side to
+// move and its help.
+#pragma once
+
+#include <string>
+
+#include "lessons/lessondump.h"
+
+// One record per exercise of a series; whoMoves (Lmb or Lmn per exercise) gives the side,
+// helpOf(i) the English help of exercise i.
+template <typename Help>
+void DumpMoveSeries(ExerciseWriter& out, const char* lesson, int seriesNo, const ExSerItem* series,
+                    int count, const LangText* const* whoMoves, Help helpOf) {
+    for (int i = 0; i < count; ++i) {
+        const auto& ex = *static_cast<const ExRec*>(series[i].ex);
+        ExerciseDump d;
+        d.lesson = lesson;
+        d.series = seriesNo;
+        d.exercise = i + 1;
+        d.kind = "move";
+        d.fen = CnfFen(ex.cnf, ex.nCnf, whoMoves[i] == &Lmb ? 'w' : 'b');
+        for (int16_t k = 0; k < ex.nSol; ++k)
+            d.answer.push_back(SquareText(ex.cnf[0].square) + SquareText(ex.sol[k]));
+        d.help = helpOf(i);
+        out.write(d);
+    }
+}
+
+// The help of an exercise from a table of help texts.
+inline auto HelpTexts(const LangText* const* helps) {
+    return [helps](int i) { return English(*helps[i]); };
+}
