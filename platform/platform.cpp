@@ -15,13 +15,14 @@ Machine theMachine;
 Backend* current = nullptr;
 
 constexpr uint64_t kFrameMicros = 1000000 / 70;  // 14,285 us: one 70 Hz frame
-constexpr uint64_t kRetraceMicros = 2000;        // how long bit 3 stays set after a frame starts
+constexpr uint64_t kRetraceMicros = 64;          // bit 3 is set for about two scan lines
 constexpr uint64_t kPollMicros = 10000;          // longest wait of an idle keyboard/mouse poll
 constexpr uint64_t kSpinMicros = 300;            // two empty polls this close: the program idles
 
 uint64_t lastEmptyPoll = 0;
 uint16_t lastTicks = 0;
 std::string failedDataFile;  // the data file a load last failed on
+uint64_t seenFrame = UINT64_MAX;  // the frame whose retrace a wait last saw begin
 
 // An empty poll waits only when the program is spinning on polls, so a computation that looks
 // at the keyboard now and then (the engine thinking) is never slowed down.
@@ -66,6 +67,7 @@ void install(Backend* b) {
     lastEmptyPoll = 0;
     lastTicks = 0;
     failedDataFile.clear();
+    seenFrame = UINT64_MAX;
 }
 
 Backend& backend() {
@@ -138,12 +140,21 @@ uint8_t inp(uint16_t port) {
         return v;
     }
     if (port == kInputStatus) {
+        // Nobody reads this port but to wait for the retrace. The pulse is so short that a wait
+        // which begins after it began lands on the next frame, as on the real card: so every
+        // palette chunk written after a wait reaches the screen in a frame of its own.
         Backend& b = backend();
-        uint64_t phase = b.now() % kFrameMicros;
-        if (phase < kRetraceMicros) return kRetraceBit;
-        // Nobody reads this port but to wait for the retrace: sleep until the next frame.
-        b.idle(kFrameMicros - phase);
-        return (b.now() % kFrameMicros) < kRetraceMicros ? kRetraceBit : 0;
+        uint64_t t = b.now();
+        uint64_t frame = t / kFrameMicros;
+        if (frame != seenFrame && t % kFrameMicros < kRetraceMicros) {
+            seenFrame = frame;
+            return kRetraceBit;
+        }
+        b.idle((frame + 1) * kFrameMicros - t);
+        uint64_t after = b.now() / kFrameMicros;
+        if (after == frame) return 0;  // input woke the wait early
+        seenFrame = after;
+        return kRetraceBit;
     }
     return 0xFF;
 }

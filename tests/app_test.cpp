@@ -156,12 +156,12 @@ TEST_F(Shell, TheQuitBoxIsAnsweredByAClickOnItsWordsAndKeepsItsClicks) {
         SetMouseBound(150, 300, 150, 190);  // the screen's own bounds, away from the box
         const auto before = screen();
         bool pointerShown = false;
-        hl::wait(300);
+        hl::wait(3500);
         testsupport::clickHot(160, 110);  // inside the box, on no word
-        hl::wait(300);
+        hl::wait(3500);
         hl::checkpoint([&] { pointerShown = MAct == 1 || screen() != before; });
         if (c.key) hl::key(c.key); else testsupport::clickHot(c.x, c.y);
-        hl::wait(300);
+        hl::wait(3500);
         hl::key(' ');  // for the credits
         int status = -100;
         try {

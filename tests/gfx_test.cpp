@@ -86,6 +86,26 @@ TEST_F(Gfx, FadesWriteTheirLevelsInChunksOf52) {
     }
 }
 
+// Each chunk of a fade waits for a retrace of its own, as on the card, whose retrace pulse is
+// too short for two chunks: every level reaches the screen, and a fade of step 20 lasts 65
+// frames (0.93 s), of step 8 160 frames (2.29 s), of step 6 215 frames (3.07 s).
+TEST_F(Gfx, EveryChunkOfAFadeGoesToTheScreenInAFrameOfItsOwn) {
+    load({});
+    constexpr uint64_t kFrame = 1000000 / 70;
+    for (auto [step, frames] : {std::pair{20, 65u}, {8, 160u}, {6, 215u}}) {
+        hl::logDac(true);
+        const uint64_t start = hl::nowMicros();
+        NFadePaletteOut(0, 255, step);
+        const auto& log = hl::dacLog();
+        ASSERT_EQ(log.size(), frames) << step;
+        for (size_t i = 1; i < log.size(); ++i)
+            EXPECT_EQ(log[i].micros / kFrame, log[i - 1].micros / kFrame + 1) << step << " " << i;
+        EXPECT_NEAR(double(hl::nowMicros() - start), double(frames * kFrame), double(kFrame))
+            << step;
+        hl::logDac(false);
+    }
+}
+
 TEST_F(Gfx, FadeOfAPartialRangeEndsOnItsLastEntry) {
     load({});
     hl::logDac(true);

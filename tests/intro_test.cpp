@@ -71,7 +71,7 @@ TEST_F(Shell, IntroEndsAfterTheFrameOnScreenAtAKeyOrClick) {
         EXPECT_EQ(MousePress(), 0);
         EXPECT_EQ(EndPresent, 0);
         EXPECT_EQ(NSpriteDef, nullptr);
-        EXPECT_LT(seconds() - cut, 1.0) << "only the fade-out follows the cut";
+        EXPECT_LT(seconds() - cut, 3.0) << "only the fade-out (2.3 s) follows the cut";
         EXPECT_LE(brightest(), 1) << "faded out";
         // The last frame loaded is the one on screen, over the title picture.
         std::string last = SprName;
@@ -106,7 +106,7 @@ TEST_F(Shell, IntroGoesOnAfterAStallAcrossTheTickWrap) {
     hl::setIdleLimit(20000);
     Intro();
     EXPECT_LT(*NClock, before) << "the counter wrapped";
-    EXPECT_LT(seconds(), 3590 + 10.0);
+    EXPECT_LT(seconds(), 3590 + 15.0);
     EXPECT_FALSE(platform::kbhit());
 }
 
@@ -137,7 +137,7 @@ TEST_F(Shell, PresentBoardEndsOnlyAfterTheTurnOfSixteenFrames) {
     EXPECT_EQ(last, composed({blob(".\\spr\\_present.spr", 0, 0, 1), title,
                               blob(".\\spr\\_rot.spr", 0, 0, 16)}));
     EXPECT_NE(atKey, last) << "the key came before the turn's end";
-    EXPECT_LT(seconds() - cut, 16 * 3 * kTick + 1.0) << "no second turn after the key";
+    EXPECT_LT(seconds() - cut, 16 * 3 * kTick + 2.5) << "no second turn after the key";
     bool titled = false;
     for (const auto& t : hl::drawnTexts())
         titled |= t.text == "THE CHESSBOARD" && t.y == 36 && t.color == 150;
@@ -209,7 +209,7 @@ TEST_F(Shell, CreditsIgnoreAClickAndEndAtAKey) {
     double clicked = 0;
     testsupport::clickHot(100, 100);
     hl::checkpoint([&] { clicked = seconds(); });
-    hl::wait(1500);
+    hl::wait(3500);
     hl::key(' ');
     Credits();
     EXPECT_GE(seconds() - clicked, 1.5);

@@ -51,7 +51,7 @@ std::string firstLineOf(const char* text) {
 
 // The learner, each action well after the program has started waiting for it.
 void square(const char* name) {
-    hl::wait(300);
+    hl::wait(3500);
     int16_t s = NameToSquare(name);
     testsupport::clickHot(getX(s) + 11, getY(s) + 11);
 }
@@ -70,14 +70,14 @@ void verdict() {
     hl::wait(1700);
 }  // "RIGHT !" or "WRONG !" blinks
 void anyKey() {
-    keyAfter(300, 'a');
+    keyAfter(3500, 'a');
 }
 void menuKey() {
-    extendedAfter(300, key::AltM);
+    extendedAfter(3500, key::AltM);
 }
 // The lesson's title screen after its fade-in, ended with the right arrow: no presentation.
 void skipPresentation() {
-    extendedAfter(1500, key::CtrlRight);
+    extendedAfter(3500, key::CtrlRight);
 }
 
 // The squares of "All the pieces", in the order the pieces are asked for.
@@ -171,13 +171,13 @@ TEST_F(Lesson2a, RooksOnH1ThenA1AreRightAndH1TwiceIsWrong) {
 TEST_F(Lesson2a, APawnOnA7IsWrongAndOkAndAnswerDoNothing) {
     lessonScreen();
     PosExItem& pawns = Ess2[4];
-    keyAfter(300, key::CtrlEnter);
-    keyAfter(300, '!');
+    keyAfter(3500, key::CtrlEnter);
+    keyAfter(3500, '!');
     square("A7");
     EXPECT_EQ(Pos(pawns), result::Wrong);
     EXPECT_EQ(P[0].placed, -1);
     squares({"A2", "B2"});
-    extendedAfter(300, key::CtrlRight);
+    extendedAfter(3500, key::CtrlRight);
     EXPECT_EQ(Pos(pawns), result::Forward);
     EXPECT_EQ(P[1].square, NameToSquare("B2"));
     EXPECT_EQ(P[2].placed, -1);
@@ -211,13 +211,13 @@ TEST_F(Lesson2a, PlacingWithTheKeyboardAlone) {
     keys.push_back(-key::Insert);  // H8
     for (int n = 0; n < 7; ++n) keys.push_back(-key::Left);
     keys.push_back(-key::Insert);  // A8
-    for (int k : keys) extendedAfter(300, -k);
+    for (int k : keys) extendedAfter(3500, -k);
     EXPECT_EQ(Pos(Ess1[0]), result::Ok);
     EXPECT_EQ(T1[3].square, NameToSquare("A8"));
     // The icons from their keys.
-    keyAfter(300, '?');
+    keyAfter(3500, '?');
     EXPECT_EQ(Pos(Ess2[0]), result::Help);
-    extendedAfter(300, key::CtrlLeft);
+    extendedAfter(3500, key::CtrlLeft);
     EXPECT_EQ(Pos(Ess2[0]), result::Back);
 }
 
@@ -226,13 +226,13 @@ TEST_F(Lesson2a, HelpShowsTheStartingPositionAndCostsAPoint) {
     anyKey();
     square("H1");
     for (int n = 0; n < 3; ++n) {  // three helps: never below 0
-        keyAfter(300, '?');
-        hl::wait(300);
+        keyAfter(3500, '?');
+        hl::wait(3500);
         hl::checkpoint([] {
             for (int16_t s = 0; s < 64; ++s) ASSERT_EQ(IsPiece(s), InitPos[s]) << s;
         });
         anyKey();
-        hl::wait(300);
+        hl::wait(3500);
         hl::checkpoint([] {  // the exercise again, with its rook
             EXPECT_EQ(IsPiece(NameToSquare("H1")), kWhiteRook);
             EXPECT_EQ(IsPiece(NameToSquare("A1")), kNoPiece);
@@ -252,7 +252,7 @@ TEST_F(Lesson2a, HelpShowsTheStartingPositionAndCostsAPoint) {
     // The menu asked for at the help's pause: back at once, the saved panel given back.
     MenuReq = 0;
     anyKey();
-    keyAfter(300, '?');
+    keyAfter(3500, '?');
     menuKey();
     EXPECT_EQ(ExerLess2_a(Ess1, ScoreTot2_a, ScoreLost2_a, ScorePerCent2_a), result::Menu);
     EXPECT_EQ(BuffTable, nullptr);
@@ -261,18 +261,18 @@ TEST_F(Lesson2a, HelpShowsTheStartingPositionAndCostsAPoint) {
 
 TEST_F(Lesson2a, PresentationPutsThePiecesOnGroupByGroup) {
     const std::string heading = firstLineOf(ta2002[1]);
-    keyAfter(1500, 'a');  // the title screen
+    keyAfter(3500, 'a');  // the title screen
     anyKey();             // "PLACEMENT OF THE PIECES"
     for (int group = 0; group < 5; ++group) keyAfter(3000, 'a');
-    hl::wait(300);
+    hl::wait(3500);
     hl::checkpoint([] {  // asking whether to see it again: the board is empty again
         for (int16_t s = 0; s < 64; ++s) ASSERT_EQ(IsPiece(s), kNoPiece);
     });
     extendedAfter(0, key::CtrlLeft);  // again, this time ended at the rooks
     anyKey();
     extendedAfter(3000, key::CtrlRight);
-    extendedAfter(300, key::CtrlRight);  // go on
-    hl::wait(300);
+    extendedAfter(3500, key::CtrlRight);  // go on
+    hl::wait(3500);
     hl::checkpoint([] { EXPECT_TRUE(wrote("EXERCISES")); });
     menuKey();
     EXPECT_EQ(visit(), result::Menu);
@@ -297,7 +297,7 @@ TEST_F(Lesson2a, PresentationPutsThePiecesOnGroupByGroup) {
 }
 
 TEST_F(Lesson2a, TheLastPieceOfAGroupStaysWhileTheNextWaits) {
-    keyAfter(1500, 'a');
+    keyAfter(3500, 'a');
     anyKey();
     keyAfter(3000, 'a');
     hl::wait(3000);
@@ -333,7 +333,7 @@ TEST_F(Lesson2a, AFirstSeriesAtSixtyPercentEndsTheVisitAndTheNextGoesOn) {
 
     skipPresentation();
     anyKey();
-    hl::wait(300);
+    hl::wait(3500);
     hl::checkpoint([] { EXPECT_TRUE(wrote("Bishops")); });  // the second series' first
     menuKey();
     EXPECT_EQ(visit(), result::Menu);
@@ -348,7 +348,7 @@ TEST_F(Lesson2a, BelowSixtyPercentTheSecondSeriesIsOffered) {
         int16_t result;
         bool second;
     } cases[] = {
-        {[] { keyAfter(300, key::CtrlEnter), anyKey(), menuKey(); }, result::Menu, true},
+        {[] { keyAfter(3500, key::CtrlEnter), anyKey(), menuKey(); }, result::Menu, true},
         {[] { anyKey(); }, result::Forward, false},
     };
     for (const Case& c : cases) {
@@ -426,14 +426,14 @@ TEST_F(Lesson2a, AMenuRequestAtTheLastRightStartsTheNextVisitAfresh) {
     skipPresentation();
     anyKey();
     square("H7");
-    extendedAfter(500, key::AltM);  // while "RIGHT !" blinks
+    extendedAfter(3500, key::AltM);  // while "RIGHT !" blinks
     EXPECT_EQ(visit(), result::Menu);
     EXPECT_EQ(Ess2[4].points, 0);
     EXPECT_EQ(ScoreTot2_aa, 10);  // no closing score, no reset
 
     skipPresentation();
     anyKey();
-    hl::wait(300);
+    hl::wait(3500);
     hl::checkpoint([] {
         EXPECT_TRUE(wrote("Exer. 1 of 5"));
         EXPECT_TRUE(wrote("Rooks"));
@@ -456,7 +456,7 @@ TEST_F(Lesson2a, LeavingForTheMenuKeepsTheProgress) {
 
     skipPresentation();
     anyKey();
-    hl::wait(300);
+    hl::wait(3500);
     hl::checkpoint([] {
         EXPECT_EQ(IsPiece(NameToSquare("H1")), kWhiteRook);
         EXPECT_EQ(IsPiece(NameToSquare("A1")), kNoPiece);
@@ -470,7 +470,7 @@ TEST_F(Lesson2a, LeavingForTheMenuKeepsTheProgress) {
     EXPECT_TRUE(wrote("Knights"));
 
     // Alt+M on the title screen, and in the series' heading.
-    extendedAfter(1500, key::AltM);
+    extendedAfter(3500, key::AltM);
     EXPECT_EQ(visit(), result::Menu);
     skipPresentation();
     menuKey();

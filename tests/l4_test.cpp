@@ -149,7 +149,7 @@ TEST_F(Lesson4, HelpAndAnswerShowTheFirstSquareForAPointEach) {
         });
         shot("l4a-help");
         anyKey();
-        hl::wait(300);
+        hl::wait(3500);
         hl::checkpoint([] {
             expectPieces({{"f8", kWhiteRook}, {"f1", kNoPiece}, {"d1", kBlackKing}});
             EXPECT_TRUE(marks().empty());
@@ -233,12 +233,12 @@ TEST_F(Lesson4, TheCheckLessonEndsWithScoreGradeAndReset) {
     ScoreTot4a = 14;
     ScoreLost4a = 4;
     rightArrow();  // no presentation
-    hl::wait(1200);
+    hl::wait(3500);
     anyKey();  // "EXERCISES"
     square("a3");
     played();
     anyKey();  // the score: 16 of 20
-    hl::wait(300);
+    hl::wait(3500);
     shot("l4a-grade");
     anyKey();  // the grade
     visit(L4a);
@@ -254,7 +254,7 @@ TEST_F(Lesson4, TheCheckLessonEndsWithScoreGradeAndReset) {
     ScorePerCent4a = 25;
     for (int n = 0; n < 2; ++n) {
         rightArrow();
-        hl::wait(1200);
+        hl::wait(3500);
         anyKey();
         anyKey();
         visit(L4a);
@@ -265,7 +265,7 @@ TEST_F(Lesson4, TheCheckLessonEndsWithScoreGradeAndReset) {
 }
 
 TEST_F(Lesson4, TheCheckPresentation) {
-    keyAfter(1500, 'a');
+    keyAfter(3500, 'a');
     hl::wait(9000);  // the rook slides a1-a5 and its line flashes
     hl::checkpoint([] {
         expectPieces({{"a5", kWhiteRook}, {"g5", kBlackKing}});
@@ -286,7 +286,7 @@ TEST_F(Lesson4, TheCheckPresentation) {
         EXPECT_EQ(marks(), (std::set<std::string>{"E3", "F4", "G5"}));
     });
     rightArrow();  // ends the presentation
-    hl::wait(300);
+    hl::wait(3500);
     hl::checkpoint([] { EXPECT_TRUE(wrote("Left Arrow")); });
     leftArrow();  // again, to the end this time
     hl::wait(9000);
@@ -299,7 +299,7 @@ TEST_F(Lesson4, TheCheckPresentation) {
     anyKey();
     hl::wait(3000);
     anyKey();  // the game
-    hl::wait(300);
+    hl::wait(3500);
     anyKey();
     hl::wait(20000);
     hl::checkpoint([] {
@@ -315,9 +315,9 @@ TEST_F(Lesson4, TheCheckPresentation) {
         EXPECT_TRUE(marks().empty());
     });
     anyKey();
-    hl::wait(300);
+    hl::wait(3500);
     rightArrow();  // on to the exercises
-    hl::wait(300);
+    hl::wait(3500);
     menuKey();
     visit(L4a);
     EXPECT_TRUE(wrote("KING IN CHECK"));
@@ -328,15 +328,15 @@ TEST_F(Lesson4, TheCheckPresentation) {
 // ---- 4b ----------------------------------------------------------------------------------
 
 void yes() {
-    keyAfter(300, 'y');
+    keyAfter(3500, 'y');
 }
 void no() {
-    keyAfter(300, 'n');
+    keyAfter(3500, 'n');
 }
 // The 4b title with the presentation skipped and the exercises' heading.
 void toExercises4b() {
     rightArrow();
-    hl::wait(1200);
+    hl::wait(3500);
     anyKey();
 }
 
@@ -352,7 +352,7 @@ TEST_F(Lesson4, ACastlingIntoCheckIsShownAndAskedAgain) {
     });
     shot("l4b-why");
     anyKey();
-    hl::wait(300);
+    hl::wait(3500);
     hl::checkpoint([] {
         expectPieces({{"e8", kBlackKing}, {"h8", kBlackRook}, {"g8", kNoPiece}});
         EXPECT_TRUE(marks().empty());
@@ -386,9 +386,9 @@ TEST_F(Lesson4, CastlingArrowsAndTheAdviceAfterAWrongSquare) {
         no();  // exercise 1 solved
         verdict();
         leftArrow();  // from 2 back: 1 is done, so 3
-        hl::wait(300);
+        hl::wait(3500);
         rightArrow();  // from 3 on: 1 is done, so 2
-        hl::wait(300);
+        hl::wait(3500);
         no();  // wrong: does not count for the advice
         verdict();
         yes();
@@ -396,7 +396,7 @@ TEST_F(Lesson4, CastlingArrowsAndTheAdviceAfterAWrongSquare) {
         square("e2");  // a wrong square in a run left with the arrow
         verdict();
         rightArrow();  // the last one left: itself again
-        hl::wait(300);
+        hl::wait(3500);
         square("c1");
         played();
         if (wrongRook) {
@@ -420,7 +420,7 @@ TEST_F(Lesson4, CastlingArrowsAndTheAdviceAfterAWrongSquare) {
 }
 
 TEST_F(Lesson4, TheCastlingPresentation) {
-    keyAfter(1500, 'a');
+    keyAfter(3500, 'a');
     anyKey();
     played();
     hl::checkpoint([] { expectPieces({{"g1", kWhiteKing}, {"f1", kWhiteRook}}); });
@@ -429,7 +429,7 @@ TEST_F(Lesson4, TheCastlingPresentation) {
     played();
     hl::checkpoint([] { expectPieces({{"c1", kWhiteKing}, {"d1", kWhiteRook}}); });
     anyKey();
-    hl::wait(300);
+    hl::wait(3500);
     hl::checkpoint([] {
         expectPieces({{"d8", kBlackRook}, {"e1", kWhiteKing}});
         EXPECT_EQ(marks().size(), 7u);
@@ -438,7 +438,7 @@ TEST_F(Lesson4, TheCastlingPresentation) {
     anyKey();
     played();
     anyKey();
-    hl::wait(300);
+    hl::wait(3500);
     hl::checkpoint([] {
         expectPieces({{"a5", kBlackBishop}, {"e1", kWhiteKing}, {"d8", kNoPiece}});
         EXPECT_EQ(marks(), (std::set<std::string>{"B4", "C3", "D2", "E1"}));
@@ -450,9 +450,9 @@ TEST_F(Lesson4, TheCastlingPresentation) {
         EXPECT_TRUE(marks().empty());
     });
     anyKey();
-    hl::wait(300);
+    hl::wait(3500);
     rightArrow();
-    hl::wait(300);
+    hl::wait(3500);
     menuKey();
     visit(L4b);
     EXPECT_TRUE(wrote("CASTLING"));
@@ -489,13 +489,13 @@ TEST_F(Lesson4, MateHelpCostsAPointAndTheAnswerTheRest) {
     hl::checkpoint([] { expectPieces({{"g7", kWhiteQueen}, {"g8", kBlackKing}}); });
     shot("l4c-help");
     anyKey();
-    hl::wait(300);
+    hl::wait(3500);
     hl::checkpoint([] { EXPECT_EQ(ExSer4c[0].points, 1); });
     answerKey();
     played();
     hl::checkpoint([] { expectPieces({{"c1", kBlackRook}}); });
     anyKey();
-    hl::wait(300);
+    hl::wait(3500);
     hl::checkpoint([] {
         expectPieces({{"c6", kBlackRook}, {"c1", kNoPiece}});
         EXPECT_EQ(ExSer4c[0].points, 0);
@@ -519,7 +519,7 @@ TEST_F(Lesson4, TheMateLessonAdvisesBelowSixtyAndResets) {
         ScoreTot4c = c.won;
         ScoreLost4c = c.lost;
         rightArrow();
-        hl::wait(1200);
+        hl::wait(3500);
         anyKey();
         moveBy("b5", "b3");
         played();
@@ -534,8 +534,8 @@ TEST_F(Lesson4, TheMateLessonAdvisesBelowSixtyAndResets) {
 
 TEST_F(Lesson4, TheMatePresentation) {
     const std::string mate = firstLineOf(t4c18[1]);
-    keyAfter(1500, 'a');
-    hl::wait(300);
+    keyAfter(3500, 'a');
+    hl::wait(3500);
     hl::checkpoint([] { EXPECT_EQ(marks(), (std::set<std::string>{"C2", "D2", "E2"})); });
     anyKey();
     played();
@@ -547,7 +547,7 @@ TEST_F(Lesson4, TheMatePresentation) {
     });
     shot("l4c-present1");
     anyKey();
-    hl::wait(300);
+    hl::wait(3500);
     anyKey();
     played();
     anyKey();
@@ -559,9 +559,9 @@ TEST_F(Lesson4, TheMatePresentation) {
     });
     shot("l4c-present2");
     anyKey();
-    hl::wait(300);
+    hl::wait(3500);
     rightArrow();
-    hl::wait(300);
+    hl::wait(3500);
     menuKey();
     visit(L4c);
     EXPECT_TRUE(wrote("CHECKMATE"));

@@ -64,14 +64,14 @@ void extendedAfter(unsigned ms, int scan) {
     hl::extended(scan);
 }
 void anyKey() {
-    keyAfter(300, 'a');
+    keyAfter(3500, 'a');
 }
 void menuKey() {
-    extendedAfter(300, key::AltM);
+    extendedAfter(3500, key::AltM);
 }
 // A name typed into the field and confirmed; then the verdict's blinking.
 void answer(const char* name) {
-    hl::wait(300);
+    hl::wait(3500);
     hl::text(name);
     hl::key(key::Enter);
     hl::wait(1700);
@@ -80,8 +80,8 @@ void answer(const char* name) {
 // the right arrow ends the presentation at its first pause.
 // The learner's next action comes after the pressed arrow has been shown.
 void skipPresentations() {
-    keyAfter(500, ' ');
-    extendedAfter(4500, key::CtrlRight);
+    keyAfter(3500, ' ');
+    extendedAfter(6000, key::CtrlRight);
     hl::wait(500);
 }
 
@@ -153,14 +153,14 @@ TEST_F(Lesson1, HelpCostsAPointAndTheAnswerTheRest) {
     const std::string heading = firstLineOf(t01009[1]);
     lessonScreen();
     anyKey();
-    keyAfter(300, '?');
-    hl::wait(300);
+    keyAfter(3500, '?');
+    hl::wait(3500);
     hl::checkpoint([&] { EXPECT_TRUE(wrote(heading)); });
     anyKey();  // back to the exercise
-    keyAfter(300, '!');
+    keyAfter(3500, '!');
     anyKey();            // the letter
     anyKey();            // the whole name
-    keyAfter(300, '?');  // help on a worthless exercise costs nothing
+    keyAfter(3500, '?');  // help on a worthless exercise costs nothing
     anyKey();
     answer("E5");  // the field is offered again
     menuKey();
@@ -209,10 +209,10 @@ TEST_F(Lesson1, TheAnswerDrawsArrowsUpTheFileAndAlongTheRank) {
         PrintPiece(kWhiteKing, NameToSquare("E1"));  // a board to come back to
         MarkSquare(s);                               // as the exercise shows it
         std::vector<uint8_t> before = screen(), letter, name;
-        hl::wait(300);
+        hl::wait(3500);
         hl::checkpoint([&] { letter = screen(); });
         anyKey();
-        hl::wait(300);
+        hl::wait(3500);
         hl::checkpoint([&] { name = screen(); });
         anyKey();
         DrawRipEsattaLess1(s);
@@ -245,29 +245,29 @@ TEST_F(Lesson1, TheArrowsMoveThroughTheSeriesAndWrapAround) {
     lessonScreen();
     anyKey();
     answer("A1");                       // wrong: "Try again"
-    extendedAfter(300, key::CtrlLeft);  // from the first to the last, H4
-    hl::wait(300);
+    extendedAfter(3500, key::CtrlLeft);  // from the first to the last, H4
+    hl::wait(3500);
     hl::checkpoint([] {  // without the "Try again" of E5
         for (int y = 146; y < 154; ++y)
             for (int x = 9; x <= 102; ++x)
                 ASSERT_EQ(PixlaneBuffer[y * 320 + x], 0) << x << "," << y;
     });
-    extendedAfter(300, key::CtrlRight);  // from the last back to the first, E5
-    extendedAfter(300, key::CtrlRight);  // G3
-    hl::wait(300);
+    extendedAfter(3500, key::CtrlRight);  // from the last back to the first, E5
+    extendedAfter(3500, key::CtrlRight);  // G3
+    hl::wait(3500);
     hl::checkpoint([] {
         EXPECT_EQ(NumEx, 1);
         ex11[2].points = 0;  // B7 and D6 done meanwhile
         ex11[3].points = 0;
     });
-    extendedAfter(300, key::CtrlRight);  // past them to H4
-    hl::wait(300);
+    extendedAfter(3500, key::CtrlRight);  // past them to H4
+    hl::wait(3500);
     hl::checkpoint([] {
         EXPECT_EQ(NumEx, 4);
         ex11[0].points = 0;
     });
-    extendedAfter(300, key::CtrlRight);  // past the done E5 to G3
-    hl::wait(300);
+    extendedAfter(3500, key::CtrlRight);  // past the done E5 to G3
+    hl::wait(3500);
     hl::checkpoint([] { EXPECT_EQ(NumEx, 1); });
     menuKey();
     EXPECT_EQ(series1(), result::Menu);
@@ -294,7 +294,7 @@ TEST_F(Lesson1, AFirstSeriesAtSixtyPercentEndsTheVisitAndTheNextGoesOn) {
 
     skipPresentations();
     anyKey();
-    hl::wait(300);
+    hl::wait(3500);
     hl::checkpoint([] { EXPECT_NE(BrdCnf[59].mark, kNoMark) << "D8, the second series' first"; });
     menuKey();
     EXPECT_EQ(visit(), result::Menu);
@@ -309,7 +309,7 @@ TEST_F(Lesson1, BelowSixtyPercentTheSecondSeriesIsOffered) {
         int16_t result;
         bool second;
     } cases[] = {
-        {[] { keyAfter(300, key::CtrlEnter), anyKey(), menuKey(); }, result::Menu, true},
+        {[] { keyAfter(3500, key::CtrlEnter), anyKey(), menuKey(); }, result::Menu, true},
         {[] { anyKey(); }, result::Forward, false},
     };
     for (const Case& c : cases) {
@@ -379,7 +379,7 @@ TEST_F(Lesson1, PresentationStopsAtAKeyAndAtTheRightArrow) {
     const std::string lastPage = firstLineOf(t01006[1]);
     for (int n = 0; n < 7; ++n) keyAfter(n ? 300 : 1500, 'a');  // to the files and ranks
     keyAfter(2000, 'a');                                        // during the second file
-    extendedAfter(300, key::CtrlRight);
+    extendedAfter(3500, key::CtrlRight);
     hl::clearDrawnTexts();
     Less1Present();
     EXPECT_EQ(times("VERT."), 2);

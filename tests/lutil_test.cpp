@@ -141,7 +141,7 @@ class Framework : public testsupport::Shell {
 
 // The learner, each action well after the program has started waiting for it.
 void square(const char* name) {
-    hl::wait(300);
+    hl::wait(3500);
     int16_t s = NameToSquare(name);
     testsupport::clickHot(getX(s) + 11, getY(s) + 11);
 }
@@ -150,7 +150,7 @@ void move(const char* from, const char* to) {
     square(to);
 }
 void icon(int16_t code) {
-    hl::wait(300);
+    hl::wait(3500);
     switch (code) {
         case result::Ok:
             testsupport::clickHot(20, 50);
@@ -170,11 +170,11 @@ void icon(int16_t code) {
     }
 }
 void anyKey() {
-    hl::wait(300);
+    hl::wait(3500);
     hl::key('a');
 }
 void menuKey() {
-    hl::wait(300);
+    hl::wait(3500);
     hl::extended(key::AltM);
 }
 void slowly() {
@@ -228,10 +228,10 @@ TEST_F(Framework, MarkingWithTheKeyboardAlone) {
     ExMarkRec ex = markRec(kA2B1, 2);
     ExSerItem entry{&ex, 2};
     for (int scan : {key::Up, key::Insert, key::Down, key::Right, key::Insert}) {
-        hl::wait(300);
+        hl::wait(3500);
         hl::extended(scan);
     }
-    hl::wait(300);
+    hl::wait(3500);
     hl::key(key::CtrlEnter);
     EXPECT_EQ(MakeExL2(&entry), result::Ok);
 
@@ -246,7 +246,7 @@ TEST_F(Framework, MarkingWithTheKeyboardAlone) {
         {[] { hl::extended(key::AltM); }, result::Menu},
     };
     for (const Case& c : cases) {
-        hl::wait(300);
+        hl::wait(3500);
         c.input();
         EXPECT_EQ(MakeExL2(&entry), c.code);
     }
@@ -273,7 +273,7 @@ TEST_F(Framework, MoveAndSquareMakersIgnoreOk) {
         {"empty square first is no move", MakeExLx,
          [] {
              square("B2");
-             hl::wait(300);
+             hl::wait(3500);
              hl::key(key::CtrlEnter);
              move("A1", "A4");
          },
@@ -538,7 +538,7 @@ TEST_F(Framework, HelpIsFreeOnlyInTheMarkingRunner) {
             icon(result::Help);
             if (c.kind == Kind::Rx) slowly();
             if (n == 0) {
-                hl::wait(300);
+                hl::wait(3500);
                 hl::checkpoint([&] {
                     int16_t e3 = NameToSquare("E3");
                     if (c.kind == Kind::R) {
@@ -551,7 +551,7 @@ TEST_F(Framework, HelpIsFreeOnlyInTheMarkingRunner) {
             }
             anyKey();
         }
-        hl::wait(300);
+        hl::wait(3500);
         // Afterwards the exercise is back as it was.
         hl::checkpoint([] {
             EXPECT_EQ(IsPiece(0), kWhiteRook);
@@ -573,7 +573,7 @@ TEST_F(Framework, TheAnswerShowsTheSolutionAndForfeitsThePoints) {
         hl::clearDrawnTexts();
         icon(result::Answer);
         if (k == Kind::Rx || k == Kind::R6) slowly();
-        hl::wait(300);
+        hl::wait(3500);
         hl::checkpoint([k] {
             int16_t a4 = NameToSquare("A4");
             if (k == Kind::R) {
@@ -583,7 +583,7 @@ TEST_F(Framework, TheAnswerShowsTheSolutionAndForfeitsThePoints) {
             }
         });
         anyKey();
-        hl::wait(300);
+        hl::wait(3500);
         hl::checkpoint([] {
             EXPECT_EQ(IsPiece(0), kWhiteRook);
             EXPECT_EQ(IsPiece(NameToSquare("A4")), kNoPiece);
@@ -621,13 +621,13 @@ TEST_F(Framework, WhatEachSuccessShows) {
     Series marks(Kind::R, {2, 2, 2, 2});
     std::string first, second, third;
     hl::clearDrawnTexts();
-    hl::wait(300);
+    hl::wait(3500);
     hl::checkpoint([&] { first = joined(2, 8), hl::clearDrawnTexts(); });
     icon(result::Forward);
-    hl::wait(300);
+    hl::wait(3500);
     hl::checkpoint([&] { second = joined(2, 8), hl::clearDrawnTexts(); });
     icon(result::Forward);
-    hl::wait(300);
+    hl::wait(3500);
     hl::checkpoint([&] { third = joined(2, 8); });
     menuKey();
     EXPECT_EQ(marks.run(), result::Menu);
@@ -657,7 +657,7 @@ TEST_F(Framework, TheExerciseHeadingScreenReturnsWhatEndedIt) {
     for (auto [scan, code] :
          {std::pair{key::CtrlRight, result::Forward}, std::pair{key::AltM, result::Menu}}) {
         hl::clearDrawnTexts();
-        hl::wait(300);
+        hl::wait(3500);
         hl::extended(scan);
         EXPECT_EQ(PresEx("The rook"), code);
         ASSERT_EQ(panel().size(), 2u);

@@ -79,7 +79,7 @@ TEST_F(Shell, AQuitBoxAskedBeforeTheFadeInIsVisible) {
     std::vector<uint8_t> dac;
     hl::checkpoint([&] { dac.assign(platform::dacPalette(), platform::dacPalette() + 768); });
     hl::key('n');
-    hl::wait(2000);
+    hl::wait(4000);
     hl::key(13);
     EXPECT_EQ(menu(0), 0);
     ASSERT_EQ(dac.size(), 768u);
@@ -109,7 +109,7 @@ TEST_F(Shell, MenuColoursAndTheBlankEntry) {
     restart(true);  // a resting pointer leaves the highlight to the keys
     hl::wait(500);
     hl::extended(key::Down);
-    hl::wait(300);
+    hl::wait(3500);
     hl::key(13);
     EXPECT_EQ(menu(4), 5);
 

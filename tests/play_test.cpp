@@ -159,7 +159,7 @@ class Play : public testsupport::Shell {
     }
     // A look at the screen once the program has taken in what came before.
     static void look(std::function<void()> f) {
-        hl::wait(300);
+        hl::wait(3500);
         hl::checkpoint(std::move(f));
     }
 
@@ -298,7 +298,7 @@ TEST_F(Play, SpaceBarWhileThinkingPlaysNow) {
     e::averagetime = e::AverageTimeTab[9];
     e::startanalysis();
     ASSERT_GT(e::wantedtime, 100);
-    hl::wait(2000);
+    hl::wait(4000);
     hl::key(' ');
     const uint64_t start = hl::nowMicros();
     e::depth = 0;

@@ -330,7 +330,7 @@ TEST_F(PlayLoop, RepeatQuestionAfterTheBudgetAndAgainAfterTwice) {
         e::moveno = v.plies;
         MenuReq = 0;
         if (v.asked) {
-            hl::wait(2000);
+            hl::wait(4000);
             hl::key('N');
         }
         later(key::AltM, 2000);
@@ -371,7 +371,7 @@ TEST_F(PlayLoop, SaveAndLoadThroughTheFunctionKeys) {
     later(key::F7);        // while the engine thinks on the learner's time
     later(key::F2, 8000);  // the board turned
     later(key::F8, 8000);
-    hl::wait(2000);
+    hl::wait(4000);
     hl::key('Y');  // "Loading game": yes
     later(key::AltM, 8000);
     freePlay();

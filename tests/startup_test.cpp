@@ -31,19 +31,19 @@ TEST(Startup, LanguageMenuAndTheQuitQuestion) {
         return std::vector<uint8_t>(v, v + platform::kVideoBytes);
     };
     testsupport::cutIntro();
-    hl::wait(2000);
+    hl::wait(4000);
     hl::key('d');  // German
-    hl::wait(2000);
+    hl::wait(4000);
     hl::checkpoint([&] { menuShown = screen(); });
     hl::extended(platform::key::End);
-    hl::wait(300);
+    hl::wait(3500);
     hl::key('n');  // Nein
-    hl::wait(300);
+    hl::wait(3500);
     hl::checkpoint([&] { afterNo = screen(); });
     hl::extended(platform::key::End);
-    hl::wait(300);
+    hl::wait(3500);
     hl::key('j');  // Ja
-    hl::wait(300);
+    hl::wait(3500);
     hl::key(' ');  // leaves the credits
     EXPECT_EQ(runProgram(), 0);
     EXPECT_EQ(Lang, 3);
@@ -64,7 +64,7 @@ TEST(Startup, LanguageMenuAndTheQuitQuestion) {
 TEST(Startup, EndOnTheLanguageScreenEndsTheProgramAtOnce) {
     hl::start(true);
     testsupport::cutIntro();
-    hl::wait(2000);
+    hl::wait(4000);
     hl::extended(platform::key::End);
     EXPECT_EQ(runProgram(), 0);
     EXPECT_FALSE(platform::inGraphicsMode());
@@ -83,31 +83,31 @@ TEST(Startup, TheMenuOpensOnTheLessonJustRunAndMarksIt) {
         return colour;
     };
     int back = -1, backBefore = -1, marked = -1, next = -1;
-    hl::wait(1500);
+    hl::wait(3500);
     hl::key('g');
-    hl::wait(1500);
+    hl::wait(3500);
     hl::extended(platform::key::Down);
-    hl::wait(300);
+    hl::wait(3500);
     hl::key(13);  // Lesson 2a
-    hl::wait(2000);
+    hl::wait(4000);
     hl::checkpoint([] { hl::clearDrawnTexts(); });
     hl::extended(platform::key::AltM);
-    hl::wait(2000);
+    hl::wait(4000);
     hl::checkpoint([&] {
         back = colourOf("Placement of the pieces");
         backBefore = colourOf("The Chessboard");
         hl::clearDrawnTexts();
     });
     hl::extended(platform::key::Down);
-    hl::wait(300);
+    hl::wait(3500);
     hl::checkpoint([&] {
         marked = colourOf("Placement of the pieces");
         next = colourOf("King");
     });
     hl::extended(platform::key::End);
-    hl::wait(300);
+    hl::wait(3500);
     hl::key('y');
-    hl::wait(300);
+    hl::wait(3500);
     hl::key(' ');
     EXPECT_EQ(runProgram(), 0);
     EXPECT_EQ(back, 172);        // highlighted

@@ -37,7 +37,7 @@ public:
 
     void portWritten(uint16_t port, uint8_t value) override {
         if (!logging) return;
-        if (port == kDacWriteIndex) dac.push_back(DacBlock{value, {}});
+        if (port == kDacWriteIndex) dac.push_back(DacBlock{value, {}, clock});
         else if (port == kDacData && !dac.empty()) dac.back().bytes.push_back(value);
     }
 

@@ -65,10 +65,11 @@ const std::vector<DrawnText>& drawnTexts();
 void clearDrawnTexts();
 
 // The DAC writes since logging began: one block per write to the index port 3C8h, with the
-// bytes sent to the data port after it.
+// bytes sent to the data port after it, and the virtual time of the index write.
 struct DacBlock {
     int index;
     std::vector<uint8_t> bytes;
+    uint64_t micros = 0;
 };
 void logDac(bool on);
 const std::vector<DacBlock>& dacLog();

@@ -41,7 +41,7 @@ std::string firstLineOf(const char* text) {
 }
 
 void square(const char* name) {
-    hl::wait(300);
+    hl::wait(3500);
     int16_t s = NameToSquare(name);
     clickHot(getX(s) + 11, getY(s) + 11);
 }
@@ -61,19 +61,19 @@ void extendedAfter(unsigned ms, int scan) {
 }
 
 void anyKey() {
-    keyAfter(300, 'a');
+    keyAfter(3500, 'a');
 }
 void okKey() {
-    keyAfter(300, key::CtrlEnter);
+    keyAfter(3500, key::CtrlEnter);
 }
 void helpKey() {
-    keyAfter(300, '?');
+    keyAfter(3500, '?');
 }
 void answerKey() {
-    keyAfter(300, '!');
+    keyAfter(3500, '!');
 }
 void menuKey() {
-    extendedAfter(300, key::AltM);
+    extendedAfter(3500, key::AltM);
 }
 void leftArrow(unsigned ms) {
     extendedAfter(ms, key::CtrlLeft);

@@ -28,8 +28,8 @@ void okKey();
 void helpKey();
 void answerKey();
 void menuKey();
-void leftArrow(unsigned ms = 300);
-void rightArrow(unsigned ms = 300);
+void leftArrow(unsigned ms = 3500);
+void rightArrow(unsigned ms = 3500);
 // When the environment names a directory in VELDARO_SHOTS, the screen at this point of the
 // script goes there as name.png, for a person to look at.
 void shot(const std::string& name);

@@ -32,7 +32,7 @@ void clickHot(int x, int y) {
 
 void cutIntro() {
     platform::headless::key(' ');
-    platform::headless::wait(3000);
+    platform::headless::wait(4000);
 }
 
 void Shell::SetUp() { startUp(true); }
