@@ -74,14 +74,15 @@ MoveRec legalmovenamed(const std::string& name) {
     return legal ? found : zeromove;
 }
 
-bool hasnolegalmove() {
+// The legal moves of player after ply depth, counted up to two.
+int legalmovecount() {
     ++depth;
     MoveRec list[maxmoves];
     const int count = generatemoves(list);
-    bool none = true;
-    for (int i = 0; i < count && none; ++i) none = illegalmove(list[i]) != 0;
+    int legal = 0;
+    for (int i = 0; i < count && legal < 2; ++i) legal += illegalmove(list[i]) == 0;
     --depth;
-    return none;
+    return legal;
 }
 
 }  // namespace
@@ -262,14 +263,17 @@ void UciSession::report() {
     stoptime(chClock);
     const double seconds = chClock.time;
     const uint32_t n = nodecount();
-    out_ << "info depth " << maxdepth << " score ";
-    const int v = mainevalu;
-    if (std::abs(v) >= matefound) {
-        const int ply = (32000 - std::abs(v) + 64) / 128;
-        const int moves = (ply + 1) / 2;
-        out_ << "mate " << (v > 0 ? moves : -moves);
-    } else {
-        out_ << "cp " << v * 100 / 256;
+    out_ << "info depth " << maxdepth;
+    // A single legal move is played after one shallow iteration, whose value says little.
+    if (!singlereply_) {
+        const int v = mainevalu;
+        if (std::abs(v) >= matefound) {
+            const int ply = (32000 - std::abs(v) + 64) / 128;
+            const int moves = (ply + 1) / 2;
+            out_ << " score mate " << (v > 0 ? moves : -moves);
+        } else {
+            out_ << " score cp " << v * 100 / 256;
+        }
     }
     out_ << " nodes " << n << " nps " << (seconds > 0 ? static_cast<uint64_t>(n / seconds) : 0)
          << " time " << static_cast<uint64_t>(seconds * 1000 + 0.5);
@@ -302,7 +306,10 @@ bool UciSession::checkinput(bool stopnow) {
                 quitrequested_ = true;
                 break;
             } else {
-                break;  // for after the search
+                // Left for after the search; a stop or quit behind it still counts now.
+                if (poll(pollcontext, line, pollfindquit)) quitrequested_ = stoprequested_ = true;
+                if (poll(pollcontext, line, polltakestop)) stoprequested_ = true;
+                break;
             }
         }
     }
@@ -359,12 +366,14 @@ void UciSession::go(const std::string& args) {
             info("go: unknown " + key);
     }
 
-    if (hasnolegalmove()) {
+    const int legal = legalmovecount();
+    if (legal == 0) {
         info(attacks(opponent, piecetab[player][0].isquare) ? "checkmated" : "stalemate");
         out_ << "bestmove 0000" << std::endl;
         return;
     }
 
+    singlereply_ = legal == 1;
     MyLevel = static_cast<uint8_t>(level_);
     programcolor = player;
     harddeadline_ = 0;
@@ -476,6 +485,17 @@ struct LineQueue {
         line = lines.front();
         return true;
     }
+    // Whether a line with this first word waits anywhere in the queue (take removes the first).
+    bool find(const std::string& word, bool take) {
+        if (size == 0) return false;
+        std::lock_guard<std::mutex> lock(mutex);
+        const auto found = std::find_if(lines.begin(), lines.end(),
+                                        [&](const std::string& l) { return firstword(l) == word; });
+        if (found == lines.end()) return false;
+        if (take) lines.erase(found);
+        size = lines.size();
+        return true;
+    }
     // The next line, waiting for it; false once the input has ended.
     bool next(std::string& line) {
         std::unique_lock<std::mutex> lock(mutex);
@@ -516,8 +536,16 @@ void uciLoop(std::istream& in, std::ostream& out) {
         session.pollcontext = &queue;
         session.poll = [](void* context, std::string& line, int mode) {
             LineQueue& q = *static_cast<LineQueue*>(context);
-            if (mode == UciSession::pollwait) return q.waitpeek(line);
-            return q.peek(line, mode == UciSession::polltake);
+            switch (mode) {
+                case UciSession::pollwait:
+                    return q.waitpeek(line);
+                case UciSession::polltakestop:
+                    return q.find("stop", true);
+                case UciSession::pollfindquit:
+                    return q.find("quit", false);
+                default:
+                    return q.peek(line, mode == UciSession::polltake);
+            }
         };
         std::string line;
         while (queue.next(line))

@@ -29,9 +29,11 @@ class UciSession {
 
     // What arrives while a search runs: the next waiting line (pollpeek leaves it waiting,
     // polltake takes it out, pollwait waits until one has come and leaves it); false when
-    // nothing is waiting or, for pollwait, when the input has ended. Without it a search runs
-    // to its own limits.
-    static constexpr int pollpeek = 0, polltake = 1, pollwait = 2;
+    // nothing is waiting or, for pollwait, when the input has ended. Behind a line left for
+    // later, polltakestop takes out the first stop waiting anywhere and pollfindquit tells
+    // whether a quit waits (and leaves it). Without it a search runs to its own limits.
+    static constexpr int pollpeek = 0, polltake = 1, pollwait = 2, polltakestop = 3,
+                         pollfindquit = 4;
     bool (*poll)(void* context, std::string& line, int mode) = nullptr;
     void* pollcontext = nullptr;
 
@@ -56,6 +58,7 @@ class UciSession {
     uint32_t nodelimit_ = 0;   // 0 = none
     bool stoprequested_ = false;
     bool quitrequested_ = false;
+    bool singlereply_ = false;  // the position of the running search has one legal move
     unsigned pollcount_ = 0;
 };
 
