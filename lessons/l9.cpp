@@ -1,0 +1,306 @@
+// Lessons 9 and 10: attacks, and the draws by stalemate and by perpetual check.
+#include "lessons/l9.h"
+
+#include "app/panel.h"
+#include "board/board.h"
+#include "board/movement.h"
+#include "gfx/gfx.h"
+#include "input/input.h"
+#include "lessons/exdata.h"
+#include "lessons/testi_l9.h"
+#include "platform/platform.h"
+#include "textvga/textvga.h"
+
+namespace {
+
+using namespace exdata;
+
+// ---- The double attacks ---------------------------------------------------------------------
+
+const ExCnfItem ExCnf9_1[] = {{wR, "d1"}, {wK, "f3"}, {wN, "c4"},
+                              {bB, "d6"}, {bR, "h6"}, {bK, "f7"}};
+const ExCnfItem ExCnf9_2[] = {{wK, "g2"}, {wB, "g3"}, {wP, "b3"}, {wP, "a4"}, {wN, "b5"},
+                              {bP, "b6"}, {bP, "e6"}, {bN, "c7"}, {bK, "f7"}, {bN, "e8"}};
+const ExCnfItem ExCnf9_3[] = {{wR, "f1"}, {wK, "g1"}, {wP, "g2"}, {wP, "h3"},
+                              {wQ, "a4"}, {wP, "e4"}, {wN, "f4"}, {bQ, "h4"},
+                              {bP, "g6"}, {bP, "h7"}, {bK, "g8"}, {bR, "f8"}};
+const ExCnfItem ExCnf9_4[] = {{wR, "d1"}, {wK, "b2"}, {wP, "f2"}, {bN, "g2"}, {wB, "b3"},
+                              {wP, "b4"}, {wP, "d4"}, {bP, "e5"}, {bB, "a6"}, {bP, "f6"},
+                              {bP, "g6"}, {bK, "b7"}, {bQ, "d8"}};
+const ExCnfItem ExCnf9_5[] = {{wK, "c1"}, {wQ, "d1"}, {wR, "f1"}, {wP, "b2"}, {wP, "c2"},
+                              {wR, "f2"}, {wP, "a3"}, {wN, "c3"}, {wP, "g3"}, {wP, "h4"},
+                              {bP, "d5"}, {bQ, "b6"}, {bN, "f6"}, {bB, "e7"}, {bP, "f7"},
+                              {bP, "g7"}, {bP, "h7"}, {bK, "g8"}};
+const ExCnfItem ExCnf9_6[] = {{wR, "f1"}, {wK, "g1"}, {wP, "a2"}, {wB, "b2"}, {wP, "c2"},
+                              {wP, "g2"}, {wP, "h2"}, {wP, "b3"}, {wN, "e3"}, {wB, "a5"},
+                              {bP, "c5"}, {wP, "d5"}, {bP, "d6"}, {bN, "f6"}, {bP, "a7"},
+                              {bN, "c7"}, {bP, "f7"}, {bP, "g7"}, {bP, "h7"}, {bR, "c8"},
+                              {bK, "g8"}};
+const ExCnfItem ExCnf9_7[] = {{wR, "h1"}, {wP, "a2"}, {wP, "b3"}, {wP, "c3"}, {wP, "g3"},
+                              {wR, "h3"}, {wP, "d4"}, {wN, "e4"}, {wK, "f4"}, {bP, "c5"},
+                              {bP, "b7"}, {bN, "c6"}, {bP, "f6"}, {bP, "a7"}, {bK, "f7"},
+                              {bR, "g7"}, {bR, "g8"}};
+// The white pawn stands on h5: on h6 it would already check the black king on g7, and the
+// rook on e8 could not take back on e3.
+const ExCnfItem ExCnf9_8[] = {{wR, "a1"}, {wB, "b2"}, {wR, "e2"}, {wK, "f2"}, {wP, "b3"},
+                              {bR, "e3"}, {wP, "c4"}, {wP, "h5"}, {bN, "b6"}, {bP, "f6"},
+                              {bP, "g6"}, {bB, "b7"}, {bK, "g7"}, {bR, "e8"}, {bP, "c7"}};
+
+// A double attack: orders 2 lets either attacker take first, 1 only the first.
+template <size_t N>
+constexpr ExAttackRec attack(const ExCnfItem (&cnf)[N], int16_t orders, const char (&target)[3],
+                             const char (&first)[3], const char (&second)[3],
+                             const char (&defender)[3]) {
+    return {static_cast<int16_t>(N),
+            cnf,
+            orders,
+            {target[0], target[1], 0},
+            {first[0], first[1], 0},
+            {second[0], second[1], 0},
+            {defender[0], defender[1], 0}};
+}
+
+ExAttackRec ExL9[8] = {
+    attack(ExCnf9_1, 2, "d6", "c4", "d1", "h6"), attack(ExCnf9_2, 2, "c7", "g3", "b5", "e8"),
+    attack(ExCnf9_3, 1, "f4", "f8", "h4", "f1"), attack(ExCnf9_4, 1, "d4", "e5", "d8", "d1"),
+    attack(ExCnf9_5, 1, "d5", "c3", "d1", "f6"), attack(ExCnf9_6, 1, "f6", "b2", "f1", "g7"),
+    attack(ExCnf9_7, 2, "d4", "c5", "c6", "c3"), attack(ExCnf9_8, 1, "e3", "e2", "f2", "e8"),
+};
+
+void present() {
+    NRaster();
+    NRefreshScreen();
+}
+
+int16_t sq(const char* name) {
+    return NameToSquare(name);
+}
+
+// The exercise's position alone on the board, in the buffer.
+void drawPosition(const ExAttackRec& ex) {
+    _ClearBoard();
+    PrintConf(ex.cnf, ex.nCnf);
+}
+
+// The series on the framework's walk: the whose-move line above each exercise; help shows the
+// exercise's hint over its position, the answer the first capture.
+class Series9 : public SeriesRunner {
+  public:
+    Series9(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
+            const LangText* const* helps, const LangText* const* whoMoves)
+        : SeriesRunner(series, won, lost, percent, count), helps(helps), whoMoves(whoMoves) {}
+
+  private:
+    const ExAttackRec& rec(int16_t i) const { return *static_cast<const ExAttackRec*>(series[i].ex); }
+
+    void heading(int16_t i) override {
+        ClearBoard();
+        settextcolorvga(1, 1, 0);
+        WrTxt(1, (*whoMoves[i])[Lang]);
+        settextcolorvga(1, 0, 0);
+    }
+
+    int16_t make(int16_t i) override { return MakeExL9(&series[i]); }
+
+    void showHelp(int16_t i) override {
+        drawPosition(rec(i));
+        SaveTable();
+        _ClearTable();
+        _MyTxt(1, (*helps[i])[Lang]);
+        present();
+        getContinueSosp();
+        RestoreTable();
+        ScoreWrong(series[i].points, lost);
+        score(i);
+    }
+
+    void showAnswer(int16_t i) override {
+        const ExAttackRec& ex = rec(i);
+        SaveBoard();
+        SaveTable();
+        _ClearTable();
+        drawPosition(ex);
+        _WrTxt(1, LRispEs[Lang]);
+        present();
+        platform::delayMs(300);
+        MovePiece(sq(ex.first), sq(ex.target));
+        getContinueSosp();
+        _RestoreBoard();
+        RestoreTable();
+        ScoreShown(series[i].points, lost);
+        score(i);
+    }
+
+    const LangText* const* helps;
+    const LangText* const* whoMoves;
+};
+
+// ---- The presentations ------------------------------------------------------------------------
+
+// A page: its text alone on the panel, shown with what is drawn after it.
+void page(const LangText& text) {
+    _ClearTable();
+    _MyTxt(1, text[Lang]);
+}
+
+template <size_t N>
+void position(const ExCnfItem (&pieces)[N]) {
+    _ClearBoard();
+    PrintConf(pieces, N);
+}
+
+void slide(const char* from, const char* to) {
+    MovePieceSpecial(sq(from), sq(to));
+}
+void glide(const char* from, const char* to) {
+    MovePiece(sq(from), sq(to));
+}
+
+// Lesson 10's pause: only the menu request ends the presentation early.
+bool menuAfterPause() {
+    getContinueSosp();
+    return MenuR() != 0;
+}
+
+// Lesson 10's page: the text written, the panel shown at once.
+void shownPage(const LangText& text) {
+    page(text);
+    MyRefTable();
+}
+
+}  // namespace
+
+ExSerItem ExSer9[8] = {{&ExL9[0], 2}, {&ExL9[1], 2}, {&ExL9[2], 2}, {&ExL9[3], 2},
+                       {&ExL9[4], 2}, {&ExL9[5], 2}, {&ExL9[6], 2}, {&ExL9[7], 2}};
+const LangText* const L9WhoMoves[8] = {&Lmb, &Lmb, &Lmn, &Lmn, &Lmb, &Lmb, &Lmn, &Lmb};
+const LangText* const L9Helps[8] = {&L9h_1, &L9h_2, &L9h_3, &L9h_4,
+                                    &L9h_5, &L9h_6, &L9h_4, &L9h_8};
+
+int16_t ScoreTot9 = 0, ScoreLost9 = 0, ScorePerCent9 = 0;
+
+void ResetL9() {
+    for (ExSerItem& e : ExSer9) e.points = 2;
+    ScoreTot9 = ScoreLost9 = ScorePerCent9 = 0;
+}
+
+int16_t SelNumR9(const ExSerItem* series, int16_t start, int16_t count) {
+    return SelOpen(series, start, count);
+}
+
+int16_t ExerR9(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
+               const LangText* const* helps, const LangText* const* whoMoves) {
+    MyTxt(2, L910[Lang]);
+    Series9 s(series, won, lost, percent, count, helps, whoMoves);
+    return s.run();
+}
+
+void PresentL9() {
+    // Two rooks against a knight that one rook defends.
+    static const ExCnfItem rooks[] = {{wR, "d1"}, {wP, "a2"}, {wK, "b2"}, {wP, "b3"},
+                                      {wR, "a5"}, {bN, "d5"}, {bP, "h4"}, {bP, "g5"},
+                                      {bK, "g6"}, {bR, "d8"}};
+    position(rooks);
+    page(L901);
+    present();
+    if (PresentationStops()) return;
+    page(L902);
+    present();
+    if (PresentationStops()) return;
+    page(L903);
+    present();
+    if (PresentationStops()) return;
+    page(L904);
+    present();
+    if (PresentationStops()) return;
+    slide("d1", "d5");
+    if (PresentationStops()) return;
+    slide("d8", "d5");
+    if (PresentationStops()) return;
+    slide("a5", "d5");
+    if (PresentationStops()) return;
+
+    // A bishop that black attacks twice and white defends once.
+    static const ExCnfItem bishop[] = {{wR, "b1"}, {wB, "b3"}, {wK, "f2"},
+                                       {bB, "d5"}, {bQ, "b7"}, {bK, "c7"}};
+    position(bishop);
+    page(L905);
+    present();
+    if (PresentationStops()) return;
+    page(L906);
+    present();
+    if (PresentationStops()) return;
+    slide("d5", "b3");
+    if (PresentationStops()) return;
+    slide("b1", "b3");
+    if (PresentationStops()) return;
+    slide("b7", "b3");
+    getContinueSosp();
+}
+
+void L9() {
+    FreshIfFinished<ExSerItem>({{ExSer9, 8}}, ResetL9);
+    TitleScreen(L9000[Lang], L9001[Lang]);
+    if (!Presentation(getContinueSosp(), PresentL9)) return;
+    PresEx(L9000[Lang]);
+    if (MenuR()) return;
+    ClearTable();
+    ExerR9(ExSer9, ScoreTot9, ScoreLost9, ScorePerCent9, 8, L9Helps, L9WhoMoves);
+    if (MenuR()) return;
+    ClearTable();
+    ClearBoard();
+    present();
+    WriteScoreEnd(ScoreTot9, ScorePerCent9);
+    getContinueSosp();
+    ResetL9();
+}
+
+void PresentL10() {
+    // Stalemate: the queen takes the king's last squares without giving check.
+    static const ExCnfItem stalemate[] = {{bK, "d8"}, {wK, "c6"}, {wQ, "f7"}};
+    position(stalemate);
+    page(L10_11);
+    present();
+    if (menuAfterPause()) return;
+    shownPage(L10_12);
+    glide("f7", "f6");
+    if (menuAfterPause()) return;
+    shownPage(L10_13);
+    glide("d8", "c8");
+    if (menuAfterPause()) return;
+    shownPage(L10_21);
+    glide("f6", "d6");
+    if (menuAfterPause()) return;
+    shownPage(L10_22);
+    if (menuAfterPause()) return;
+
+    // Perpetual check: the queen checks from b6 and a6 for ever.
+    static const ExCnfItem perpetual[] = {{bK, "b8"}, {wK, "d2"}, {wQ, "e3"}, {bR, "c8"}, {bQ, "h4"}};
+    position(perpetual);
+    page(L10_11);
+    present();
+    if (menuAfterPause()) return;
+    shownPage(L10_12);
+    glide("e3", "b6");
+    if (menuAfterPause()) return;
+    shownPage(L10_13);
+    glide("b8", "a8");
+    if (menuAfterPause()) return;
+    shownPage(L10_14);
+    glide("b6", "a6");
+    if (menuAfterPause()) return;
+    shownPage(L10_13);
+    glide("a8", "b8");
+    if (menuAfterPause()) return;
+    shownPage(L10_15);
+    for (const char* m : {"a6b6", "b8a8", "b6a6", "a8b8", "a6b6", "b8a8"}) {
+        const char from[3] = {m[0], m[1], 0}, to[3] = {m[2], m[3], 0};
+        glide(from, to);
+    }
+    getContinueSosp();
+}
+
+void L10() {
+    TitleScreen(L10_00[Lang], L10_01[Lang]);
+    getContinueSosp();
+    if (!MenuR()) PresentL10();
+}
