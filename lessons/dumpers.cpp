@@ -16,6 +16,7 @@ void DumpL6(ExerciseWriter& out);
 void DumpL7(ExerciseWriter& out);
 void DumpL8(ExerciseWriter& out);
 void DumpL9(ExerciseWriter& out);
+void DumpL11(ExerciseWriter& out);
 void DumpL12(ExerciseWriter& out);
 void DumpL13a(ExerciseWriter& out);
 
@@ -34,6 +35,7 @@ const LessonDumper LessonDumpers[] = {
     DumpL7,
     DumpL8,
     DumpL9,
+    DumpL11,
     DumpL12,
     DumpL13a,
 };

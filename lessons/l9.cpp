@@ -46,20 +46,6 @@ const ExCnfItem ExCnf9_8[] = {{wR, "a1"}, {wB, "b2"}, {wR, "e2"}, {wK, "f2"}, {w
                               {bR, "e3"}, {wP, "c4"}, {wP, "h5"}, {bN, "b6"}, {bP, "f6"},
                               {bP, "g6"}, {bB, "b7"}, {bK, "g7"}, {bR, "e8"}, {bP, "c7"}};
 
-// A double attack: orders 2 lets either attacker take first, 1 only the first.
-template <size_t N>
-constexpr ExAttackRec attack(const ExCnfItem (&cnf)[N], int16_t orders, const char (&target)[3],
-                             const char (&first)[3], const char (&second)[3],
-                             const char (&defender)[3]) {
-    return {static_cast<int16_t>(N),
-            cnf,
-            orders,
-            {target[0], target[1], 0},
-            {first[0], first[1], 0},
-            {second[0], second[1], 0},
-            {defender[0], defender[1], 0}};
-}
-
 ExAttackRec ExL9[8] = {
     attack(ExCnf9_1, 2, "d6", "c4", "d1", "h6"), attack(ExCnf9_2, 2, "c7", "g3", "b5", "e8"),
     attack(ExCnf9_3, 1, "f4", "f8", "h4", "f1"), attack(ExCnf9_4, 1, "d4", "e5", "d8", "d1"),
