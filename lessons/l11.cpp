@@ -7,6 +7,7 @@
 #include "gfx/gfx.h"
 #include "input/input.h"
 #include "lessons/exdata.h"
+#include "lessons/l4b.h"
 #include "lessons/l5.h"
 #include "lessons/testi_l11.h"
 #include "lessons/testi_l3.h"
@@ -255,18 +256,7 @@ int16_t L11_2() {
         // Wrong at once, and shown: castled, the king would stand where the knight attacks.
         charge(2);
         RispWrong();
-        SaveTable();
-        SaveBoard();
-        ClearTable();
-        MyTxt(1, t4b26[Lang]);
-        present();
-        ArrOOB();
-        getContinueSosp();
-        // Panel and board come back before a menu request is obeyed, so no saved panel is
-        // left behind.
-        _RestoreTable();
-        _RestoreBoard();
-        present();
+        ShowCastlingIntoCheck({});
     }
     return result::Menu;
 }

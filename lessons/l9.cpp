@@ -1,6 +1,8 @@
 // Lessons 9 and 10: attacks, and the draws by stalemate and by perpetual check.
 #include "lessons/l9.h"
 
+#include <initializer_list>
+
 #include "app/panel.h"
 #include "board/board.h"
 #include "board/movement.h"
@@ -138,7 +140,10 @@ void position(const ExCnfItem (&pieces)[N]) {
 void slide(const char* from, const char* to) {
     MovePieceSpecial(sq(from), sq(to));
 }
-void glide(const char* from, const char* to) {
+
+// A move written "e3b6".
+void play(const char* move) {
+    const char from[3] = {move[0], move[1], 0}, to[3] = {move[2], move[3], 0};
     MovePiece(sq(from), sq(to));
 }
 
@@ -152,6 +157,28 @@ bool menuAfterPause() {
 void shownPage(const LangText& text) {
     page(text);
     MyRefTable();
+}
+
+// A page of Lesson 10: its text, then its move, if any.
+struct Step {
+    const LangText* text;
+    const char* move;
+};
+
+// A position of Lesson 10 under "In the position of the board", then its steps, each ending
+// with a pause. False when the menu was asked for.
+template <size_t N>
+bool scene(const ExCnfItem (&pieces)[N], std::initializer_list<Step> steps) {
+    position(pieces);
+    page(L10_11);
+    present();
+    if (menuAfterPause()) return false;
+    for (const Step& s : steps) {
+        shownPage(*s.text);
+        if (s.move) play(s.move);
+        if (menuAfterPause()) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -243,45 +270,17 @@ void L9() {
 void PresentL10() {
     // Stalemate: the queen takes the king's last squares without giving check.
     static const ExCnfItem stalemate[] = {{bK, "d8"}, {wK, "c6"}, {wQ, "f7"}};
-    position(stalemate);
-    page(L10_11);
-    present();
-    if (menuAfterPause()) return;
-    shownPage(L10_12);
-    glide("f7", "f6");
-    if (menuAfterPause()) return;
-    shownPage(L10_13);
-    glide("d8", "c8");
-    if (menuAfterPause()) return;
-    shownPage(L10_21);
-    glide("f6", "d6");
-    if (menuAfterPause()) return;
-    shownPage(L10_22);
-    if (menuAfterPause()) return;
-
+    if (!scene(stalemate, {{&L10_12, "f7f6"}, {&L10_13, "d8c8"}, {&L10_21, "f6d6"},
+                           {&L10_22, nullptr}}))
+        return;
     // Perpetual check: the queen checks from b6 and a6 for ever.
-    static const ExCnfItem perpetual[] = {{bK, "b8"}, {wK, "d2"}, {wQ, "e3"}, {bR, "c8"}, {bQ, "h4"}};
-    position(perpetual);
-    page(L10_11);
-    present();
-    if (menuAfterPause()) return;
-    shownPage(L10_12);
-    glide("e3", "b6");
-    if (menuAfterPause()) return;
-    shownPage(L10_13);
-    glide("b8", "a8");
-    if (menuAfterPause()) return;
-    shownPage(L10_14);
-    glide("b6", "a6");
-    if (menuAfterPause()) return;
-    shownPage(L10_13);
-    glide("a8", "b8");
-    if (menuAfterPause()) return;
+    static const ExCnfItem perpetual[] = {
+        {bK, "b8"}, {wK, "d2"}, {wQ, "e3"}, {bR, "c8"}, {bQ, "h4"}};
+    if (!scene(perpetual,
+               {{&L10_12, "e3b6"}, {&L10_13, "b8a8"}, {&L10_14, "b6a6"}, {&L10_13, "a8b8"}}))
+        return;
     shownPage(L10_15);
-    for (const char* m : {"a6b6", "b8a8", "b6a6", "a8b8", "a6b6", "b8a8"}) {
-        const char from[3] = {m[0], m[1], 0}, to[3] = {m[2], m[3], 0};
-        glide(from, to);
-    }
+    for (const char* m : {"a6b6", "b8a8", "b6a6", "a8b8", "a6b6", "b8a8"}) play(m);
     getContinueSosp();
 }
 
