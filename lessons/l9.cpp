@@ -137,14 +137,31 @@ void position(const ExCnfItem (&pieces)[N]) {
     PrintConf(pieces, N);
 }
 
-void slide(const char* from, const char* to) {
-    MovePieceSpecial(sq(from), sq(to));
+// A move written "e3b6"; a slide is the slow, even move of Lesson 9's presentation.
+void play(const char* move, bool slide = false) {
+    const char from[3] = {move[0], move[1], 0}, to[3] = {move[2], move[3], 0};
+    if (slide)
+        MovePieceSpecial(sq(from), sq(to));
+    else
+        MovePiece(sq(from), sq(to));
 }
 
-// A move written "e3b6".
-void play(const char* move) {
-    const char from[3] = {move[0], move[1], 0}, to[3] = {move[2], move[3], 0};
-    MovePiece(sq(from), sq(to));
+// Lesson 9's pages over the position drawn, and its slides, each with its pause; false when
+// the presentation stops there.
+bool pages(std::initializer_list<const LangText*> texts) {
+    for (const LangText* t : texts) {
+        page(*t);
+        present();
+        if (PresentationStops()) return false;
+    }
+    return true;
+}
+bool slides(std::initializer_list<const char*> moves) {
+    for (const char* m : moves) {
+        play(m, true);
+        if (PresentationStops()) return false;
+    }
+    return true;
 }
 
 // Lesson 10's pause: only the menu request ends the presentation early.
@@ -213,40 +230,13 @@ void PresentL9() {
                                       {wR, "a5"}, {bN, "d5"}, {bP, "h4"}, {bP, "g5"},
                                       {bK, "g6"}, {bR, "d8"}};
     position(rooks);
-    page(L901);
-    present();
-    if (PresentationStops()) return;
-    page(L902);
-    present();
-    if (PresentationStops()) return;
-    page(L903);
-    present();
-    if (PresentationStops()) return;
-    page(L904);
-    present();
-    if (PresentationStops()) return;
-    slide("d1", "d5");
-    if (PresentationStops()) return;
-    slide("d8", "d5");
-    if (PresentationStops()) return;
-    slide("a5", "d5");
-    if (PresentationStops()) return;
-
+    if (!pages({&L901, &L902, &L903, &L904}) || !slides({"d1d5", "d8d5", "a5d5"})) return;
     // A bishop that black attacks twice and white defends once.
     static const ExCnfItem bishop[] = {{wR, "b1"}, {wB, "b3"}, {wK, "f2"},
                                        {bB, "d5"}, {bQ, "b7"}, {bK, "c7"}};
     position(bishop);
-    page(L905);
-    present();
-    if (PresentationStops()) return;
-    page(L906);
-    present();
-    if (PresentationStops()) return;
-    slide("d5", "b3");
-    if (PresentationStops()) return;
-    slide("b1", "b3");
-    if (PresentationStops()) return;
-    slide("b7", "b3");
+    if (!pages({&L905, &L906}) || !slides({"d5b3", "b1b3"})) return;
+    play("b7b3", true);
     getContinueSosp();
 }
 
