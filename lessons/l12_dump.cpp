@@ -1,6 +1,5 @@
 // Lessons 12 and 13 for veldaro-lessons: the positions their games start from, White to move;
 // the learner mates from 12a's and 12b's and plays a whole game from 13's.
-#include "board/board.h"
 #include "lessons/l12.h"
 #include "lessons/l13a.h"
 #include "lessons/lessondump.h"
@@ -28,7 +27,5 @@ void DumpL12(ExerciseWriter& out) {
 }
 
 void DumpL13a(ExerciseWriter& out) {
-    int8_t start[64];
-    for (int s = 0; s < 64; ++s) start[s] = static_cast<int8_t>(InitPos[s]);
-    writePosition(out, "13", start, "KQkq", "");
+    writePosition(out, "13", L13Pos.data(), "KQkq", "");
 }

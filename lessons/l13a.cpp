@@ -9,16 +9,16 @@
 
 namespace {
 
-void copyInitPos(int8_t* position) {
-    for (int s = 0; s < 64; ++s) position[s] = static_cast<int8_t>(InitPos[s]);
+// The initial position (InitPos is a constant table, ready before this is made).
+std::array<int8_t, 64> initialPosition() {
+    std::array<int8_t, 64> p;
+    for (int s = 0; s < 64; ++s) p[s] = static_cast<int8_t>(InitPos[s]);
+    return p;
 }
 
 }  // namespace
 
-int8_t L13Pos[64] = {12, 11, 10, 9,  8,  10, 11, 12, 13, 13, 13, 13, 13, 13, 13, 13,
-                     -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
-                     -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
-                     7,  7,  7,  7,  7,  7,  7,  7,  6,  5,  4,  3,  2,  4,  5,  6};
+std::array<int8_t, 64> L13Pos = initialPosition();
 const uint8_t L13Input[10] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 const uint8_t L13Output[11] = {1, 2, 3, 0, 0, 5, 6, 7, 8, 10, 13};
 
@@ -33,10 +33,10 @@ void L13a() {
     NRefreshScreen();
     // The palette is faded in by play mode when it first waits for the learner.
     for (;;) {
-        MainPlay(DefLevel, 0, 1, L13Pos, NewGame, L13Input, L13Output, 0);
+        MainPlay(DefLevel, 0, 1, L13Pos.data(), NewGame, L13Input, L13Output, 0);
         if (MenuR()) break;
         NewGame = 1;
-        copyInitPos(L13Pos);
+        L13Pos = initialPosition();
     }
     NewGame = 0;
 }

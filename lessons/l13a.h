@@ -3,10 +3,11 @@
 // was played in between.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 void L13a();
 
 // The position Lesson 13's next new game starts from, and its tables.
-extern int8_t L13Pos[64];
+extern std::array<int8_t, 64> L13Pos;
 extern const uint8_t L13Input[10], L13Output[11];

@@ -40,7 +40,16 @@ ExMarkRec Ex2A[5] = {Mark(ExCnf2A1, ExSol2A1), Mark(ExCnf2A2, ExSol2A2), Mark(Ex
 ExMarkRec HelpExA = Mark(ExCnfHA, ExSolHA);
 
 const char* const Routes[] = {"A2", "H1", "A8", "G8", "E6"};
-const GlideScript Script = {tb2003a, 7, tb2004a, wB, false, true, Routes, 5};
+const GlideScript Script = {
+    .title = tb2003a,
+    .titleColor = 7,
+    .rule = tb2004a,
+    .piece = wB,
+    .emptyFirst = false,
+    .pauseAtEnd = true,
+    .routes = Routes,
+    .nRoutes = 5,
+};
 
 }  // namespace
 
@@ -62,9 +71,23 @@ void ResestBhp() {
 }
 
 const PieceLesson BishopLesson = {
-    ".\\spr\\_bish.spr", tb2000a, tb2001a, tb2001a, PresentMoveBishop, ExSer1A, ExSer2A, 5,
-    &HelpBish, ScoreTot1A, ScoreLost1A, ScorePerCent1A, ScoreTot2A, ScoreLost2A, ScorePerCent2A,
-    ResestBhp};
+    .picture = ".\\spr\\_bish.spr",
+    .number = tb2000a,
+    .subtitle = tb2001a,
+    .name = tb2001a,
+    .present = PresentMoveBishop,
+    .series1 = ExSer1A,
+    .series2 = ExSer2A,
+    .count = 5,
+    .help = &HelpBish,
+    .won1 = ScoreTot1A,
+    .lost1 = ScoreLost1A,
+    .percent1 = ScorePerCent1A,
+    .won2 = ScoreTot2A,
+    .lost2 = ScoreLost2A,
+    .percent2 = ScorePerCent2A,
+    .reset = ResestBhp,
+};
 
 int16_t L2Bishop() {
     return RunPieceLesson(BishopLesson);

@@ -16,11 +16,13 @@ using namespace pc;
 
 namespace {
 
-const ExCnfItem ExCnf1B[] = {{wB, "C3"}, {wN, "A5"}, {wR, "G7"}, {bR, "C1"}, {bQ, "E4"}, {bP, "F6"}};
+const ExCnfItem ExCnf1B[] = {{wB, "C3"}, {wN, "A5"}, {wR, "G7"},
+                             {bR, "C1"}, {bQ, "E4"}, {bP, "F6"}};
 const SquareName ExSol1B[] = {"A1", "B2", "D4", "E5", "F6", "B4", "D2", "E1"};
 const ExCnfItem ExCnf2B[] = {{wK, "D5"}, {wN, "D4"}, {bB, "E3"}, {bP, "A7"}};
 const SquareName ExSol2B[] = {"C6", "D6", "E6", "C5", "E5", "C4", "E4"};
-const ExCnfItem ExCnf3B[] = {{bQ, "G2"}, {bR, "H5"}, {bN, "F3"}, {wN, "G8"}, {wB, "C3"}, {wP, "E4"}};
+const ExCnfItem ExCnf3B[] = {{bQ, "G2"}, {bR, "H5"}, {bN, "F3"},
+                             {wN, "G8"}, {wB, "C3"}, {wP, "E4"}};
 const SquareName ExSol3B[] = {"F1", "G1", "H1", "A2", "B2", "C2", "D2", "E2", "F2",
                               "H2", "H3", "G3", "G4", "G5", "G6", "G7", "G8"};
 const ExCnfItem ExCnf4B[] = {{bP, "E5"}, {wB, "D4"}, {wR, "E3"}, {wR, "G3"}};
@@ -113,8 +115,8 @@ ExSerItem ExSer1B[10] = {{&Ex1B, 2},   {&Ex2B, 2},   {&Ex3B, 2},   {&Ex4B, 2},  
                          {&_2Ex1B, 2}, {&_2Ex2B, 2}, {&_2Ex3B, 2}, {&_2Ex4B, 2}, {&_2Ex5B, 2}};
 const LangText* const TitlesFin[10] = {&tb2015f, &tb2010f, &tb2011f, &tb2012f, &tb2013f,
                                        &tb2014f, &tb2012f, &tb2013f, &tb2015f, &tb2012f};
-const ExSerItem* const HelpFin[10] = {&HelpBish, &HelpKing,   &HelpQueen,  &HelpPawn, &HelpKnight,
-                                      &HelpRook, &HelpPawn,   &HelpKnight, &HelpBish, &HelpPawn};
+const ExSerItem* const HelpFin[10] = {&HelpBish, &HelpKing, &HelpQueen,  &HelpPawn, &HelpKnight,
+                                      &HelpRook, &HelpPawn, &HelpKnight, &HelpBish, &HelpPawn};
 int16_t ScoreTotFin = 0, ScoreLostFin = 0, ScorePerCentFin = 0;
 
 int16_t Exerl(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count) {

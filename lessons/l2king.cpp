@@ -4,7 +4,6 @@
 #include "lessons/l2move.h"
 #include "lessons/testi_l2.h"
 #include "platform/platform.h"
-#include "textvga/textvga.h"
 
 using namespace pc;
 
@@ -22,8 +21,8 @@ const ExCnfItem ExCnf1K5[] = {{wK, "E3"}, {wQ, "F4"}, {bP, "E2"}};
 const SquareName ExSol1K5[] = {"D4", "E4", "D3", "F3", "D2", "E2", "F2"};
 const ExCnfItem ExCnf1K6[] = {{bK, "A6"}, {bB, "B7"}, {wR, "C4"}};
 const SquareName ExSol1K6[] = {"A7", "A5", "B5", "B6"};
-const ExCnfItem ExCnf1K7[] = {{wK, "D3"}, {bP, "B2"}, {bP, "C2"}, {wP, "D2"}, {wR, "F4"},
-                              {wN, "E2"}};
+const ExCnfItem ExCnf1K7[] = {{wK, "D3"}, {bP, "B2"}, {bP, "C2"},
+                              {wP, "D2"}, {wR, "F4"}, {wN, "E2"}};
 const SquareName ExSol1K7[] = {"C4", "D4", "E4", "C3", "E3", "C2"};
 const ExCnfItem ExCnf1K8[] = {{bK, "H4"}, {bN, "E3"}, {wP, "H5"}};
 const SquareName ExSol1K8[] = {"H3", "G3", "G4", "G5", "H5"};
@@ -67,13 +66,8 @@ int16_t ScoreTot1K = 0, ScoreLost1K = 0, ScorePerCent1K = 0;
 int16_t ScoreTot2K = 0, ScoreLost2K = 0, ScorePerCent2K = 0;
 
 void PresentMoveKing() {
-    ClearTable();
     ClearBoard();
-    settextcolorvga(1, 7, 0);
-    _MyTxt(1, tb2003king[Lang]);
-    settextcolorvga(1, 0, 0);
-    _MyTxt(3, tb2004king[Lang]);
-    MyRefTable();
+    MovementPage(tb2003king, 7, tb2004king);
     if (PresentWait()) return;
 
     DelLine(10);
@@ -105,9 +99,23 @@ void ResetKing() {
 }
 
 const PieceLesson KingLesson = {
-    ".\\spr\\_king.spr", tb2000king, tb2001king, tb2002king, PresentMoveKing, ExSer1K, ExSer2K, 8,
-    &HelpKing, ScoreTot1K, ScoreLost1K, ScorePerCent1K, ScoreTot2K, ScoreLost2K, ScorePerCent2K,
-    ResetKing};
+    .picture = ".\\spr\\_king.spr",
+    .number = tb2000king,
+    .subtitle = tb2001king,
+    .name = tb2002king,
+    .present = PresentMoveKing,
+    .series1 = ExSer1K,
+    .series2 = ExSer2K,
+    .count = 8,
+    .help = &HelpKing,
+    .won1 = ScoreTot1K,
+    .lost1 = ScoreLost1K,
+    .percent1 = ScorePerCent1K,
+    .won2 = ScoreTot2K,
+    .lost2 = ScoreLost2K,
+    .percent2 = ScorePerCent2K,
+    .reset = ResetKing,
+};
 
 int16_t L2King() {
     return RunPieceLesson(KingLesson);

@@ -42,7 +42,16 @@ ExMarkRec HelpExC = Mark(ExCnfHC, ExSolHC);
 
 // Each jump is shown as its two straight legs: two squares, then one aside.
 const char* const Routes[] = {"D7C7", "B5B6", "D7E7", "F5F4", "F5F6", "D3E3", "D3C3", "B5B4"};
-const GlideScript Script = {tb2003kn, 7, tb2004kn, wN, true, true, Routes, 8};
+const GlideScript Script = {
+    .title = tb2003kn,
+    .titleColor = 7,
+    .rule = tb2004kn,
+    .piece = wN,
+    .emptyFirst = true,
+    .pauseAtEnd = true,
+    .routes = Routes,
+    .nRoutes = 8,
+};
 
 }  // namespace
 
@@ -64,9 +73,23 @@ void ResetKngt() {
 }
 
 const PieceLesson KnightLesson = {
-    ".\\spr\\_knig.spr", tb2000kn, tb2001kn, tb2001kn, PresentMoveKnight, ExSer1C, ExSer2C, 5,
-    &HelpKnight, ScoreTot1C, ScoreLost1C, ScorePerCent1C, ScoreTot2C, ScoreLost2C, ScorePerCent2C,
-    ResetKngt};
+    .picture = ".\\spr\\_knig.spr",
+    .number = tb2000kn,
+    .subtitle = tb2001kn,
+    .name = tb2001kn,
+    .present = PresentMoveKnight,
+    .series1 = ExSer1C,
+    .series2 = ExSer2C,
+    .count = 5,
+    .help = &HelpKnight,
+    .won1 = ScoreTot1C,
+    .lost1 = ScoreLost1C,
+    .percent1 = ScorePerCent1C,
+    .won2 = ScoreTot2C,
+    .lost2 = ScoreLost2C,
+    .percent2 = ScorePerCent2C,
+    .reset = ResetKngt,
+};
 
 int16_t L2Knight() {
     return RunPieceLesson(KnightLesson);

@@ -38,15 +38,19 @@ bool PresentWait() {
     return getContinueSosp() == result::Forward || MenuR();
 }
 
+void MovementPage(const LangText& title, int16_t titleColor, const LangText& rule) {
+    _ClearTable();
+    settextcolorvga(1, titleColor, 0);
+    _MyTxt(1, title[Lang]);
+    settextcolorvga(1, 0, 0);
+    _MyTxt(3, rule[Lang]);
+    MyRefTable();
+}
+
 void PresentGlides(const GlideScript& s) {
     const int16_t home = NameToSquare("D5");
     if (s.emptyFirst) ClearBoard();
-    _ClearTable();
-    settextcolorvga(1, s.titleColor, 0);
-    _MyTxt(1, s.title[Lang]);
-    settextcolorvga(1, 0, 0);
-    _MyTxt(3, s.rule[Lang]);
-    MyRefTable();
+    MovementPage(s.title, s.titleColor, s.rule);
     if (PresentWait()) return;
 
     DelLine(10);

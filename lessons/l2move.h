@@ -29,17 +29,19 @@ constexpr ExMarkRec Mark(const ExCnfItem (&cnf)[C], const SquareName (&sol)[S]) 
 // Every entry of a marking series open again with 2 points, none of its squares found.
 void ResetMarkSeries(ExSerItem* series, int16_t count);
 
+// A presentation's page: the movement title on line 1 in a text colour, the rule from line 3.
+void MovementPage(const LangText& title, int16_t titleColor, const LangText& rule);
 // A pause of a presentation: true when it ended with the right arrow or the menu request, which
 // end the presentation.
 bool PresentWait();
 
 // What one piece lesson is made of.
 struct PieceLesson {
-    const char* picture;      // the title picture's file
-    const LangText& number;   // "LESSON 2.d": the lesson screen and the exercise headings
-    const LangText& subtitle; // under it on the lesson screen
-    const LangText& name;     // the title picture's title, over the exercises and the help
-    void (*present)();        // the presentation
+    const char* picture;       // the title picture's file
+    const LangText& number;    // "LESSON 2.d": the lesson screen and the exercise headings
+    const LangText& subtitle;  // under it on the lesson screen
+    const LangText& name;      // the title picture's title, over the exercises and the help
+    void (*present)();         // the presentation
     ExSerItem* series1;
     ExSerItem* series2;
     int16_t count;  // exercises per series
@@ -59,8 +61,8 @@ struct GlideScript {
     int16_t titleColor;  // text colour index of the title
     const LangText& rule;
     int16_t piece;
-    bool emptyFirst;   // the board is emptied before the title page too
-    bool pauseAtEnd;   // a second's pause once the piece is off
+    bool emptyFirst;            // the board is emptied before the title page too
+    bool pauseAtEnd;            // a second's pause once the piece is off
     const char* const* routes;  // each route is one or more square names run together: "D7C7"
     int16_t nRoutes;
 };

@@ -27,8 +27,8 @@ void DumpL2Pieces(ExerciseWriter& out) {
     const struct {
         const char* name;
         const PieceLesson& lesson;
-    } lessons[] = {{"2b", KingLesson},   {"2c", RookLesson},   {"2d", BishopLesson},
-                   {"2e", QueenLesson},  {"2f", KnightLesson}, {"2g", PawnLesson}};
+    } lessons[] = {{"2b", KingLesson},  {"2c", RookLesson},   {"2d", BishopLesson},
+                   {"2e", QueenLesson}, {"2f", KnightLesson}, {"2g", PawnLesson}};
     for (const auto& l : lessons) {
         dumpSeries(out, l.name, 1, l.lesson.series1, l.lesson.count);
         dumpSeries(out, l.name, 2, l.lesson.series2, l.lesson.count);

@@ -45,15 +45,6 @@ void glide(const char* from, const char* to) {
     MovePieceSpecial(NameToSquare(from), NameToSquare(to));
 }
 
-void rulePage(const LangText& rule) {
-    _ClearTable();
-    settextcolorvga(1, 7, 0);
-    _MyTxt(1, tb2003w[Lang]);
-    settextcolorvga(1, 0, 0);
-    _MyTxt(3, rule[Lang]);
-    MyRefTable();
-}
-
 // A word on line 10 in colour 7; the line is cleared first.
 void word(const LangText& text) {
     _DelLine(10);
@@ -81,9 +72,9 @@ int16_t ScoreTot1P = 0, ScoreLost1P = 0, ScorePerCent1P = 0;
 int16_t ScoreTot2P = 0, ScoreLost2P = 0, ScorePerCent2P = 0;
 
 void PresentMovePawn() {
-    rulePage(tb2004w);
+    MovementPage(tb2003w, 7, tb2004w);
     if (PresentWait()) return;
-    rulePage(tb2005w);
+    MovementPage(tb2003w, 7, tb2005w);
     if (PresentWait()) return;
 
     DelLine(10);
@@ -140,9 +131,23 @@ void ResetPawn() {
 }
 
 const PieceLesson PawnLesson = {
-    ".\\spr\\_pawn.spr", tb2000w, tb2001w, tb2001w, PresentMovePawn, ExSer1P, ExSer2P, 5,
-    &HelpPawn, ScoreTot1P, ScoreLost1P, ScorePerCent1P, ScoreTot2P, ScoreLost2P, ScorePerCent2P,
-    ResetPawn};
+    .picture = ".\\spr\\_pawn.spr",
+    .number = tb2000w,
+    .subtitle = tb2001w,
+    .name = tb2001w,
+    .present = PresentMovePawn,
+    .series1 = ExSer1P,
+    .series2 = ExSer2P,
+    .count = 5,
+    .help = &HelpPawn,
+    .won1 = ScoreTot1P,
+    .lost1 = ScoreLost1P,
+    .percent1 = ScorePerCent1P,
+    .won2 = ScoreTot2P,
+    .lost2 = ScoreLost2P,
+    .percent2 = ScorePerCent2P,
+    .reset = ResetPawn,
+};
 
 int16_t L2Pawn() {
     return RunPieceLesson(PawnLesson);

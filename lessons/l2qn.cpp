@@ -50,7 +50,16 @@ ExMarkRec HelpExD = Mark(ExCnfHD, ExSolHD);
 
 const char* const Routes[] = {"A2", "A8", "D8", "G8", "H5", "H1", "F3"};
 // The queen's title is in the title colour, the others' in colour 7.
-const GlideScript Script = {tb2003q, 1, tb2004q, wQ, false, false, Routes, 7};
+const GlideScript Script = {
+    .title = tb2003q,
+    .titleColor = 1,
+    .rule = tb2004q,
+    .piece = wQ,
+    .emptyFirst = false,
+    .pauseAtEnd = false,
+    .routes = Routes,
+    .nRoutes = 7,
+};
 
 }  // namespace
 
@@ -72,9 +81,23 @@ void ResetQuen() {
 }
 
 const PieceLesson QueenLesson = {
-    ".\\spr\\_quen.spr", tb2000q, tb2001q, tb2001q, PresentMoveQueen, ExSer1D, ExSer2D, 5,
-    &HelpQueen, ScoreTot1D, ScoreLost1D, ScorePerCent1D, ScoreTot2D, ScoreLost2D, ScorePerCent2D,
-    ResetQuen};
+    .picture = ".\\spr\\_quen.spr",
+    .number = tb2000q,
+    .subtitle = tb2001q,
+    .name = tb2001q,
+    .present = PresentMoveQueen,
+    .series1 = ExSer1D,
+    .series2 = ExSer2D,
+    .count = 5,
+    .help = &HelpQueen,
+    .won1 = ScoreTot1D,
+    .lost1 = ScoreLost1D,
+    .percent1 = ScorePerCent1D,
+    .won2 = ScoreTot2D,
+    .lost2 = ScoreLost2D,
+    .percent2 = ScorePerCent2D,
+    .reset = ResetQuen,
+};
 
 int16_t L2Queen() {
     return RunPieceLesson(QueenLesson);

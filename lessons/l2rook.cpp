@@ -43,7 +43,16 @@ ExMarkRec Ex2T[5] = {Mark(ExCnf2T1, ExSol2T1), Mark(ExCnf2T2, ExSol2T2), Mark(Ex
 ExMarkRec HelpExT = Mark(ExCnfHT, ExSolHT);
 
 const char* const Routes[] = {"D1", "A5", "D8", "H5", "F5"};
-const GlideScript Script = {tb2003r, 7, tb2004r, wR, false, false, Routes, 5};
+const GlideScript Script = {
+    .title = tb2003r,
+    .titleColor = 7,
+    .rule = tb2004r,
+    .piece = wR,
+    .emptyFirst = false,
+    .pauseAtEnd = false,
+    .routes = Routes,
+    .nRoutes = 5,
+};
 
 }  // namespace
 
@@ -65,9 +74,23 @@ void ResetRook() {
 }
 
 const PieceLesson RookLesson = {
-    ".\\spr\\_rook.spr", tb2000r, tb2001r, tb2001r, PresentMoveRook, ExSer1T, ExSer2T, 5,
-    &HelpRook, ScoreTot1T, ScoreLost1T, ScorePerCent1T, ScoreTot2T, ScoreLost2T, ScorePerCent2T,
-    ResetRook};
+    .picture = ".\\spr\\_rook.spr",
+    .number = tb2000r,
+    .subtitle = tb2001r,
+    .name = tb2001r,
+    .present = PresentMoveRook,
+    .series1 = ExSer1T,
+    .series2 = ExSer2T,
+    .count = 5,
+    .help = &HelpRook,
+    .won1 = ScoreTot1T,
+    .lost1 = ScoreLost1T,
+    .percent1 = ScorePerCent1T,
+    .won2 = ScoreTot2T,
+    .lost2 = ScoreLost2T,
+    .percent2 = ScorePerCent2T,
+    .reset = ResetRook,
+};
 
 int16_t L2Rook() {
     return RunPieceLesson(RookLesson);

@@ -3,8 +3,8 @@
 
 // ---- 2.b The king --------------------------------------------------------------------------
 
-const LangText tb2000king = {{"LEZIONE 2.b", "LESSON 2.b", "LECON 2.b", "LEKTION 2.b",
-                              "LECCION 2.b"}};
+const LangText tb2000king = {
+    {"LEZIONE 2.b", "LESSON 2.b", "LECON 2.b", "LEKTION 2.b", "LECCION 2.b"}};
 const LangText tb2001king = {{"SUA MAESTA IL RE", "HIS MAJESTY THE KING", "SA MAJESTE LE ROI",
                               "SEINE MAJESTAET DER KOENIG", "SU MAJESTAD EL REY"}};
 const LangText tb2002king = {{"RE", "KING", "ROI", "KOENIG", "REY"}};
@@ -16,8 +16,7 @@ const LangText tb2004king = {{"una casa in ogni direzione", "one square in any d
 
 // ---- 2.c The rook --------------------------------------------------------------------------
 
-const LangText tb2000r = {{"LEZIONE 2.c", "LESSON 2.c", "LECON 2.c", "LEKTION 2.c",
-                           "LECCION 2.c"}};
+const LangText tb2000r = {{"LEZIONE 2.c", "LESSON 2.c", "LECON 2.c", "LEKTION 2.c", "LECCION 2.c"}};
 const LangText tb2001r = {{"LA TORRE", "THE ROOK", "LA TOUR", "DER TURM", "LA TORRE"}};
 const LangText tb2003r = {{"Movimento della Torre", "Movement of the Rook", "Marche de la Tour",
                            "Gangart des Turms", "Movimiento de la Torre"}};
@@ -31,8 +30,7 @@ const LangText tb2004r = {{
 
 // ---- 2.d The bishop ------------------------------------------------------------------------
 
-const LangText tb2000a = {{"LEZIONE 2.d", "LESSON 2.d", "LECON 2.d", "LEKTION 2.d",
-                           "LECCION 2.d"}};
+const LangText tb2000a = {{"LEZIONE 2.d", "LESSON 2.d", "LECON 2.d", "LEKTION 2.d", "LECCION 2.d"}};
 const LangText tb2001a = {{"L'ALFIERE", "THE BISHOP", "LE FOU", "DER LAEUFER", "EL ALFIL"}};
 const LangText tb2003a = {{"Movimento dell'Alfiere", "Movement of the Bishop", "Marche du Fou",
                            "Gangart des Laeufers", "Movimiento del Alfil"}};
@@ -46,8 +44,7 @@ const LangText tb2004a = {{
 
 // ---- 2.e The queen -------------------------------------------------------------------------
 
-const LangText tb2000q = {{"LEZIONE 2.e", "LESSON 2.e", "LECON 2.e", "LEKTION 2.e",
-                           "LECCION 2.e"}};
+const LangText tb2000q = {{"LEZIONE 2.e", "LESSON 2.e", "LECON 2.e", "LEKTION 2.e", "LECCION 2.e"}};
 const LangText tb2001q = {{"DONNA", "QUEEN", "DAME", "DAME", "DAMA"}};
 const LangText tb2003q = {{"Movimento della Donna", "Movement of the Queen", "Marche de la Dame",
                            "Gangart der Dame", "Movimiento de la Dama"}};
@@ -61,12 +58,11 @@ const LangText tb2004q = {{
 
 // ---- 2.f The knight ------------------------------------------------------------------------
 
-const LangText tb2000kn = {{"LEZIONE 2.f", "LESSON 2.f", "LECON 2.f", "LEKTION 2.f",
-                            "LECCION 2.f"}};
+const LangText tb2000kn = {
+    {"LEZIONE 2.f", "LESSON 2.f", "LECON 2.f", "LEKTION 2.f", "LECCION 2.f"}};
 const LangText tb2001kn = {{"CAVALLO", "KNIGHT", "CAVALIER", "SPRINGER", "CABALLO"}};
-const LangText tb2003kn = {{"Movimento del Cavallo", "Movement of the Knight",
-                            "Marche du Cavalier", "Gangart des Springers",
-                            "Movimiento del Caballo"}};
+const LangText tb2003kn = {{"Movimento del Cavallo", "Movement of the Knight", "Marche du Cavalier",
+                            "Gangart des Springers", "Movimiento del Caballo"}};
 const LangText tb2004kn = {{
     "Si muove a 'L', 2 case in verticale o in orizzontale e 1 casa a destra o a sinistra",
     "Moves in an 'L', 2 horiz. or vert. spaces and 1 space to the right or left",
@@ -79,8 +75,7 @@ const LangText tb2004kn = {{
 
 // ---- 2.g The pawn --------------------------------------------------------------------------
 
-const LangText tb2000w = {{"LEZIONE 2.g", "LESSON 2.g", "LECON 2.g", "LEKTION 2.g",
-                           "LECCION 2.g"}};
+const LangText tb2000w = {{"LEZIONE 2.g", "LESSON 2.g", "LECON 2.g", "LEKTION 2.g", "LECCION 2.g"}};
 const LangText tb2001w = {{"PEDONE", "PAWN", "PION", "BAUER", "PEON"}};
 const LangText tb2003w = {{"Movimento del Pedone", "Movement of the Pawn", "Marche du Pion",
                            "Gangart des Bauern", "Movimiento del Peon"}};
@@ -103,8 +98,8 @@ const LangText tb2007w = {{"PROMOZIONE", "PROMOTION", "PROMOTION", "UMWANDLUNG",
 
 // ---- 2.h The review ------------------------------------------------------------------------
 
-const LangText tb2000fin = {{"LEZIONE 2.h", "LESSON 2.h", "LECON 2.h", "LEKTION 2.h",
-                             "LECCION 2.h"}};
+const LangText tb2000fin = {
+    {"LEZIONE 2.h", "LESSON 2.h", "LECON 2.h", "LEKTION 2.h", "LECCION 2.h"}};
 const LangText tb2001fin = {{"ESERCIZI DI RIPASSO", "REVIEW EXERCISES", "EXERCICES DE REVISION",
                              "UEBUNGEN ZUR WIEDERHOLUNG", "EJERCICIOS DE REPASO"}};
 const LangText tb2002fin = {{
@@ -124,7 +119,8 @@ const LangText tb2013f = {{"Cavallo", "Knight", "Cavalier", "Springer", "Caballo
 const LangText tb2014f = {{"La Torre", "The Rook", "La Tour", "Der Turm", "La Torre"}};
 const LangText tb2015f = {{"Alfiere", "Bishop", "Fou", "Laeufer", "Alfil"}};
 
-#define T(name) {#name, &name}
+#define T(name) \
+    { #name, &name }
 const NamedText L2Texts[] = {
     T(tb2000king), T(tb2001king), T(tb2002king), T(tb2003king), T(tb2004king), T(tb2000r),
     T(tb2001r),    T(tb2003r),    T(tb2004r),    T(tb2000a),    T(tb2001a),    T(tb2003a),

@@ -308,7 +308,7 @@ bool ThinkingStopKey() {
 void PlayHooks() {
     hooks.readaction = [](char* move, bool wait) -> int {
         // The stop key was read just now: its action is taken at once.
-        if (!wait && !stopflag && ++readingSteps < kPollSteps) return 0;
+        if (!wait && !stopflag && ++readingSteps < kReadingSteps) return 0;
         readingSteps = 0;
         return getPlayerMove(turned, move, &MyLevel, tabInput, moveno, wait ? 1 : 0);
     };

@@ -50,13 +50,15 @@ void printComments(int cause, int n);
 int16_t AskPromotePawn();
 
 // While the engine searches it asks after every move whether the learner has acted. The screen
-// reads the keyboard and the mouse on every kPollSteps-th question only, so the search keeps
-// its speed and the learner still sees an answer within a few milliseconds: the space bar
-// while the engine thinks on its own time (ThinkingStopKey, which also lets the pointer follow
-// the mouse and the running clock tick), a step of the learner's action while it thinks on
-// the learner's time. The pointer is left on the screen while the engine thinks: the play loop
-// takes it off when the search is over.
+// reads the keyboard and the mouse only on every kPollSteps-th question while the engine thinks
+// on its own time (ThinkingStopKey: the space bar; the pointer also follows the mouse and the
+// running clock ticks), so the search keeps its speed and a key is seen within milliseconds;
+// and on every kReadingSteps-th while it thinks on the learner's time, when each reading is a
+// step of the learner's pick with the mouse poll's own waits (some 40 ms), so that the search
+// still gets a share of the time. The pointer is left on the screen while the engine thinks:
+// the play loop takes it off when the search is over.
 constexpr int kPollSteps = 1024;
+constexpr int kReadingSteps = 8192;
 bool ThinkingStopKey();
 
 // Plugs the play screen into the engine's hooks.

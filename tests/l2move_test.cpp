@@ -37,8 +37,8 @@ void DumpL2fin(ExerciseWriter& out);
 
 namespace {
 
-const PieceLesson* const Family[6] = {&KingLesson,   &RookLesson,   &BishopLesson,
-                                      &QueenLesson,  &KnightLesson, &PawnLesson};
+const PieceLesson* const Family[6] = {&KingLesson,  &RookLesson,   &BishopLesson,
+                                      &QueenLesson, &KnightLesson, &PawnLesson};
 
 const ExMarkRec& rec(const ExSerItem& e) {
     return *static_cast<const ExMarkRec*>(e.ex);
@@ -57,7 +57,9 @@ std::set<int16_t> reach(const ExRec& ex) {
     const int f = from % 8, r = from / 8;
     auto at = [&](int ff, int rr) { return ff >= 0 && ff < 8 && rr >= 0 && rr < 8; };
     auto sq = [](int ff, int rr) { return static_cast<int16_t>(rr * 8 + ff); };
-    auto mine = [&](int16_t s) { return board[s] != kNoPiece && (board[s] >= kWhiteKing) == white; };
+    auto mine = [&](int16_t s) {
+        return board[s] != kNoPiece && (board[s] >= kWhiteKing) == white;
+    };
     std::set<int16_t> out;
     auto go = [&](int df, int dr, bool slide) {
         for (int k = 1; at(f + df * k, r + dr * k); ++k) {
@@ -69,7 +71,8 @@ std::set<int16_t> reach(const ExRec& ex) {
     };
     const int orth[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     const int diag[4][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
-    const int jumps[8][2] = {{1, 2}, {2, 1}, {2, -1}, {1, -2}, {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
+    const int jumps[8][2] = {{1, 2},   {2, 1},   {2, -1}, {1, -2},
+                             {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
     switch (kind) {
         case kWhiteKing:
         case kWhiteQueen:
@@ -306,9 +309,23 @@ TEST_F(PieceLessons, WrongSquaresEndTheAttemptAndKeepWhatWasFound) {
         EXPECT_EQ(MakeExL2(c.entry), c.result) << c.what;
     }
     // What was found before the wrong squares stays found.
-    for (const char* s : {"B4", "C3", "D2", "B6", "C7"}) EXPECT_EQ(rec(ExSer1A[4]).found[NameToSquare(s)], 1);
+    for (const char* s : {"B4", "C3", "D2", "B6", "C7"})
+        EXPECT_EQ(rec(ExSer1A[4]).found[NameToSquare(s)], 1);
     EXPECT_EQ(rec(ExSer1A[4]).found[NameToSquare("D8")], 0);
     EXPECT_EQ(rec(ExSer1K[0]).found[NameToSquare("C7")], 1);
+}
+
+TEST_F(PieceLessons, MarkingWithTheKeyboardAlone) {
+    restart(false);  // no mouse: the cursor starts on A1
+    InitDrawBoard();
+    lessonScreen();
+    // Pawn 1.1 on C2: C3 and C4, the cursor moved with the arrows and Insert marking.
+    for (int k : {key::Right, key::Right, key::Up, key::Up, key::Insert, key::Up, key::Insert})
+        extendedAfter(300, k);
+    okKey();
+    EXPECT_EQ(MakeExL2(&ExSer1P[0]), result::Ok);
+    EXPECT_EQ(rec(ExSer1P[0]).found[NameToSquare("C3")], 1);
+    EXPECT_EQ(rec(ExSer1P[0]).found[NameToSquare("C4")], 1);
 }
 
 TEST_F(PieceLessons, TheInstructionTurnsToCapturesHalfWayThroughTheSeries) {
@@ -364,7 +381,8 @@ TEST_F(PieceLessons, EveryMenuEntryRunsItsLessonFromTitleToScoreInEveryLanguage)
                 anyKey();  // the final score
                 visit(entry);
                 bool titled = false;  // the title picture's title, over the picture
-                for (const auto& t : hl::drawnTexts()) titled |= t.y == 36 && t.text == l.name[lang];
+                for (const auto& t : hl::drawnTexts())
+                    titled |= t.y == 36 && t.text == l.name[lang];
                 EXPECT_TRUE(titled) << entry << " " << lang;
                 EXPECT_TRUE(wrote(l.number[lang])) << entry << " " << lang;
                 EXPECT_TRUE(wrote(l.name[lang])) << entry << " " << lang;
@@ -421,10 +439,20 @@ TEST_F(PieceLessons, EachPresentationPlaysToItsEndAndLeavesTheBoardEmpty) {
         {&KnightLesson, 9, {{"B4", kWhiteKnight}}},
         {&PawnLesson,
          17,
-         {{"A3", kWhitePawn}, {"B2", kWhitePawn}, {"C2", kWhitePawn}, {"E4", kWhitePawn},
-          {"F2", kWhitePawn}, {"G2", kWhitePawn}, {"H2", kWhitePawn}, {"B8", kWhiteQueen},
-          {"A5", kBlackPawn}, {"D6", kBlackPawn}, {"E6", kBlackPawn}, {"F7", kBlackPawn},
-          {"G5", kBlackPawn}, {"H5", kBlackPawn}}},
+         {{"A3", kWhitePawn},
+          {"B2", kWhitePawn},
+          {"C2", kWhitePawn},
+          {"E4", kWhitePawn},
+          {"F2", kWhitePawn},
+          {"G2", kWhitePawn},
+          {"H2", kWhitePawn},
+          {"B8", kWhiteQueen},
+          {"A5", kBlackPawn},
+          {"D6", kBlackPawn},
+          {"E6", kBlackPawn},
+          {"F7", kBlackPawn},
+          {"G5", kBlackPawn},
+          {"H5", kBlackPawn}}},
     };
     lessonScreen();
     for (const Case& c : cases) {
@@ -449,7 +477,7 @@ TEST_F(PieceLessons, EachPresentationPlaysToItsEndAndLeavesTheBoardEmpty) {
 TEST_F(PieceLessons, ThePresentationMayBeSeenAgain) {
     const std::string title = firstLineOf(tb2003kn[1]);
     titlePicture('a');  // the lesson screen: on to the presentation
-    anyKey();             // the movement's page
+    anyKey();           // the movement's page
     hl::wait(8000);
     hl::checkpoint([] {  // the first jump, in two legs
         EXPECT_EQ(IsPiece(NameToSquare("C7")), kWhiteKnight);
@@ -554,8 +582,8 @@ TEST_F(PieceLessons, TheSecondSeriesEndsWithTheScoreAndStartsTheLessonAfresh) {
                 EXPECT_EQ(series[n].points, 2);
                 for (int16_t q = 0; q < 64; ++q) EXPECT_EQ(rec(series[n]).found[q], 0);
             }
-        for (int16_t v : {ScoreTot1D, ScoreLost1D, ScorePerCent1D, ScoreTot2D, ScoreLost2D,
-                          ScorePerCent2D})
+        for (int16_t v :
+             {ScoreTot1D, ScoreLost1D, ScorePerCent1D, ScoreTot2D, ScoreLost2D, ScorePerCent2D})
             EXPECT_EQ(v, 0);
     }
 }

@@ -504,9 +504,9 @@ TEST_F(Play, ReadingBetweenTheMovesOfASearch) {
     square("E2");
     square("E4");
     int readings = 0;
-    while (!e::scankeys() && readings < 100 * kPollSteps) ++readings;
-    EXPECT_GT(readings, kPollSteps);
-    EXPECT_LT(readings, 100 * kPollSteps);
+    while (!e::scankeys() && readings < 100 * kReadingSteps) ++readings;
+    EXPECT_GT(readings, kReadingSteps);
+    EXPECT_LT(readings, 100 * kReadingSteps);
     e::MoveRec m = e::zeromove;
     EXPECT_EQ(e::takecommand(m), 12);
     EXPECT_EQ(e::movename(m), "e2e4");
@@ -524,7 +524,7 @@ TEST_F(Play, ReadingBetweenTheMovesOfASearch) {
     e::analysis = 1;
     plainKey('a');
     hl::wait(100);
-    for (int i = 0; i < 20 * kPollSteps; ++i) ASSERT_FALSE(e::scankeys());
+    for (int i = 0; i < 4 * kReadingSteps; ++i) ASSERT_FALSE(e::scankeys());
 }
 
 // ---- Game control ------------------------------------------------------------------------

@@ -125,8 +125,13 @@ class PlayLoop : public testsupport::Shell {
         hl::extended(scan);
     }
     static void leave() { later(key::AltM); }
+    // A lesson run from the menu: it loads its picture file itself and the menu frees it after.
+    static void visit(void (*lesson)()) {
+        NUMyLoadGraph();
+        lesson();
+    }
     static uint8_t freePlay(uint8_t level = 2, int16_t newgame = 1) {
-        return MainPlay(level, 0, 1, L13Pos, newgame, kAllEnabled, L13Output, 0);
+        return MainPlay(level, 0, 1, L13Pos.data(), newgame, kAllEnabled, L13Output, 0);
     }
     // The move list as written on its two lines (number, first, second).
     static std::vector<std::string> moveList() {
@@ -256,7 +261,7 @@ TEST_F(PlayLoop, MoveAfterTakeBacksDiscardsTheRest) {
 TEST_F(PlayLoop, LessonThirteenResumesUntilALessonTwelveGame) {
     move("E2", "E4");
     leave();
-    L13a();
+    visit(L13a);
     EXPECT_EQ(NewGame, 0);
     ASSERT_EQ(e::moveno, 2);
     const auto game = enginetest::snapshot();
@@ -266,7 +271,7 @@ TEST_F(PlayLoop, LessonThirteenResumesUntilALessonTwelveGame) {
     // Back from the menu: the same game, the same list.
     hl::clearDrawnTexts();
     later(key::AltM, 3000);
-    L13a();
+    visit(L13a);
     EXPECT_EQ(enginetest::snapshot(), game);
     EXPECT_EQ(moveList(), list);
     EXPECT_EQ(shownBoard(), engineBoard());
@@ -278,7 +283,7 @@ TEST_F(PlayLoop, LessonThirteenResumesUntilALessonTwelveGame) {
     EXPECT_EQ(Less12, 0);
     MenuReq = 0;
     later(key::AltM, 3000);
-    L13a();
+    visit(L13a);
     EXPECT_EQ(e::moveno, 0);
     std::vector<int16_t> start(InitPos, InitPos + 64);
     EXPECT_EQ(shownBoard(), start);
@@ -349,7 +354,7 @@ TEST_F(PlayLoop, RightArrowLeavesTwelveAForTwelveB) {
         EXPECT_EQ(e::board[enginetest::sq("b5")].piece, e::rook) << "12b's position";
     });
     later(key::AltM, 2000);
-    L12();
+    visit(L12);
     EXPECT_EQ(Less12, 0);
     EXPECT_EQ(MenuR(), 1);
 }
@@ -406,6 +411,29 @@ TEST_F(PlayLoop, ClicksBySquareNameFollowTheTurnedBoard) {
     EXPECT_EQ(std::pair(x, y), std::pair(ex, ey)) << "the lesson board's own geometry again";
 }
 
+TEST_F(PlayLoop, PresentationsEndInTheirMates) {
+    struct Case {
+        void (*present)();
+        int pages;
+        std::vector<std::pair<const char*, int16_t>> finalBoard;
+    } cases[] = {
+        {PresentL12,
+         9,
+         {{"C4", kWhiteKing}, {"G8", kWhiteRook}, {"H7", kWhiteRook}, {"H5", kBlackKing}}},
+        {PresentL12b, 17, {{"F2", kWhiteKing}, {"H8", kWhiteRook}, {"H2", kBlackKing}}},
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < c.pages; ++i) later(key::CtrlEnter, 8000);
+        c.present();
+        int pieces = 0;
+        for (int16_t s = 0; s < 64; ++s) pieces += IsPiece(s) != kNoPiece;
+        EXPECT_EQ(pieces, static_cast<int>(c.finalBoard.size()));
+        for (auto [square, piece] : c.finalBoard)
+            EXPECT_EQ(IsPiece(NameToSquare(square)), piece) << square;
+        EXPECT_TRUE(hl::scriptDone());
+    }
+}
+
 // ---- A whole game --------------------------------------------------------------------------
 
 // The learner of the whole game: a legal move of the position the engine leaves, chosen by a
@@ -456,7 +484,7 @@ TEST_F(PlayLoop, WholeGameAgainstTheEngine) {
     // The first reading of the game comes before the hooks are changed: the learner's first
     // move is a click.
     move("E2", "E4");
-    const uint8_t result = MainPlay(1, 0, 1, L13Pos, 1, kAllEnabled, L13Output, 1);
+    const uint8_t result = MainPlay(1, 0, 1, L13Pos.data(), 1, kAllEnabled, L13Output, 1);
     EXPECT_EQ(Learner::illegalShown, 0) << "an illegal move or an error was shown";
     EXPECT_GT(e::moveno, 10);
     if (Learner::moves < 150) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # veldaro-replay's own answers: a malformed script is refused with the numbers of its bad lines
 # before anything runs (status 64), and a script that ends while the program waits for input
-# ends the run with status 65 and says so.
+# (here one saved with CRLF line ends) ends the run with status 65 and says so.
 set -u
 replay=$1
 dir=$(mktemp -d)
@@ -18,7 +18,7 @@ for n in 3 5 6 7; do
 done
 if grep -qE "bad.replay:(1|2|4|8): " "$dir/err"; then echo "good lines refused:"; cat "$dir/err"; fail=1; fi
 
-printf 'key g\nwait 2000\nhash\n' >"$dir/short.replay"
+printf 'key Space\r\nwait 3000\r\nkey g\r\nwait 2000\r\nhash\r\n' >"$dir/short.replay"
 out=$("$replay" "$dir/short.replay" --out "$dir")
 status=$?
 [ $status -eq 65 ] || { echo "unfinished script: status $status, not 65"; fail=1; }

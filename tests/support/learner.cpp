@@ -21,7 +21,9 @@ std::vector<hl::DrawnText> panelTexts(int first, int last) {
     return out;
 }
 
-bool wrote(const std::string& s) { return panelCount(s) > 0; }
+bool wrote(const std::string& s) {
+    return panelCount(s) > 0;
+}
 
 int panelCount(const std::string& s) {
     int n = 0;
@@ -58,14 +60,30 @@ void extendedAfter(unsigned ms, int scan) {
     hl::extended(scan);
 }
 
-void anyKey() { keyAfter(300, 'a'); }
-void okKey() { keyAfter(300, key::CtrlEnter); }
-void helpKey() { keyAfter(300, '?'); }
-void answerKey() { keyAfter(300, '!'); }
-void menuKey() { extendedAfter(300, key::AltM); }
-void leftArrow(unsigned ms) { extendedAfter(ms, key::CtrlLeft); }
-void rightArrow(unsigned ms) { extendedAfter(ms, key::CtrlRight); }
-void verdict() { hl::wait(1700); }
+void anyKey() {
+    keyAfter(300, 'a');
+}
+void okKey() {
+    keyAfter(300, key::CtrlEnter);
+}
+void helpKey() {
+    keyAfter(300, '?');
+}
+void answerKey() {
+    keyAfter(300, '!');
+}
+void menuKey() {
+    extendedAfter(300, key::AltM);
+}
+void leftArrow(unsigned ms) {
+    extendedAfter(ms, key::CtrlLeft);
+}
+void rightArrow(unsigned ms) {
+    extendedAfter(ms, key::CtrlRight);
+}
+void verdict() {
+    hl::wait(1700);
+}
 
 void shot(const std::string& name) {
     const char* dir = std::getenv("VELDARO_SHOTS");

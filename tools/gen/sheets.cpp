@@ -286,15 +286,14 @@ void writeSheets(const Art& a, const std::map<std::string, SprFile>& files,
         s.plot(b, 33, 273, 153);
         s.plot(b, 5, 120, 50);
         s.save(dir + "/mock_present.png");
-        for (const char* nm : {"_king", "_queen", "_knig", "_rook", "_pawn", "_quen"}) {
-            auto it = files.find(nm);
-            if (it == files.end()) continue;
+        for (const char* nm : {"_king", "_knig", "_rook", "_pawn", "_quen"}) {
+            const SprFile& f = files.at(nm);
             Screen t(a);
             t.fill(0, 0, 319, 199, 0);
             t.plot(files.at("_present"), 1, 0, 0);
-            t.plot(it->second, 33, 3, 3);
-            t.plot(it->second, 33, 273, 153);
-            t.plot(it->second, 1, 120, 50);
+            t.plot(f, 33, 3, 3);
+            t.plot(f, 33, 273, 153);
+            t.plot(f, 1, 120, 50);
             t.save(dir + "/mock_present" + nm + ".png", 2);
         }
         Screen r(a);

@@ -89,9 +89,7 @@ class Parser {
         if (word == "type") {
             std::string rest = text.substr(text.find("type") + 4);
             rest.erase(0, rest.find_first_not_of(" \t"));
-            while (!rest.empty() &&
-                   (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r'))
-                rest.pop_back();
+            while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.pop_back();
             if (rest.empty()) return refuse("'type' needs the characters to type");
             for (char c : rest)
                 if (c < 32 || c > 126) return refuse("'type' takes printable characters only");
@@ -194,7 +192,10 @@ int main(int argc, char** argv) {
     Parser parser(script);
     bool ok = true;
     int number = 0;
-    for (std::string text; std::getline(in, text);) ok = parser.line(++number, text) && ok;
+    for (std::string text; std::getline(in, text);) {
+        if (!text.empty() && text.back() == '\r') text.pop_back();  // a script saved with CRLF
+        ok = parser.line(++number, text) && ok;
+    }
     if (!ok) return kRefused;
     try {
         VeldaroMain();
