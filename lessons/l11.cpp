@@ -45,14 +45,14 @@ const ExCnfItem ExCnf11_5[] = {{bR, "e7"}, {bQ, "a6"}, {bK, "g7"}, {bP, "g6"}, {
 const ExCnfItem ExCnf11_6[] = {{wB, "h6"}, {wR, "d1"}, {wN, "b2"}, {wK, "f3"},
                                {wP, "a4"}, {bP, "c4"}, {wP, "d4"}, {bB, "a5"},
                                {bP, "d5"}, {bB, "f5"}, {bK, "f6"}, {bR, "b7"}};
-const ExCnfItem ExCnf11_7[] = {
-    {wQ, "c3"}, {wK, "g1"}, {wR, "f1"}, {wB, "b2"}, {wP, "f2"}, {wP, "g2"}, {wP, "h2"},
-    {wN, "f3"}, {bP, "a4"}, {wP, "b4"}, {bN, "e4"}, {bP, "b5"}, {wP, "d6"}, {bB, "e6"},
-    {bQ, "b7"}, {bP, "f7"}, {bP, "g7"}, {bP, "h7"}, {bR, "f8"}, {bK, "g8"}};
-const ExCnfItem ExCnf11_8[] = {
-    {wQ, "c2"}, {wK, "d1"}, {wR, "h1"}, {wB, "b2"}, {wP, "f2"}, {wP, "g2"}, {wP, "h2"},
-    {wN, "f3"}, {bP, "a4"}, {wP, "b4"}, {bN, "e4"}, {bP, "b5"}, {wP, "d6"}, {bB, "e6"},
-    {bQ, "a7"}, {bP, "f7"}, {bP, "g7"}, {bP, "h7"}, {bR, "f8"}, {bK, "g8"}};
+const ExCnfItem ExCnf11_7[] = {{wQ, "c3"}, {wK, "g1"}, {wR, "f1"}, {wB, "b2"}, {wP, "f2"},
+                               {wP, "g2"}, {wP, "h2"}, {wN, "f3"}, {bP, "a4"}, {wP, "b4"},
+                               {bN, "e4"}, {bP, "b5"}, {wP, "d6"}, {bB, "e6"}, {bQ, "b7"},
+                               {bP, "f7"}, {bP, "g7"}, {bP, "h7"}, {bR, "f8"}, {bK, "g8"}};
+const ExCnfItem ExCnf11_8[] = {{wQ, "c2"}, {wK, "d1"}, {wR, "h1"}, {wB, "b2"}, {wP, "f2"},
+                               {wP, "g2"}, {wP, "h2"}, {wN, "f3"}, {bP, "a4"}, {wP, "b4"},
+                               {bN, "e4"}, {bP, "b5"}, {wP, "d6"}, {bB, "e6"}, {bQ, "a7"},
+                               {bP, "f7"}, {bP, "g7"}, {bP, "h7"}, {bR, "f8"}, {bK, "g8"}};
 const ExCnfItem ExCnf11_9[] = {{wP, "f2"}, {wR, "f1"}, {wK, "g1"}, {wP, "d2"}, {wP, "h2"},
                                {wP, "b3"}, {wB, "e3"}, {wP, "g3"}, {bP, "b4"}, {wN, "e4"},
                                {bP, "a5"}, {bP, "b6"}, {bP, "f6"}, {bQ, "b7"}, {bR, "d7"},
@@ -180,9 +180,8 @@ class Series11 : public SeriesRunner {
 
 }  // namespace
 
-ExSerItem ExSer11[10] = {{&ExL11_0, 0}, {&ExL11_1, 0}, {&ExL11_2, 0}, {&ExL11_3, 0},
-                         {&ExL11_4, 0}, {&ExL11_5, 0}, {&ExL11_6, 0}, {&ExL11_7, 0},
-                         {&ExL11_8, 0}, {&ExL11_9, 0}};
+ExSerItem ExSer11[10] = {{&ExL11_0, 0}, {&ExL11_1, 0}, {&ExL11_2, 0}, {&ExL11_3, 0}, {&ExL11_4, 0},
+                         {&ExL11_5, 0}, {&ExL11_6, 0}, {&ExL11_7, 0}, {&ExL11_8, 0}, {&ExL11_9, 0}};
 const char L11StepFrom[3] = "d7", L11StepTo[3] = "d5";
 
 int16_t ScoreTot11 = 0, ScoreLost11 = 0, ScorePerCent11 = 0;

@@ -14,8 +14,8 @@ void DumpL11(ExerciseWriter& out) {
         char side;
         const char* castling;
     } items[10] = {
-        {"move", 'w', "-"},  {"move", 'w', "-"},  {"yesno", 'b', "k"}, {"yesno", 'b', "q"},
-        {"move", 'w', "-"},  {"yesno", 'b', "-"}, {"move", 'w', "-"},  {"move", 'w', "-"},
+        {"move", 'w', "-"},     {"move", 'w', "-"},  {"yesno", 'b', "k"}, {"yesno", 'b', "q"},
+        {"move", 'w', "-"},     {"yesno", 'b', "-"}, {"move", 'w', "-"},  {"move", 'w', "-"},
         {"captures", 'b', "-"}, {"move", 'w', "-"},
     };
     for (int e = 0; e < 10; ++e) {
@@ -35,7 +35,8 @@ void DumpL11(ExerciseWriter& out) {
         if (e == 0) {  // the position after the double step, the capture that lands behind it
             int16_t board[64];
             for (int16_t& piece : board) piece = kNoPiece;
-            for (int16_t k = 0; k < ex.nCnf; ++k) board[NameToSquare(ex.cnf[k].square)] = ex.cnf[k].piece;
+            for (int16_t k = 0; k < ex.nCnf; ++k)
+                board[NameToSquare(ex.cnf[k].square)] = ex.cnf[k].piece;
             board[NameToSquare(L11StepTo)] = board[NameToSquare(L11StepFrom)];
             board[NameToSquare(L11StepFrom)] = kNoPiece;
             d.fen = BoardFen(board, it.side, "-", SquareText(ex.sol[0]).c_str());

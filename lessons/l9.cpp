@@ -33,11 +33,10 @@ const ExCnfItem ExCnf9_5[] = {{wK, "c1"}, {wQ, "d1"}, {wR, "f1"}, {wP, "b2"}, {w
                               {wR, "f2"}, {wP, "a3"}, {wN, "c3"}, {wP, "g3"}, {wP, "h4"},
                               {bP, "d5"}, {bQ, "b6"}, {bN, "f6"}, {bB, "e7"}, {bP, "f7"},
                               {bP, "g7"}, {bP, "h7"}, {bK, "g8"}};
-const ExCnfItem ExCnf9_6[] = {{wR, "f1"}, {wK, "g1"}, {wP, "a2"}, {wB, "b2"}, {wP, "c2"},
-                              {wP, "g2"}, {wP, "h2"}, {wP, "b3"}, {wN, "e3"}, {wB, "a5"},
-                              {bP, "c5"}, {wP, "d5"}, {bP, "d6"}, {bN, "f6"}, {bP, "a7"},
-                              {bN, "c7"}, {bP, "f7"}, {bP, "g7"}, {bP, "h7"}, {bR, "c8"},
-                              {bK, "g8"}};
+const ExCnfItem ExCnf9_6[] = {
+    {wR, "f1"}, {wK, "g1"}, {wP, "a2"}, {wB, "b2"}, {wP, "c2"}, {wP, "g2"}, {wP, "h2"},
+    {wP, "b3"}, {wN, "e3"}, {wB, "a5"}, {bP, "c5"}, {wP, "d5"}, {bP, "d6"}, {bN, "f6"},
+    {bP, "a7"}, {bN, "c7"}, {bP, "f7"}, {bP, "g7"}, {bP, "h7"}, {bR, "c8"}, {bK, "g8"}};
 const ExCnfItem ExCnf9_7[] = {{wR, "h1"}, {wP, "a2"}, {wP, "b3"}, {wP, "c3"}, {wP, "g3"},
                               {wR, "h3"}, {wP, "d4"}, {wN, "e4"}, {wK, "f4"}, {bP, "c5"},
                               {bP, "b7"}, {bN, "c6"}, {bP, "f6"}, {bP, "a7"}, {bK, "f7"},
@@ -79,7 +78,9 @@ class Series9 : public SeriesRunner {
         : SeriesRunner(series, won, lost, percent, count), helps(helps), whoMoves(whoMoves) {}
 
   private:
-    const ExAttackRec& rec(int16_t i) const { return *static_cast<const ExAttackRec*>(series[i].ex); }
+    const ExAttackRec& rec(int16_t i) const {
+        return *static_cast<const ExAttackRec*>(series[i].ex);
+    }
 
     void heading(int16_t i) override {
         ClearBoard();
@@ -203,8 +204,7 @@ bool scene(const ExCnfItem (&pieces)[N], std::initializer_list<Step> steps) {
 ExSerItem ExSer9[8] = {{&ExL9[0], 2}, {&ExL9[1], 2}, {&ExL9[2], 2}, {&ExL9[3], 2},
                        {&ExL9[4], 2}, {&ExL9[5], 2}, {&ExL9[6], 2}, {&ExL9[7], 2}};
 const LangText* const L9WhoMoves[8] = {&Lmb, &Lmb, &Lmn, &Lmn, &Lmb, &Lmb, &Lmn, &Lmb};
-const LangText* const L9Helps[8] = {&L9h_1, &L9h_2, &L9h_3, &L9h_4,
-                                    &L9h_5, &L9h_6, &L9h_4, &L9h_8};
+const LangText* const L9Helps[8] = {&L9h_1, &L9h_2, &L9h_3, &L9h_4, &L9h_5, &L9h_6, &L9h_4, &L9h_8};
 
 int16_t ScoreTot9 = 0, ScoreLost9 = 0, ScorePerCent9 = 0;
 
@@ -226,9 +226,8 @@ int16_t ExerR9(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent,
 
 void PresentL9() {
     // Two rooks against a knight that one rook defends.
-    static const ExCnfItem rooks[] = {{wR, "d1"}, {wP, "a2"}, {wK, "b2"}, {wP, "b3"},
-                                      {wR, "a5"}, {bN, "d5"}, {bP, "h4"}, {bP, "g5"},
-                                      {bK, "g6"}, {bR, "d8"}};
+    static const ExCnfItem rooks[] = {{wR, "d1"}, {wP, "a2"}, {wK, "b2"}, {wP, "b3"}, {wR, "a5"},
+                                      {bN, "d5"}, {bP, "h4"}, {bP, "g5"}, {bK, "g6"}, {bR, "d8"}};
     position(rooks);
     if (!pages({&L901, &L902, &L903, &L904}) || !slides({"d1d5", "d8d5", "a5d5"})) return;
     // A bishop that black attacks twice and white defends once.
@@ -260,8 +259,8 @@ void L9() {
 void PresentL10() {
     // Stalemate: the queen takes the king's last squares without giving check.
     static const ExCnfItem stalemate[] = {{bK, "d8"}, {wK, "c6"}, {wQ, "f7"}};
-    if (!scene(stalemate, {{&L10_12, "f7f6"}, {&L10_13, "d8c8"}, {&L10_21, "f6d6"},
-                           {&L10_22, nullptr}}))
+    if (!scene(stalemate,
+               {{&L10_12, "f7f6"}, {&L10_13, "d8c8"}, {&L10_21, "f6d6"}, {&L10_22, nullptr}}))
         return;
     // Perpetual check: the queen checks from b6 and a6 for ever.
     static const ExCnfItem perpetual[] = {

@@ -2,11 +2,10 @@
 
 const LangText L9000 = {{"LEZIONE 9", "LESSON 9", "LECON 9", "LEKTION 9", "LECCION 9"}};
 const LangText L9001 = {{"ATTACCHI", "ATTACKS", "ATTAQUES", "ANGRIFFE", "ATAQUES"}};
-const LangText L901 = {{"Le 2 Torri bianche attaccano il Cavallo",
-                        "The 2 white Rooks attack the Knight",
-                        "Les 2 Tours blanches attaquent le Cavalier",
-                        "Die 2 weissen Tuerme greifen den Springer an",
-                        "Las 2 Torres blancas atacan el Caballo"}};
+const LangText L901 = {
+    {"Le 2 Torri bianche attaccano il Cavallo", "The 2 white Rooks attack the Knight",
+     "Les 2 Tours blanches attaquent le Cavalier", "Die 2 weissen Tuerme greifen den Springer an",
+     "Las 2 Torres blancas atacan el Caballo"}};
 const LangText L902 = {{"Cavallo difeso dalla Torre nera", "Knight defended by Black Rook",
                         "Cavalier defendu par la Tour noire",
                         "Springer gedeckt durch den schwarzen Turm",
@@ -81,11 +80,10 @@ const LangText L10_12 = {
 const LangText L10_13 = {{"Il Re esce dallo scacco", "King gets out of check",
                           "Le Roi sort de l'echec", "Der Koenig entkommt dem Schach",
                           "El Rey sale del jaque"}};
-const LangText L10_14 = {{"Il Bianco continua a dare scacco al Re",
-                          "White continues to check the King",
-                          "Les Blancs continuent a faire echec au Roi",
-                          "Weiss bietet dem Koenig weiter Schach",
-                          "Las Blancas siguen dando jaque al Rey"}};
+const LangText L10_14 = {
+    {"Il Bianco continua a dare scacco al Re", "White continues to check the King",
+     "Les Blancs continuent a faire echec au Roi", "Weiss bietet dem Koenig weiter Schach",
+     "Las Blancas siguen dando jaque al Rey"}};
 const LangText L10_15 = {{
     "Il Nero non puo sfuggire agli scacchi. E scacco perpetuo e la partita e patta",
     "Black cannot escape the checks. It is perpetual check and the game is a draw",
@@ -106,10 +104,9 @@ const LangText L10_22 = {{
 #define T(name) \
     { #name, &name }
 const NamedText L9Texts[] = {
-    T(L9000),  T(L9001),  T(L901),   T(L902),   T(L903),   T(L904),   T(L905),
-    T(L906),   T(L910),   T(L9h_1),  T(L9h_2),  T(L9h_3),  T(L9h_4),  T(L9h_5),
-    T(L9h_6),  T(L9h_8),  T(L10_00), T(L10_01), T(L10_11), T(L10_12), T(L10_13),
-    T(L10_14), T(L10_15), T(L10_22),
+    T(L9000),  T(L9001),  T(L901),   T(L902),   T(L903),   T(L904),   T(L905),   T(L906),
+    T(L910),   T(L9h_1),  T(L9h_2),  T(L9h_3),  T(L9h_4),  T(L9h_5),  T(L9h_6),  T(L9h_8),
+    T(L10_00), T(L10_01), T(L10_11), T(L10_12), T(L10_13), T(L10_14), T(L10_15), T(L10_22),
 };
 #undef T
 const int L9TextsCount = sizeof L9Texts / sizeof L9Texts[0];

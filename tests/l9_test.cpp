@@ -141,11 +141,13 @@ TEST_F(Lesson9, WrongCapturesCostAPointAndDrawTheExerciseAgain) {
     } cases[] = {
         {"the king onto the target", [] { move("f3", "e4"); }},
         {"an attacker elsewhere", [] { move("c4", "e5"); }},
-        {"the first attacker again", [] {
+        {"the first attacker again",
+         [] {
              captureAndAnswer("c4", "d6");
              move("f3", "e4");
          }},
-        {"the other attacker elsewhere", [] {
+        {"the other attacker elsewhere",
+         [] {
              captureAndAnswer("c4", "d6");
              move("d1", "d5");
          }},
@@ -296,7 +298,8 @@ TEST_F(Lesson10, TheArrowsSkipNothing) {
     rightArrow(1500);  // the title
     for (int pause = 0; pause < 10; ++pause) {
         glide();
-        if (pause == 4) hl::checkpoint([] {
+        if (pause == 4)
+            hl::checkpoint([] {
                 EXPECT_EQ(at("d6"), kWhiteQueen);
                 EXPECT_EQ(at("c8"), kBlackKing);
             });

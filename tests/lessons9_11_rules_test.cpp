@@ -91,9 +91,9 @@ TEST(Lesson9Chess, ThePawnOnH6WouldMakeExercise8Impossible) {
 enum class Goal { Legal, Check, Mate, EnPassant, NoShortCastling, LongCastling, Capture, Captures };
 
 TEST(Lesson11Chess, EveryReviewPositionIsLegalAndItsAnswerDoesWhatItAsks) {
-    const Goal goals[10] = {Goal::EnPassant, Goal::Check, Goal::NoShortCastling,
+    const Goal goals[10] = {Goal::EnPassant,    Goal::Check, Goal::NoShortCastling,
                             Goal::LongCastling, Goal::Mate,  Goal::Capture,
-                            Goal::Legal,     Goal::Mate,  Goal::Captures,
+                            Goal::Legal,        Goal::Mate,  Goal::Captures,
                             Goal::Legal};
     const std::vector<ExerciseDump> all = dumped(DumpL11);
     ASSERT_EQ(all.size(), 10u);
