@@ -199,6 +199,7 @@ void WriteScoreEnd(int16_t total, int16_t percent) {
 }
 
 void SaveTable() {
+    delete[] BuffTable;  // a save never given back (the menu asked for meanwhile) is stale
     BuffTable = new (std::nothrow) uint8_t[NSaveLen(kLeft, kTop, kRight, kBottom)];
     if (!BuffTable) myexit(1);
     NSaveWind(kLeft, kTop, kRight, kBottom, BuffTable);

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "base/exit.h"
@@ -144,12 +145,13 @@ void HighPrBackGrd(int16_t newCell, int16_t oldCell, int16_t p0, int16_t p1, int
 }
 
 int16_t SelPromotePawn(int16_t square) {
-    uint8_t* saved = new (std::nothrow) uint8_t[NSaveLen(7, 80, 99, 182)];
+    // Owned, so that it goes with the stack when the program ends while the learner chooses.
+    std::unique_ptr<uint8_t[]> saved(new (std::nothrow) uint8_t[NSaveLen(7, 80, 99, 182)]);
     if (!saved) {
         myexit(1);
         return kNoPiece;
     }
-    NSaveWind(7, 80, 99, 182, saved);
+    NSaveWind(7, 80, 99, 182, saved.get());
     SetMouseBound(9, 97, 82, 165);
 
     NFillWind(7, 80, 99, 182, kPanelBorder);
@@ -208,8 +210,7 @@ int16_t SelPromotePawn(int16_t square) {
         if (presses > 0) chosen = true;
     }
 
-    NBackWind(saved);
-    delete[] saved;
+    NBackWind(saved.get());
     SetMouseBound(0, 319, 0, 199);
     NRaster();
     NRefreshScreen();

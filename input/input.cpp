@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -64,11 +65,12 @@ int16_t yesNoAt(int16_t x, int16_t y) {
     return result::Nothing;
 }
 
-// The yes/no box's buttons and words; the area under it is saved first.
-uint8_t* openYesNoBox() {
-    uint8_t* save = new (std::nothrow) uint8_t[NSaveLen(9, 69, 102, 80)];
+// The yes/no box's buttons and words; the area under it is saved first. The save is owned, so
+// that it goes with the stack when the program ends while the box asks.
+std::unique_ptr<uint8_t[]> openYesNoBox() {
+    std::unique_ptr<uint8_t[]> save(new (std::nothrow) uint8_t[NSaveLen(9, 69, 102, 80)]);
     if (!save) myexit(1);
-    NSaveWind(9, 69, 102, 80, save);
+    NSaveWind(9, 69, 102, 80, save.get());
     NFillWind(9, 69, 51, 79, 115);
     NFillWind(10, 70, 50, 78, 105);
     NFillWind(59, 69, 102, 79, 115);
@@ -81,9 +83,8 @@ uint8_t* openYesNoBox() {
     return save;
 }
 
-void closeYesNoBox(uint8_t* save) {
+void closeYesNoBox(const uint8_t* save) {
     NBackWind(save);
-    delete[] save;
     NRefreshScreen();
 }
 
@@ -218,7 +219,7 @@ int16_t _getMouseIcon() {
 }
 
 int16_t getYN() {
-    uint8_t* save = openYesNoBox();
+    std::unique_ptr<uint8_t[]> save = openYesNoBox();
     int16_t r = result::Nothing;
     while (r == result::Nothing) {
         MousePoll p = PollMouse();
@@ -231,12 +232,12 @@ int16_t getYN() {
             if (r == result::Nothing) r = yesNoKey(k);
         }
     }
-    closeYesNoBox(save);
+    closeYesNoBox(save.get());
     return r;
 }
 
 int16_t getYNSosp() {
-    uint8_t* save = openYesNoBox();
+    std::unique_ptr<uint8_t[]> save = openYesNoBox();
     int16_t r = result::Nothing;
     while (r == result::Nothing) {
         MousePoll p = PollMouse();
@@ -247,7 +248,7 @@ int16_t getYNSosp() {
             r = k == keycode::AltM ? result::Menu : yesNoKey(k);
         }
     }
-    closeYesNoBox(save);
+    closeYesNoBox(save.get());
     return r;
 }
 

@@ -1,6 +1,7 @@
 // Lesson 2a: the pieces and where they stand at the start.
 #include "lessons/l2a.h"
 
+#include <memory>
 #include <new>
 
 #include "app/app.h"
@@ -95,9 +96,8 @@ bool stops(int16_t code) {
 }
 
 // Takes the shown piece off again and frees its area.
-void unshow(uint8_t* save) {
+void unshow(const uint8_t* save) {
     NClrSprite(save);
-    delete[] save;
     present();
 }
 
@@ -167,14 +167,14 @@ int16_t TestPos(int16_t square, int16_t piece, const PosExItem& ex) {
     return InitPos[square] == piece ? 1 : 0;
 }
 
-uint8_t* PosPiece(int16_t piece) {
+std::unique_ptr<uint8_t[]> PosPiece(int16_t piece) {
     // Sized for the piece's picture: a fixed small area could not hold a large piece's record.
-    auto* save = new (std::nothrow) uint8_t[NSpriteRecLen(piece)];
+    std::unique_ptr<uint8_t[]> save(new (std::nothrow) uint8_t[NSpriteRecLen(piece)]);
     if (!save) {
         myexit(-1);
         return nullptr;
     }
-    NPlotSprite(kShowX, kShowY, piece, save);
+    NPlotSprite(kShowX, kShowY, piece, save.get());
     NRefreshWind(kShowX, kShowY, kShowX + 22, kShowY + 22);
     return save;
 }
@@ -191,7 +191,8 @@ int16_t Pos(PosExItem& ex) {
     for (int16_t k = 0; k < ex.count; ++k) {
         PosItem& item = ex.table[k];
         if (item.placed != -1) continue;
-        uint8_t* save = PosPiece(item.piece);
+        const std::unique_ptr<uint8_t[]> shown = PosPiece(item.piece);
+        const uint8_t* save = shown.get();
         for (;;) {
             int16_t r = getMouseSquare();
             if (isSquare(r)) {

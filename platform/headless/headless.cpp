@@ -31,6 +31,7 @@ public:
     bool waiting = false;
     uint64_t lastDelivery = 0;
     uint64_t idleLimit = 120ull * 1000000;
+    std::function<void()> feeder;
     bool logging = false;
     std::vector<DacBlock> dac;
 
@@ -53,6 +54,7 @@ public:
     }
 
     void pump() override {
+        if (script.empty() && feeder) feeder();
         if (script.empty()) return;
         Event& e = script.front();
         Machine& m = machine();
@@ -145,6 +147,7 @@ void start(bool mousePresent) {
     h.waiting = false;
     h.lastDelivery = 0;
     h.idleLimit = 120ull * 1000000;
+    h.feeder = nullptr;
     h.logging = false;
     h.dac.clear();
     install(&h);
@@ -175,6 +178,7 @@ void checkpoint(std::function<void()> look) {
 }
 bool scriptDone() { return the().script.empty(); }
 void setIdleLimit(unsigned ms) { the().idleLimit = uint64_t{ms} * 1000; }
+void feed(std::function<void()> more) { the().feeder = std::move(more); }
 uint64_t nowMicros() { return the().clock; }
 const std::vector<DrawnText>& drawnTexts() { return the().texts; }
 void clearDrawnTexts() { the().texts.clear(); }

@@ -50,6 +50,9 @@ void checkpoint(std::function<void()> look);
 bool scriptDone();
 // How long the program may wait for input after the script is used up (virtual ms).
 void setIdleLimit(unsigned ms);
+// Called whenever the program polls and the script is used up, to add more events (a stream
+// without end, for soaking the program); none by default.
+void feed(std::function<void()> more);
 
 uint64_t nowMicros();
 
