@@ -120,16 +120,12 @@ void ResetL4c() {
 }
 
 void L4c() {
+    FreshIfFinished<ExSerItem>({{ExSer4c, 10}}, ResetL4c);
     TitleScreen(t4c00[Lang], t4c01[Lang]);
     if (!Presentation(getContinueSosp(), PresentScaccoMatto)) return;
     PresEx(t4c00[Lang]);
     if (MenuR()) return;
     ClearTable();
-    if (SelNumRx(ExSer4c, 0, 10) == -1) {
-        WriteScoreEnd(ScoreTot4c, ScorePerCent4c);
-        getContinueSosp();
-        return;
-    }
     _MyTxt(2, L8e0[Lang]);
     MyRefTable();
     ExerRx(ExSer4c, ScoreTot4c, ScoreLost4c, ScorePerCent4c, 10, &Help4c, L4cMoves);

@@ -15,12 +15,6 @@ namespace {
 
 using namespace exdata;
 
-// A yes/no question: nSol holds the answer, there is no solution list.
-template <size_t N>
-constexpr ExRec question(const ExCnfItem (&cnf)[N], int16_t yes) {
-    return {static_cast<int16_t>(N), cnf, yes, nullptr};
-}
-
 // ---- The yes/no questions: is the outlined piece's capture favourable? ----------------------
 
 const ExCnfItem ExCnf5A1[] = {{wB, "b4"}, {wK, "f2"}, {wP, "f3"}, {bK, "g7"},

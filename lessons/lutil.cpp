@@ -291,7 +291,10 @@ int16_t PresEx(const char* title) {
     return getContinueSosp();
 }
 
-void TitleScreen(const char* title, const char* subtitle, const char* line6) {
+namespace {
+// The lesson screen faded in with the title lines from firstLine on: the subtitle two lines
+// below the title, a third line on line 6.
+void titleScreen(int16_t firstLine, const char* title, const char* subtitle, const char* line6) {
     MSi = 20;
     LoadGraphOrExit(".\\spr\\_board.spr");
     NBlackPalette();
@@ -300,13 +303,22 @@ void TitleScreen(const char* title, const char* subtitle, const char* line6) {
     _ClearBoard();
     _ClearTable();
     settextcolorvga(1, 1, 0);
-    _MyTxt(3, title);
-    _MyTxt(5, subtitle);
+    _MyTxt(firstLine, title);
+    _MyTxt(static_cast<int16_t>(firstLine + 2), subtitle);
     if (line6) _WrTxt(6, line6);
     settextcolorvga(1, 0, 0);
     present();
     NFadePaletteIn(0, 255, 6);
     NSetPalette();
+}
+}  // namespace
+
+void TitleScreen(const char* title, const char* subtitle, const char* line6) {
+    titleScreen(3, title, subtitle, line6);
+}
+
+void ReviewTitleScreen(const char* title, const char* subtitle) {
+    titleScreen(1, title, subtitle, nullptr);
 }
 
 bool Presentation(int16_t code, void (*show)()) {

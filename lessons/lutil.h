@@ -139,6 +139,8 @@ void WrTesto2(const char* title);
 // 5 in the title colour, on an empty board; a third title line, when given, goes on line 6.
 // Ends the program if the screen's picture file cannot be loaded.
 void TitleScreen(const char* title, const char* subtitle, const char* line6 = nullptr);
+// The same screen with the title from panel line 1 and the subtitle from line 3.
+void ReviewTitleScreen(const char* title, const char* subtitle);
 // After the pause that ended with code: the presentation, shown again for as long as the learner
 // answers the closing question with the left arrow; none at all when the pause ended with the
 // right arrow. False as soon as the menu was asked for.
