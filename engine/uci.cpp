@@ -17,6 +17,7 @@
 #include "engine/movgen.h"
 #include "engine/search.h"
 #include "engine/small.h"
+#include "engine/strength.h"
 #include "engine/timelib.h"
 
 namespace engine {
@@ -129,6 +130,11 @@ bool UciSession::command(const std::string& line) {
         out_ << "id name " << enginename << "\n"
              << "id author the Veldaro developers\n"
              << "option name Level type spin default 5 min 0 max 9\n"
+             << "option name Strength type spin default " << int{fullstrength} << " min 0 max "
+             << int{fullstrength} << "\n"
+             << "option name UCI_LimitStrength type check default false\n"
+             << "option name UCI_Elo type spin default " << strengthelo[fullstrength] << " min "
+             << strengthelo[0] << " max " << strengthelo[fullstrength] << "\n"
              << "uciok" << std::endl;
     } else if (cmd == "isready") {
         out_ << "readyok" << std::endl;
@@ -175,6 +181,30 @@ void UciSession::setoption(const std::string& args) {
             return;
         }
         info("Level must be 0..9");
+        return;
+    }
+    if (w.size() == 4 && w[0] == "name" && w[2] == "value" && w[1] == "Strength") {
+        const long n = number(w[3]);
+        if (n >= 0 && n <= fullstrength) {
+            strength_ = static_cast<int8_t>(n);
+            return;
+        }
+        info("Strength must be 0.." + std::to_string(fullstrength));
+        return;
+    }
+    if (w.size() == 4 && w[0] == "name" && w[2] == "value" && w[1] == "UCI_LimitStrength" &&
+        (w[3] == "true" || w[3] == "false")) {
+        limitstrength_ = w[3] == "true";
+        return;
+    }
+    if (w.size() == 4 && w[0] == "name" && w[2] == "value" && w[1] == "UCI_Elo") {
+        const long n = number(w[3]);
+        if (n >= strengthelo[0] && n <= strengthelo[fullstrength]) {
+            elo_ = static_cast<int>(n);
+            return;
+        }
+        info("UCI_Elo must be " + std::to_string(strengthelo[0]) + ".." +
+             std::to_string(strengthelo[fullstrength]));
         return;
     }
     info("unknown option:" + args);
@@ -375,6 +405,7 @@ void UciSession::go(const std::string& args) {
 
     singlereply_ = legal == 1;
     MyLevel = static_cast<uint8_t>(level_);
+    strength = limitstrength_ ? strengthforelo(elo_) : strength_;
     programcolor = player;
     harddeadline_ = 0;
     nodelimit_ = static_cast<uint32_t>(nodes);
@@ -573,6 +604,8 @@ uint64_t benchsearch(int depthlimit, std::ostream& out) {
     hooks.timeofday = saved.timeofday;
     const uint8_t savedlevel = MyLevel;
     const int16_t savedmode = level;
+    const int8_t savedstrength = strength;
+    strength = fullstrength;
     MyLevel = 5;
     level = 1;
     uint64_t total = 0;
@@ -593,6 +626,7 @@ uint64_t benchsearch(int depthlimit, std::ostream& out) {
     }
     MyLevel = savedlevel;
     level = savedmode;
+    strength = savedstrength;
     hooks = saved;
     out << "bench depth " << depthlimit << ": " << total << " nodes" << std::endl;
     return total;

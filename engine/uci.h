@@ -1,7 +1,8 @@
 // The Universal Chess Interface on top of the engine, so that any chess program with a UCI
 // front end can play against it and other engines can be matched with it.
 //
-// Commands: uci, isready, ucinewgame, setoption name Level value 0..9, position startpos|fen ...
+// Commands: uci, isready, ucinewgame, setoption name Level value 0..9 (and Strength,
+// UCI_LimitStrength, UCI_Elo), position startpos|fen ...
 // [moves ...], go [depth N] [nodes N] [movetime MS] [wtime MS btime MS winc MS binc MS
 // movestogo N] [infinite], stop, quit, and bench [depth]. Illegal or malformed input is answered
 // with an "info string" and otherwise ignored.
@@ -12,6 +13,8 @@
 #include <istream>
 #include <ostream>
 #include <string>
+
+#include "engine/strength.h"
 
 namespace engine {
 
@@ -52,6 +55,9 @@ class UciSession {
 
     std::ostream& out_;
     int level_ = 5;
+    int8_t strength_ = fullstrength;  // the Strength option
+    bool limitstrength_ = false;      // UCI_LimitStrength: UCI_Elo chooses the strength instead
+    int elo_ = strengthelo[fullstrength];
     std::string lastposition_ = "startpos";
     // Limits of the running search.
     double harddeadline_ = 0;  // seconds of chClock, 0 = none

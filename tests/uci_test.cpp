@@ -484,6 +484,47 @@ TEST_F(Uci, SingleReplyReportsNoScore) {
     }
 }
 
+// The strength options: Strength chooses a step, UCI_LimitStrength hands the choice to UCI_Elo;
+// a weaker step stops at a shallower depth. Values out of range are refused.
+TEST_F(Uci, StrengthOptions) {
+    std::ostringstream out;
+    UciSession session(out);
+    session.command("uci");
+    EXPECT_EQ(startingwith(out.str(), "option name Strength type spin default 4 min 0 max 4").size(),
+              1u);
+    EXPECT_EQ(startingwith(out.str(), "option name UCI_LimitStrength type check default false")
+                  .size(),
+              1u);
+    EXPECT_EQ(startingwith(out.str(), "option name UCI_Elo type spin").size(), 1u);
+    struct Case {
+        std::vector<std::string> options;
+        size_t iterations;
+    };
+    const Case cases[] = {
+        {{}, 5},
+        {{"Strength value 0"}, 2},
+        {{"Strength value 0", "UCI_Elo value 1900", "UCI_LimitStrength value true"}, 5},
+        {{"UCI_Elo value 800"}, 2},
+        {{"UCI_Elo value 1900"}, 5},
+        {{"UCI_LimitStrength value false", "Strength value 1"}, 3},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& o : c.options) session.command("setoption name " + o);
+        out.str("");
+        session.command("position startpos moves e2e4 e7e5");
+        session.command("go depth 5");
+        EXPECT_EQ(startingwith(out.str(), "info depth").size(), c.iterations) << out.str();
+        EXPECT_TRUE(contains(legalmoves(startfen, {"e2e4", "e7e5"}), bestmove(out.str())));
+        EXPECT_TRUE(startingwith(out.str(), "info string").empty()) << out.str();
+    }
+    for (const char* refused : {"Strength value 5", "Strength value -1", "UCI_Elo value 799",
+                                "UCI_Elo value 3000", "UCI_LimitStrength value yes"}) {
+        out.str("");
+        session.command(std::string("setoption name ") + refused);
+        EXPECT_EQ(startingwith(out.str(), "info string").size(), 1u) << refused;
+    }
+}
+
 TEST_F(Uci, NoMoveToPlay) {
     std::ostringstream out;
     UciSession session(out);
