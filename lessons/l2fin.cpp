@@ -57,10 +57,6 @@ struct Promotion {
 };
 constexpr Promotion Promotions[] = {{6, "C7", "D8"}, {9, "E2", "F1"}};
 
-void present() {
-    NRaster();
-    NRefreshScreen();
-}
 
 void title(int16_t line, const LangText& text) {
     settextcolorvga(1, 1, 0);

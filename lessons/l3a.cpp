@@ -58,10 +58,6 @@ int16_t ScoreTot3a = 0, ScoreLost3a = 0, ScorePerCent3a = 0;
 
 namespace {
 
-void present() {
-    NRaster();
-    NRefreshScreen();
-}
 
 // The marking runner with the capturing piece's name over each exercise and a help that shows
 // how that piece moves, at the price of a point.

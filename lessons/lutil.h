@@ -149,6 +149,16 @@ bool Presentation(int16_t code, void (*show)());
 // menu request).
 bool PresentationStops();
 
+// ---- Small helpers of the lessons' scripts ------------------------------------------------
+
+// The whole picture to the screen, after the retrace.
+void present();
+// Text in the title colour, wrapped from the line given; the colour before comes back.
+void _WrTitle(int16_t line, const char* text);
+// A square by its name ("e4"), and a piece moved from one named square to another.
+int16_t sq(const char* name);
+void MoveNamed(const char* from, const char* to);
+
 // ---- Makers: one attempt at an exercise ----------------------------------------------------
 
 // Mark every square the first piece can reach, then OK: 64 all found, 100 a wrong square or OK
