@@ -279,8 +279,10 @@ void HelpL2(const ExSerItem* help, const char* title) {
     SaveBoard();
     _ClearTable();
     _ClearBoard();
-    _WrTitleLine(1, title);
-    _WrTxt(2, tu0001[Lang]);
+    if (title) {
+        _WrTitleLine(1, title);
+        _WrTxt(2, tu0001[Lang]);
+    }
     PrintConf(ex.cnf, ex.nCnf);
     for (int16_t k = 0; k < ex.nSol; ++k) _MarkSquare(NameToSquare(ex.sol[k]));
     present();

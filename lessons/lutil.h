@@ -127,7 +127,8 @@ int16_t _TestInSol(int16_t square, const SquareName* sol, int16_t nSol);
 // Draws every piece of a placement list into the buffer.
 void PrintConf(const ExCnfItem* cnf, int16_t n);
 // The help of a marking series: its example with every solution square marked, under the
-// lesson title and "possible solution"; waits, then puts panel and board back.
+// lesson title and "possible solution" (no words without a title); waits, then puts panel and
+// board back.
 void HelpL2(const ExSerItem* help, const char* title);
 // The exercise heading screen: "EXERCISES" and the title; returns the code that ended the wait.
 int16_t PresEx(const char* title);
