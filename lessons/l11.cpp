@@ -75,14 +75,7 @@ ExRec ExL11_7 = exercise(ExCnf11_7, ExSol11_7);
 ExAttackRec ExL11_8 = attack(ExCnf11_8, 2, "f2", "e4", "a7", "c2");
 ExRec ExL11_9 = exercise(ExCnf11_9, ExSol11_9);
 
-void present() {
-    NRaster();
-    NRefreshScreen();
-}
 
-int16_t sq(const char* name) {
-    return NameToSquare(name);
-}
 
 const ExRec& rec(int16_t n) {
     return *static_cast<const ExRec*>(ExSer11[n].ex);

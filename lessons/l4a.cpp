@@ -65,14 +65,7 @@ int16_t ScoreTot4a = 0, ScoreLost4a = 0, ScorePerCent4a = 0;
 
 namespace {
 
-void present() {
-    NRaster();
-    NRefreshScreen();
-}
 
-int16_t sq(const char* name) {
-    return NameToSquare(name);
-}
 
 int sign(int v) {
     return (v > 0) - (v < 0);

@@ -32,14 +32,7 @@ using l4b::err;
 
 namespace {
 
-void present() {
-    NRaster();
-    NRefreshScreen();
-}
 
-int16_t sq(const char* name) {
-    return NameToSquare(name);
-}
 
 struct Placed {
     int16_t piece;

@@ -55,18 +55,8 @@ int16_t ScoreTot4c = 0, ScoreLost4c = 0, ScorePerCent4c = 0;
 
 namespace {
 
-void present() {
-    NRaster();
-    NRefreshScreen();
-}
 
-int16_t sq(const char* name) {
-    return NameToSquare(name);
-}
 
-void move(const char* from, const char* to) {
-    MovePiece(sq(from), sq(to));
-}
 
 void markAll(std::initializer_list<const char*> squares, bool on) {
     for (const char* s : squares) on ? MarkSquare(sq(s)) : SMarkSquare(sq(s));
@@ -85,11 +75,11 @@ void PresentScaccoMatto() {
     _MyTxt(1, t4c10[Lang]);
     present();
     if (PresentationStops()) return;
-    move("e2", "e1");
+    MoveNamed("e2", "e1");
     ClearTable();
     markAll({"c2", "d2", "e2"}, false);
     if (PresentationStops()) return;
-    move("a5", "a1");
+    MoveNamed("a5", "a1");
     markAll({"c2", "d2", "e2", "f2", "g2", "h2", "b1", "c1", "d1", "e1"}, true);
     MyTxt(1, t4c13[Lang]);
     if (PresentationStops()) return;
@@ -103,13 +93,13 @@ void PresentScaccoMatto() {
     _PrintPiece(bR, sq("d4"));
     present();
     if (PresentationStops()) return;
-    move("d2", "f3");
+    MoveNamed("d2", "f3");
     MyTxt(1, t4c10[Lang]);
     if (PresentationStops()) return;
     ClearTable();
-    move("h2", "h3");
+    MoveNamed("h2", "h3");
     if (PresentationStops()) return;
-    move("d4", "h4");
+    MoveNamed("d4", "h4");
     MyTxt(1, t4c18[Lang]);
     PresentationStops();
 }

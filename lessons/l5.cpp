@@ -69,10 +69,6 @@ ExRec ExL5B6 = exercise(ExCnf5B6, ExSol5B6);
 ExRec ExL5B7 = exercise(ExCnf5B7, ExSol5B7);
 ExRec ExL5B8 = exercise(ExCnf5B8, ExSol5B8);
 
-void present() {
-    NRaster();
-    NRefreshScreen();
-}
 
 int16_t firstSquare(const ExRec& ex) {
     return NameToSquare(ex.cnf[0].square);

@@ -54,14 +54,7 @@ ExAttackRec ExL9[8] = {
     attack(ExCnf9_7, 2, "d4", "c5", "c6", "c3"), attack(ExCnf9_8, 1, "e3", "e2", "f2", "e8"),
 };
 
-void present() {
-    NRaster();
-    NRefreshScreen();
-}
 
-int16_t sq(const char* name) {
-    return NameToSquare(name);
-}
 
 // The exercise's position alone on the board, in the buffer.
 void drawPosition(const ExAttackRec& ex) {

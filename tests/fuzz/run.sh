@@ -9,11 +9,12 @@ build=$1 data=$2 seconds=${3:-30}
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$build/artifacts"
 status=0
-for t in picture font fen uci; do
+for t in picture font fen uci book save; do
   extra=()
   case $t in
     picture) extra=("$data/spr" "$here/../fixtures") ;;
     font) extra=("$data") ;;
+    book) extra=("$data") ;;
   esac
   corpus=$(mktemp -d)
   echo "fuzz_$t: $seconds s"
