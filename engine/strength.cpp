@@ -7,7 +7,9 @@ namespace engine {
 
 int8_t strength = fullstrength;
 
-const int16_t strengthelo[strengthsteps] = {800, 1100, 1400, 1700, 1900};
+// From matches against a reference engine held to a rating, a few hundred games in all; rough
+// figures, enough to choose a step.
+const int16_t strengthelo[strengthsteps] = {850, 1100, 1250, 1650, 1900};
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 namespace engine {
 
-constexpr int strengthsteps = 5;                      // 0 beginner .. 4 full
+constexpr int strengthsteps = 5;  // 0 beginner .. 4 full
 constexpr int8_t fullstrength = strengthsteps - 1;
 
 extern int8_t strength;  // the step of the engine's own moves; kept for the run

@@ -130,8 +130,7 @@ TEST(EngineMovgen, CastlingRightsOutliveTheHistoryWindow) {
     for (const Case& c : cases) {
         setup(c.fen);
         std::vector<std::string> moves = c.opening;
-        for (int i = 0; i < 30; ++i)
-            moves.insert(moves.end(), {"b1c3", "b8c6", "c3b1", "c6b8"});
+        for (int i = 0; i < 30; ++i) moves.insert(moves.end(), {"b1c3", "b8c6", "c3b1", "c6b8"});
         for (const std::string& name : moves) {
             const MoveRec m = findmove(name);
             if (c.playloop) adjustmoves();

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <deque>
 #include <condition_variable>
+#include <deque>
 #include <future>
 #include <mutex>
 #include <sstream>
@@ -411,9 +411,8 @@ struct WaitingLines {
     static inline std::deque<std::string> lines;
     static bool poll(void*, std::string& line, int mode) {
         const auto named = [](const char* word) {
-            return std::find_if(lines.begin(), lines.end(), [word](const std::string& l) {
-                return l.rfind(word, 0) == 0;
-            });
+            return std::find_if(lines.begin(), lines.end(),
+                                [word](const std::string& l) { return l.rfind(word, 0) == 0; });
         };
         if (mode == UciSession::polltakestop || mode == UciSession::pollfindquit) {
             const auto found = named(mode == UciSession::polltakestop ? "stop" : "quit");
@@ -490,11 +489,11 @@ TEST_F(Uci, StrengthOptions) {
     std::ostringstream out;
     UciSession session(out);
     session.command("uci");
-    EXPECT_EQ(startingwith(out.str(), "option name Strength type spin default 4 min 0 max 4").size(),
-              1u);
-    EXPECT_EQ(startingwith(out.str(), "option name UCI_LimitStrength type check default false")
-                  .size(),
-              1u);
+    EXPECT_EQ(
+        startingwith(out.str(), "option name Strength type spin default 4 min 0 max 4").size(), 1u);
+    EXPECT_EQ(
+        startingwith(out.str(), "option name UCI_LimitStrength type check default false").size(),
+        1u);
     EXPECT_EQ(startingwith(out.str(), "option name UCI_Elo type spin").size(), 1u);
     struct Case {
         std::vector<std::string> options;
@@ -504,7 +503,7 @@ TEST_F(Uci, StrengthOptions) {
         {{}, 5},
         {{"Strength value 0"}, 2},
         {{"Strength value 0", "UCI_Elo value 1900", "UCI_LimitStrength value true"}, 5},
-        {{"UCI_Elo value 800"}, 2},
+        {{"UCI_Elo value 850"}, 2},
         {{"UCI_Elo value 1900"}, 5},
         {{"UCI_LimitStrength value false", "Strength value 1"}, 3},
     };
@@ -517,7 +516,7 @@ TEST_F(Uci, StrengthOptions) {
         EXPECT_TRUE(contains(legalmoves(startfen, {"e2e4", "e7e5"}), bestmove(out.str())));
         EXPECT_TRUE(startingwith(out.str(), "info string").empty()) << out.str();
     }
-    for (const char* refused : {"Strength value 5", "Strength value -1", "UCI_Elo value 799",
+    for (const char* refused : {"Strength value 5", "Strength value -1", "UCI_Elo value 849",
                                 "UCI_Elo value 3000", "UCI_LimitStrength value yes"}) {
         out.str("");
         session.command(std::string("setoption name ") + refused);
