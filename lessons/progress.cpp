@@ -91,7 +91,7 @@ std::string ReadProgress(const std::string& text) {
     if (version > kVersion)
         return "written by a newer Veldaro (version " + std::to_string(version) +
                "), left as it is";
-    const std::vector<ProgressTable> tables = ProgressTables();
+    const std::vector<ProgressTable>& tables = ProgressTables();
     int damaged = 0, number = 1, first = 0;
     while (std::getline(lines, line)) {
         ++number;

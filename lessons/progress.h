@@ -22,7 +22,7 @@ struct ProgressTable {
 };
 
 // Every table of the progress file, in the file's order.
-std::vector<ProgressTable> ProgressTables();
+const std::vector<ProgressTable>& ProgressTables();
 
 // The file's text for the progress as it is now.
 std::string ProgressText();

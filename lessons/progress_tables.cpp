@@ -147,7 +147,7 @@ std::vector<ProgressTable> build() {
 
 }  // namespace
 
-std::vector<ProgressTable> ProgressTables() {
+const std::vector<ProgressTable>& ProgressTables() {
     // Built once, so that every limit is what its table started with.
     static const std::vector<ProgressTable> tables = build();
     return tables;
