@@ -39,6 +39,9 @@ extern int16_t ScoreTot6b, ScoreLost6b, ScorePerCent6b;
 extern int16_t ScoreTot7a, ScoreLost7a, ScorePerCent7a;
 extern int16_t ScoreTot7b, ScoreLost7b, ScorePerCent7b;
 extern int16_t ScoreTot8, ScoreLost8, ScorePerCent8;
+extern ExSerItem ExSer9[8], ExSer11[10];
+extern int16_t ScoreTot9, ScoreLost9, ScorePerCent9;
+extern int16_t ScoreTot11, ScoreLost11, ScorePerCent11;
 
 namespace {
 
@@ -47,13 +50,13 @@ ProgressTable Score(const char* name, int16_t& won, int16_t& lost, int16_t& perc
     return {name, {&won, &lost, &percent}, {32767, 32767, 100}};
 }
 
-// The points still open on each entry of a series, at most what it started with.
+// The points still open on each entry of a series: an exercise is worth 2.
 template <typename Entry, size_t N>
 ProgressTable Points(const char* name, Entry (&series)[N]) {
     ProgressTable t{name, {}, {}};
     for (Entry& e : series) {
         t.values.push_back(&e.points);
-        t.limits.push_back(e.points);
+        t.limits.push_back(2);
     }
     return t;
 }
@@ -141,6 +144,10 @@ std::vector<ProgressTable> build() {
         Points("ExSer8B", ExSer8B),
         Points("ExSer8C", ExSer8C),
         Score("Score8", ScoreTot8, ScoreLost8, ScorePerCent8),
+        Points("ExSer9", ExSer9),
+        Score("Score9", ScoreTot9, ScoreLost9, ScorePerCent9),
+        Points("ExSer11", ExSer11),
+        Score("Score11", ScoreTot11, ScoreLost11, ScorePerCent11),
         {"DefLevel", {&DefLevel}, {9}},
     };
 }
@@ -148,7 +155,6 @@ std::vector<ProgressTable> build() {
 }  // namespace
 
 const std::vector<ProgressTable>& ProgressTables() {
-    // Built once, so that every limit is what its table started with.
     static const std::vector<ProgressTable> tables = build();
     return tables;
 }
