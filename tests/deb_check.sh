@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The installed package: the program starts and reaches the menu (a headless replay on the
-# installed data, compared with its golden output), veldaro-engine answers uci, --help and
+# installed data, compared with its golden output), a second run goes on with a lesson where the
+# first stopped, veldaro-engine answers uci, --help and
 # --version answer, and the desktop files are where the menu and the software centres look.
 # Run after `apt-get install ./build-deb/veldaro_*.deb`; the argument is the source tree.
 set -u
@@ -31,6 +32,9 @@ grep -q -- '--help' "$work/err" || fail "an unknown option must print the help o
 replay=$src/tests/replays/language_to_menu
 veldaro-replay "$replay.replay" >"$work/menu.txt" || fail "the installed program did not run to its end"
 diff -u "$replay.expected" "$work/menu.txt" || fail "the installed program differs from its golden replay"
+
+"$src/tests/progress_replay.sh" /usr/bin/veldaro-replay >/dev/null 2>&1 ||
+  fail "the installed program does not continue a lesson where the last run stopped"
 
 answer=$(printf 'uci\nisready\nquit\n' | timeout 20 veldaro-engine)
 grep -qx uciok <<<"$answer" || fail "veldaro-engine did not answer uci"
