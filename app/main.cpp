@@ -10,7 +10,7 @@ namespace {
 
 void usage(std::FILE* to) {
     std::fputs(
-        "Usage: veldaro [OPTION]\n"
+        "Usage: veldaro [OPTION]...\n"
         "A chess course for beginners: thirteen lessons and a game against the computer.\n"
         "\n"
         "  --record FILE  also write everything typed and clicked to FILE, as a script for\n"
@@ -43,6 +43,10 @@ int main(int argc, char** argv) {
             fresh = true;
         } else if (std::strcmp(argv[i], "--record") == 0 && i + 1 < argc && !recordTo) {
             recordTo = argv[++i];
+        } else if (std::strcmp(argv[i], "--record") == 0) {
+            std::fprintf(stderr, "veldaro: --record needs one file\n");
+            usage(stderr);
+            return 2;
         } else {
             std::fprintf(stderr, "veldaro: unknown option %s\n", argv[i]);
             usage(stderr);
