@@ -1,7 +1,10 @@
-// veldaro-replay SCRIPT [--out DIR]: runs the whole program, from start-up to its exit, on the
-// headless machine, fed by a script of one event a line (keys, typing, the mouse, clicks on
-// squares by name, waits on the virtual clock) and looked at by its shot, texts and hash lines.
+// veldaro-replay SCRIPT [--out DIR] [--progress FILE]: runs the whole program, from start-up to
+// its exit, on the headless machine, fed by a script of one event a line (keys, typing, the
+// mouse, clicks on squares by name, waits on the virtual clock) and looked at by its shot, texts
+// and hash lines.
 // It prints what texts and hash ask for, then "exit N", and ends with the program's status.
+// With --progress the run starts from the progress in FILE and keeps it there, as the program
+// does in the learner's data directory; without, it starts afresh and keeps nothing.
 // A script it cannot read is refused before anything runs (status 64); a script that ends while
 // the program still waits for input ends the run with status 65. See the README for the lines.
 #include <cinttypes>
@@ -10,6 +13,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "lessons/progress.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "script.h"
@@ -24,18 +28,20 @@ constexpr int kRefused = 64;
 constexpr int kStillWaiting = 65;
 
 int usage() {
-    std::fprintf(stderr, "usage: veldaro-replay SCRIPT [--out DIR]\n");
+    std::fprintf(stderr, "usage: veldaro-replay SCRIPT [--out DIR] [--progress FILE]\n");
     return kRefused;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string script;
+    std::string script, progress;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--out" && i + 1 < argc)
             outDir = argv[++i];
+        else if (a == "--progress" && i + 1 < argc)
+            progress = argv[++i];
         else if (script.empty() && !a.empty() && a[0] != '-')
             script = a;
         else
@@ -56,6 +62,7 @@ int main(int argc, char** argv) {
         ok = parser.line(++number, text) && ok;
     }
     if (!ok) return kRefused;
+    StartProgress(progress, true);
     try {
         VeldaroMain();
     } catch (const platform::Terminated& t) {
