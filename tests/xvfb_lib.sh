@@ -16,7 +16,11 @@ xvfb_start() {
   return 1
 }
 
-xvfb_stop() { [ -n "${XVFB_PID:-}" ] && kill $XVFB_PID 2>/dev/null; wait $XVFB_PID 2>/dev/null || true; }
+xvfb_stop() {
+  [ -n "${XVFB_PID:-}" ] && kill $XVFB_PID 2>/dev/null
+  wait $XVFB_PID 2>/dev/null
+  rm -rf "$XDG_DATA_HOME"
+}
 
 # The program's window id, waiting up to 20 s for it.
 find_window() {
