@@ -292,6 +292,18 @@ int16_t SeconSerie() {
     }
 }
 
+namespace {
+
+// A click on the yes or no word of the quit box: 1 yes, 0 no, -1 neither.
+int clickedAnswer(int16_t x, int16_t y) {
+    if (y < 98 || y > 109) return -1;
+    if (x >= 88 && x <= 92 + TestLen(YL[Lang])) return 1;
+    if (x >= 118 && x <= 122 + TestLen(NL[Lang])) return 0;
+    return -1;
+}
+
+}  // namespace
+
 int16_t MySure(const char* question) {
     swapInMessageFile();
     const std::unique_ptr<uint8_t[]> save = saveOrExit(78, 58, 242, 142, -1);
@@ -304,13 +316,30 @@ int16_t MySure(const char* question) {
     _textvga(1, 120, 100, NL[Lang]);
     BackCol();
     NRefreshScreen();
-    int c = platform::getch();
-    if (c == 0) platform::getch();  // an extended key answers no; its scan code goes with it
-    bool yes = c != 0 && std::toupper(c) == YL[Lang][0];
+    // The pointer may go anywhere while the box asks; the screen's own bounds come back after.
+    const int16_t bounds[4] = {xLb, xRb, yTb, yBb};
+    SetMouseBound(0, 319, 0, 199);
+    int answer = -1;
+    while (answer < 0) {
+        if (platform::kbhit()) {
+            int c = platform::getch();
+            if (c == 0) platform::getch();  // an extended key answers no; its scan code goes with it
+            answer = c != 0 && std::toupper(c) == YL[Lang][0] ? 1 : 0;
+        } else if (MousePresent != -1) {
+            int16_t status, presses, x, y;
+            GetMousePress(0, status, presses, x, y);
+            if (presses) answer = clickedAnswer(x, y);  // other clicks are the box's too: dropped
+        }
+    }
+    MousePress();  // a click left over belongs to the box, not to the screen beneath
+    xLb = bounds[0];
+    xRb = bounds[1];
+    yTb = bounds[2];
+    yBb = bounds[3];
     NBackWind(save.get());
     NRefreshScreen();
     swapBack();
-    return yes ? 1 : 0;
+    return static_cast<int16_t>(answer);
 }
 
 void SendMsg(const char* message) {

@@ -59,6 +59,18 @@ TEST(Startup, LanguageMenuAndTheQuitQuestion) {
     EXPECT_FALSE(platform::inGraphicsMode());
 }
 
+// End, which the window's close button sends, ends the program at once on the language screen:
+// there is no language yet to ask in.
+TEST(Startup, EndOnTheLanguageScreenEndsTheProgramAtOnce) {
+    hl::start(true);
+    testsupport::cutIntro();
+    hl::wait(2000);
+    hl::extended(platform::key::End);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_FALSE(platform::inGraphicsMode());
+    for (const auto& t : hl::drawnTexts()) EXPECT_NE(t.text, "Veldaro - CREDITS");
+}
+
 // Back from a lesson, the menu opens with the lesson just run highlighted, and once the
 // highlight moves on, that entry stays marked in its own colour.
 TEST(Startup, TheMenuOpensOnTheLessonJustRunAndMarksIt) {
