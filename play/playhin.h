@@ -42,7 +42,12 @@ int16_t PlayClearPiece(int16_t turned, int16_t square);
 // Reads one waiting key: 1 (and stopflag set) when it was the space bar.
 int16_t StopKey();
 
-// The level dialog: a digit sets the level and DefLevel; Esc, "@" or Enter ends.
+// The engine's strength on the play screen (0 beginner .. engine::fullstrength), chosen in the
+// level dialog and kept for the run; lesson-12 games are played at full strength whatever it is.
+extern uint8_t DefStrength;
+
+// The level dialog: a digit sets the level and DefLevel, the up and down arrows the strength;
+// Esc, "@" or Enter ends.
 void getLevelPlay(uint8_t* level);
 // The function keys of the menu: their code, or -1 for Esc (or a click).
 int16_t getKeyPlay(uint8_t* level);
