@@ -161,9 +161,11 @@ int16_t pickStep(uint8_t* level) {
             break;
         }
         case keycode::AltM:
+        case keycode::Esc:
             return result::Menu;
         case keycode::Insert:
-            // Insert picks the cursor's square; with the cursor on no square it picks nothing.
+        case keycode::Enter:
+            // Insert (or Enter) picks the cursor's square; with the cursor on no square it picks nothing.
             if (onBoard(Sq_Hot)) return Sq_Hot;
             break;
         default:
