@@ -46,7 +46,12 @@ int16_t SelectLang() {
         if (platform::kbhit()) {
             int c = platform::getch();
             if (c == 0) {
-                platform::getch();  // an extended key chooses nothing
+                // End (and the window's close button) ends the program here at once: there is
+                // no language yet to ask in. Any other extended key chooses nothing.
+                if (platform::getch() == platform::key::End) {
+                    _myexit();
+                    platform::terminate(0);
+                }
                 continue;
             }
             choice = languageOfKey(c);

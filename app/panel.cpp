@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -51,10 +52,12 @@ void swapBack() {
         NWritePalette(static_cast<uint8_t>(i), boxDac[i][0], boxDac[i][1], boxDac[i][2]);
 }
 
-uint8_t* saveOrExit(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t status) {
-    auto* save = new (std::nothrow) uint8_t[NSaveLen(x1, y1, x2, y2)];
+// Owned, so that a box's save goes with the stack however the program leaves the box.
+std::unique_ptr<uint8_t[]> saveOrExit(int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+                                      int16_t status) {
+    std::unique_ptr<uint8_t[]> save(new (std::nothrow) uint8_t[NSaveLen(x1, y1, x2, y2)]);
     if (!save) myexit(status);
-    NSaveWind(x1, y1, x2, y2, save);
+    NSaveWind(x1, y1, x2, y2, save.get());
     return save;
 }
 
@@ -289,9 +292,21 @@ int16_t SeconSerie() {
     }
 }
 
+namespace {
+
+// A click on the yes or no word of the quit box: 1 yes, 0 no, -1 neither.
+int clickedAnswer(int16_t x, int16_t y) {
+    if (y < 98 || y > 109) return -1;
+    if (x >= 88 && x <= 92 + TestLen(YL[Lang])) return 1;
+    if (x >= 118 && x <= 122 + TestLen(NL[Lang])) return 0;
+    return -1;
+}
+
+}  // namespace
+
 int16_t MySure(const char* question) {
     swapInMessageFile();
-    uint8_t* save = saveOrExit(78, 58, 242, 142, -1);
+    const std::unique_ptr<uint8_t[]> save = saveOrExit(78, 58, 242, 142, -1);
     NFillWind(78, 58, 242, 142, static_cast<uint8_t>(prcolare));
     NFillWind(80, 60, 240, 140, static_cast<uint8_t>(prcolbke));
     textcolorvga(1, static_cast<uint8_t>(prcolare), static_cast<uint8_t>(prcolbke));
@@ -301,21 +316,37 @@ int16_t MySure(const char* question) {
     _textvga(1, 120, 100, NL[Lang]);
     BackCol();
     NRefreshScreen();
-    int c = platform::getch();
-    if (c == 0) platform::getch();  // an extended key answers no; its scan code goes with it
-    bool yes = c != 0 && std::toupper(c) == YL[Lang][0];
-    NBackWind(save);
+    // The pointer may go anywhere while the box asks; the screen's own bounds come back after.
+    const int16_t bounds[4] = {xLb, xRb, yTb, yBb};
+    SetMouseBound(0, 319, 0, 199);
+    int answer = -1;
+    while (answer < 0) {
+        if (platform::kbhit()) {
+            int c = platform::getch();
+            if (c == 0) platform::getch();  // an extended key answers no; its scan code goes with it
+            answer = c != 0 && std::toupper(c) == YL[Lang][0] ? 1 : 0;
+        } else if (MousePresent != -1) {
+            int16_t status, presses, x, y;
+            GetMousePress(0, status, presses, x, y);
+            if (presses) answer = clickedAnswer(x, y);  // other clicks are the box's too: dropped
+        }
+    }
+    MousePress();  // a click left over belongs to the box, not to the screen beneath
+    xLb = bounds[0];
+    xRb = bounds[1];
+    yTb = bounds[2];
+    yBb = bounds[3];
+    NBackWind(save.get());
     NRefreshScreen();
-    delete[] save;
     swapBack();
-    return yes ? 1 : 0;
+    return static_cast<int16_t>(answer);
 }
 
 void SendMsg(const char* message) {
     swapInMessageFile();
     int16_t w = TestLen(message);
     int16_t x1 = static_cast<int16_t>(160 - w / 2 - 20), x2 = static_cast<int16_t>(180 + w / 2);
-    uint8_t* save = saveOrExit(x1, 70, x2, 130, -1);
+    const std::unique_ptr<uint8_t[]> save = saveOrExit(x1, 70, x2, 130, -1);
     NFillWind(x1, 70, x2, 130, 102);
     NFillWind(x1 + 1, 71, x2 - 1, 129, static_cast<uint8_t>(prcolbke));
     textcolorvga(1, static_cast<uint8_t>(prcolare), static_cast<uint8_t>(prcolbke));
@@ -329,8 +360,7 @@ void SendMsg(const char* message) {
         platform::getch();
         if (platform::kbhit()) platform::getch();
     }
-    NBackWind(save);
-    delete[] save;
+    NBackWind(save.get());
     swapBack();
     NRefreshScreen();
 }

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "gfx/gfx.h"
 #include "platform/platform.h"
@@ -47,6 +48,10 @@ int myexit(int16_t status) {
     _myexit();
     std::printf(ExitMessageFormat(status), status);
     std::printf("\n");
+    // Which file, and where it was looked for: the status alone does not say.
+    if (status == 2 || status == -2 || status == 3 || status == -3)
+        if (std::string note = platform::dataFailureNote(); !note.empty())
+            std::printf("%s\n", note.c_str());
     std::fflush(stdout);
     platform::terminate(status);
 }

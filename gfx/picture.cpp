@@ -94,9 +94,7 @@ bool fileIsSound() {
     return true;
 }
 
-}  // namespace
-
-int NLoadGraph(const char* path) {
+int loadGraph(const char* path) {
     std::FILE* f = std::fopen(platform::dataPath(path).c_str(), "rb");
     if (!f) return -2;
     long length = -1;
@@ -132,6 +130,14 @@ int NLoadGraph(const char* path) {
     }
     N0RelocTable();
     return 0;
+}
+
+}  // namespace
+
+int NLoadGraph(const char* path) {
+    int status = loadGraph(path);
+    if (status == -2 || status == -3) platform::dataFileFailed(path);
+    return status;
 }
 
 void N0RelocTable() {

@@ -10,6 +10,7 @@
 #include "gfx/gfx.h"
 #include "input/input.h"
 #include "input/mouse.h"
+#include "lessons/progress.h"
 #include "lessons/testi_shared.h"
 #include "platform/platform.h"
 #include "textvga/textvga.h"
@@ -229,22 +230,26 @@ int16_t SelNumRx(const ExSerItem* series, int16_t start, int16_t count) {
 void ScoreUtil(int16_t& won, int16_t& lost, int16_t& percent) {
     // The product is taken in full width: the counters of a long series must not wrap it.
     percent = won == 0 ? 0 : static_cast<int16_t>(int32_t{won} * 100 / (int32_t{won} + lost));
+    ProgressChanged();
 }
 
 void ScoreRight(int16_t& points, int16_t& won) {
     won = static_cast<int16_t>(won + points);
     points = 0;
+    ProgressChanged();
 }
 
 void ScoreWrong(int16_t& points, int16_t& lost) {
     if (points <= 0) return;
     points = static_cast<int16_t>(points - 1);
     lost = static_cast<int16_t>(lost + 1);
+    ProgressChanged();
 }
 
 void ScoreShown(int16_t& points, int16_t& lost) {
     lost = static_cast<int16_t>(lost + points);
     points = 0;
+    ProgressChanged();
 }
 
 // ---- Services ------------------------------------------------------------------------------
@@ -384,6 +389,7 @@ int16_t MakeExL2(ExSerItem* entry) {
             }
             MarkSquare(r);
             ex.found[r] = 1;
+            ProgressChanged();
             continue;
         }
         if (MenuR()) {

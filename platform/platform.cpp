@@ -2,6 +2,8 @@
 // retrace bit, the mouse driver's counters and the keyboard buffer.
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/backend.h"
 
@@ -19,6 +21,7 @@ constexpr uint64_t kSpinMicros = 300;            // two empty polls this close: 
 
 uint64_t lastEmptyPoll = 0;
 uint16_t lastTicks = 0;
+std::string failedDataFile;  // the data file a load last failed on
 
 // An empty poll waits only when the program is spinning on polls, so a computation that looks
 // at the keyboard now and then (the engine thinking) is never slowed down.
@@ -62,6 +65,7 @@ void install(Backend* b) {
     theMachine = Machine{};
     lastEmptyPoll = 0;
     lastTicks = 0;
+    failedDataFile.clear();
 }
 
 Backend& backend() {
@@ -265,16 +269,28 @@ std::string unixPath(const char* dosPath) {
     return p;
 }
 
-std::string findDataDirectory() {
+const char* dataVariable() {
+    const char* env = std::getenv("VELDARO_DATA");
+    return env && *env ? env : nullptr;
+}
+
+// Where data files are looked for, in order: VELDARO_DATA alone when it is set.
+std::vector<std::string> dataCandidates() {
     namespace fs = std::filesystem;
-    if (const char* env = std::getenv("VELDARO_DATA"); env && *env) return env;
+    if (const char* env = dataVariable()) return {env};
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        fs::path dir = exe.parent_path();
-        for (fs::path candidate : {dir / "data", dir / ".." / "share" / "veldaro"})
-            if (fs::is_directory(candidate, ec)) return fs::weakly_canonical(candidate).string();
-    }
+    if (ec) return {"data"};
+    fs::path dir = exe.parent_path();
+    return {(dir / "data").string(), (dir / ".." / "share" / "veldaro").lexically_normal().string()};
+}
+
+std::string findDataDirectory() {
+    if (const char* env = dataVariable()) return env;
+    std::error_code ec;
+    for (const std::string& candidate : dataCandidates())
+        if (std::filesystem::is_directory(candidate, ec))
+            return std::filesystem::weakly_canonical(candidate).string();
     return "data";
 }
 
@@ -288,6 +304,20 @@ const std::string& dataDirectory() {
 std::string dataPath(const char* dosPath) {
     std::string p = unixPath(dosPath);
     return p.rfind('/', 0) == 0 ? p : dataDirectory() + "/" + p;  // absolute paths stay
+}
+
+void dataFileFailed(const char* dosPath) { failedDataFile = unixPath(dosPath); }
+
+std::string dataFailureNote() {
+    if (failedDataFile.empty()) return "";
+    std::string note = "\t" + failedDataFile + ": missing or unusable; data directories searched:";
+    const std::vector<std::string> searched = dataCandidates();
+    for (size_t i = 0; i < searched.size(); ++i) {
+        note += i ? ", " : " ";
+        note += searched[i];
+    }
+    if (dataVariable()) note += " (VELDARO_DATA)";
+    return note;
 }
 
 std::string userPath(const char* dosPath) { return unixPath(dosPath); }

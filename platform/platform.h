@@ -101,6 +101,10 @@ std::string dataPath(const char* dosPath);
 std::string userPath(const char* dosPath);
 // The data directory in use.
 const std::string& dataDirectory();
+// A data file that could not be found or used: remembered for the line a fatal exit adds.
+void dataFileFailed(const char* dosPath);
+// That line: the file last failed and the data directories searched; empty when none failed.
+std::string dataFailureNote();
 // Called after a learner's file was written and closed, so a backend can keep it (the browser
 // copies it to its storage).
 void userFileSaved();

@@ -16,6 +16,7 @@
 #include "gfx/gfx.h"
 #include "input/input.h"
 #include "input/mouse.h"
+#include "lessons/progress.h"
 #include "lessons/testi_l12.h"
 #include "platform/platform.h"
 #include "play/testi_play.h"
@@ -160,9 +161,11 @@ int16_t pickStep(uint8_t* level) {
             break;
         }
         case keycode::AltM:
+        case keycode::Esc:
             return result::Menu;
         case keycode::Insert:
-            // Insert picks the cursor's square; with the cursor on no square it picks nothing.
+        case keycode::Enter:
+            // Insert (or Enter) picks the cursor's square; with the cursor on no square it picks nothing.
             if (onBoard(Sq_Hot)) return Sq_Hot;
             break;
         default:
@@ -332,6 +335,7 @@ void getLevelPlay(uint8_t* level) {
         if (c >= '0' && c <= '9') {
             *level = static_cast<uint8_t>(c - '0');
             DefLevel = *level;
+            ProgressChanged();
             writeLevel(*level);
             MyRefTable();
         } else if (c == keycode::Esc || c == playkey::At || c == keycode::Enter) {

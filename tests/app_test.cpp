@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "app/credits.h"
 #include "app/testi.h"
 #include "gfx/gfx.h"
 #include "input/input.h"
@@ -46,6 +47,15 @@ TEST_F(Shell, FatalExitsPrintTheirMessageInTextModeAndEndWithTheStatus) {
         EXPECT_EQ(PixlaneBuffer, nullptr);
         EXPECT_EQ(NSpriteDef, nullptr);
     }
+}
+
+// A fatal file error keeps its line and adds one naming the file and where it was looked for.
+TEST_F(Shell, AFatalFileErrorNamesTheFileAndTheDataDirectories) {
+    ASSERT_EQ(MyLoadGraph(".\\spr\\_missing.spr"), -2);
+    std::string printed;
+    EXPECT_EQ(exitStatus(-2, &printed), -2);
+    EXPECT_EQ(printed, "\n\tFile not found -2\n\tspr/_missing.spr: missing or unusable; data "
+                       "directories searched: " + platform::dataDirectory() + " (VELDARO_DATA)\n");
 }
 
 TEST_F(Shell, WrappersRememberTheFileAndPointerToComeBackTo) {
@@ -111,7 +121,7 @@ TEST_F(Shell, QuitIsConfirmedWithTheYesLetterOfTheLanguage) {
             EXPECT_TRUE(platform::kbhit());  // the space is still there
         } else {
             EXPECT_FALSE(platform::inGraphicsMode());
-            EXPECT_TRUE(drew("Veldaro - CREDITS"));
+            EXPECT_TRUE(drew((*CreditTexts[0].text)[c.lang]));
         }
         while (platform::inGraphicsMode() && platform::kbhit()) platform::getch();
     }
@@ -129,6 +139,46 @@ TEST_F(Shell, EndThroughGetKeyAsksToQuitInTheBoxColoursOfTheScreen) {
     EXPECT_EQ(getKey(1), keycode::End);  // declined: End comes back like any key
     EXPECT_EQ(box[58 * 320 + 78], 172);
     EXPECT_EQ(box[60 * 320 + 80], 204);
+}
+
+// The quit box answered with the mouse: a click on the yes or no word answers, with the pointer
+// shown in the box; a click elsewhere is the box's and is dropped, so nothing of it reaches the
+// screen beneath once the box is gone.
+TEST_F(Shell, TheQuitBoxIsAnsweredByAClickOnItsWordsAndKeepsItsClicks) {
+    struct Case {
+        int x, y;  // where the answering click falls
+        int key;   // or the key that answers
+        bool quits;
+    } cases[] = {{95, 103, 0, true}, {125, 103, 0, false}, {0, 0, 'n', false}};
+    for (const Case& c : cases) {
+        restart();
+        Lang = 1;
+        ASSERT_EQ(MyLoadGraph(".\\spr\\_board.spr"), 0);
+        SetMouseBound(150, 300, 150, 190);  // the screen's own bounds, away from the box
+        const auto before = screen();
+        bool pointerShown = false;
+        hl::wait(300);
+        testsupport::clickHot(160, 110);  // inside the box, on no word
+        hl::wait(300);
+        hl::checkpoint([&] { pointerShown = MAct == 1 || screen() != before; });
+        if (c.key) hl::key(c.key); else testsupport::clickHot(c.x, c.y);
+        hl::wait(300);
+        hl::key(' ');  // for the credits
+        int status = -100;
+        try {
+            status = myexit(0);
+        } catch (const platform::Terminated& t) {
+            status = 1000 + t.status;
+        }
+        EXPECT_EQ(status, c.quits ? 1000 : 0) << c.x;
+        EXPECT_TRUE(pointerShown);
+        if (c.quits) continue;
+        EXPECT_EQ(xLb, 146);  // the bounds are the screen's again
+        EXPECT_EQ(yBb, 186);
+        int16_t state, presses, x, y;
+        GetMousePress(0, state, presses, x, y);
+        EXPECT_EQ(presses, 0);  // neither click reaches the screen beneath
+    }
 }
 
 }  // namespace

@@ -51,12 +51,24 @@ TEST(Startup, LanguageMenuAndTheQuitQuestion) {
     EXPECT_EQ(Sq_Hot, 0);  // no mouse: the square cursor starts on A1
     bool credits = false, menuTitle = false;
     for (const auto& t : hl::drawnTexts()) {
-        credits |= t.text == "Veldaro - CREDITS";
+        credits |= t.text == "Veldaro - MITWIRKENDE";
         menuTitle |= t.text == "Schachbrett" && t.color == 172;
     }
     EXPECT_TRUE(menuTitle);
     EXPECT_TRUE(credits);
     EXPECT_FALSE(platform::inGraphicsMode());
+}
+
+// End, which the window's close button sends, ends the program at once on the language screen:
+// there is no language yet to ask in.
+TEST(Startup, EndOnTheLanguageScreenEndsTheProgramAtOnce) {
+    hl::start(true);
+    testsupport::cutIntro();
+    hl::wait(2000);
+    hl::extended(platform::key::End);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_FALSE(platform::inGraphicsMode());
+    for (const auto& t : hl::drawnTexts()) EXPECT_NE(t.text, "Veldaro - CREDITS");
 }
 
 // Back from a lesson, the menu opens with the lesson just run highlighted, and once the

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a real window: it plays its introduction until a key cuts it short,
 # shows its language screen, takes a language from the keyboard, shows the menu, declines and then accepts the quit question, shows the credits and
-# ends with status 0. A start without its picture files ends with the file-not-found message.
+# ends with status 0. A start without its picture files ends with the file-not-found message and
+# the file's name; a start without a display is refused; signals end it; the quit box takes clicks.
 set -u
 exe=$1
 data=$2
@@ -55,5 +56,64 @@ VELDARO_DATA="$empty" "$exe" >nofont.txt 2>&1
 status=$?
 grep -q "File not found 2" nofont.txt || fail "missing font: $(cat nofont.txt)"
 [ $status -eq 2 ] || fail "missing font: status $status"
+grep -q "font8.chv: missing or unusable; data directories searched: $empty (VELDARO_DATA)" nofont.txt ||
+  fail "missing font names no file: $(cat nofont.txt)"
 rm -rf "$empty"
+
+# Without a display the program refuses to start rather than run where nobody sees it.
+env -u DISPLAY -u WAYLAND_DISPLAY VELDARO_DATA="$data" timeout 10 "$exe" >nodisplay.txt 2>&1
+status=$?
+[ $status -eq 69 ] || fail "no display: status $status"
+grep -q "no display" nodisplay.txt || fail "no display: $(cat nodisplay.txt)"
+
+# A signal ends the program at once from any screen, with 128 + the signal.
+for sig in TERM INT HUP; do
+  VELDARO_DATA="$data" "$exe" >/dev/null 2>&1 &
+  pid=$!
+  win=$(find_window) || fail "no window appeared"
+  sleep 1
+  press "$win" space
+  sleep 1.5
+  kill -$sig $pid
+  for _ in $(seq 30); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+  kill -0 $pid 2>/dev/null && fail "SIG$sig did not end the program"
+  wait $pid
+  status=$?
+  [ $status -eq $((128 + $(kill -l $sig))) ] || fail "SIG$sig: status $status"
+done
+pid=
+
+# The quit box answered with the mouse: a click on the no word, then on the yes word.
+VELDARO_DATA="$data" "$exe" >/dev/null 2>&1 &
+pid=$!
+win=$(find_window) || fail "no window appeared"
+sleep 1
+press "$win" space
+sleep 2
+press "$win" g
+sleep 2.5
+# A point of the picture (x, y) in window coordinates: the picture is scaled by whole numbers
+# with rows 1.2 pixels high, centred in the window.
+click_at() {
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  scale=$(( WIDTH / 320 < HEIGHT / 240 ? WIDTH / 320 : HEIGHT / 240 ))
+  xdotool mousemove --window "$win" $(( (WIDTH - 320 * scale) / 2 + $1 * scale )) \
+    $(( (HEIGHT - 240 * scale) / 2 + $2 * scale * 6 / 5 )) click 1
+}
+press "$win" End
+sleep 1
+click_at 125 103
+sleep 1
+kill -0 $pid 2>/dev/null || fail "the program ended on a click on the no word"
+press "$win" End
+sleep 1
+capture "$win" quit_pointer.png || fail "quit box"
+click_at 95 103
+sleep 1.5
+press "$win" space
+for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+kill -0 $pid 2>/dev/null && fail "a click on the yes word did not quit"
+wait $pid
+status=$?
+[ $status -eq 0 ] || fail "exit status $status after a click on yes"
 echo "window smoke test passed"

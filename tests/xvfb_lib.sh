@@ -1,4 +1,8 @@
 # Shared by the real-window scripts: an Xvfb display of our own and helpers to drive the window.
+
+# The program under test keeps its progress in a directory of its own, never the learner's.
+XDG_DATA_HOME=$(mktemp -d)
+export XDG_DATA_HOME
 xvfb_start() {
   for n in $(seq 90 140); do
     [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
@@ -12,7 +16,11 @@ xvfb_start() {
   return 1
 }
 
-xvfb_stop() { [ -n "${XVFB_PID:-}" ] && kill $XVFB_PID 2>/dev/null; wait $XVFB_PID 2>/dev/null || true; }
+xvfb_stop() {
+  [ -n "${XVFB_PID:-}" ] && kill $XVFB_PID 2>/dev/null
+  wait $XVFB_PID 2>/dev/null
+  rm -rf "$XDG_DATA_HOME"
+}
 
 # The program's window id, waiting up to 20 s for it.
 find_window() {

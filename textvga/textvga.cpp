@@ -104,7 +104,10 @@ void donetext() {
 
 int InitTextVga() {
     textgraf_init();
-    if (loadtextfont(1, "font8.chv", 1) != 0) return -1;
+    if (loadtextfont(1, "font8.chv", 1) != 0) {
+        platform::dataFileFailed("font8.chv");
+        return -1;
+    }
     settextcolorvga(1, 0, 0);
     return 0;
 }

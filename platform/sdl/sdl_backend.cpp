@@ -7,10 +7,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <csignal>
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <thread>
 
@@ -23,6 +25,17 @@ namespace platform::sdl {
 namespace {
 
 constexpr uint64_t kPresentMicros = 1000000 / 70;
+
+// SIGTERM, SIGINT or SIGHUP: the next poll ends the program with 128 + the signal, as a shell
+// expects of a process a signal ended.
+volatile std::sig_atomic_t pendingSignal = 0;
+
+void onSignal(int sig) { pendingSignal = sig; }
+
+// SDL's stand-in drivers draw nowhere: a window there is one nobody can see or close.
+bool invisibleDriver(const char* name) {
+    return name && (std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0);
+}
 
 class SdlBackend final : public Backend {
 public:
@@ -214,6 +227,7 @@ public:
     // Input only: the picture is shown when the program waits, so that what it draws and
     // takes away within one pass of a loop (the pointer, during a poll) is never caught half way.
     void pump() override {
+        if (pendingSignal) terminate(128 + pendingSignal);
         if (!window) return;
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
@@ -260,10 +274,25 @@ SdlBackend& theBackend() {
 void install() {
     SdlBackend& backend = theBackend();
     platform::install(&backend);
+    // The program's own handlers, not SDL's (which would only ask to quit through the box).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(0) != 0) {
         std::fprintf(stderr, "veldaro: SDL cannot start: %s\n", SDL_GetError());
         std::exit(1);
     }
+    // Without a display SDL falls back to a driver that shows nothing; a driver asked for by
+    // name through SDL_VIDEODRIVER is the user's choice and is taken.
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
+        ((!asked || !*asked) && invisibleDriver(SDL_GetCurrentVideoDriver()))) {
+        std::fprintf(stderr, "veldaro: no display to open a window on (is DISPLAY set?)\n");
+        SDL_Quit();
+        std::exit(69);
+    }
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &action, nullptr);
 }
 
 bool record(const std::string& path) {
