@@ -149,6 +149,7 @@ std::vector<ProgressTable> build() {
         Points("ExSer11", ExSer11),
         Score("Score11", ScoreTot11, ScoreLost11, ScorePerCent11),
         {"DefLevel", {&DefLevel}, {9}},
+        {"DefStrength", {&DefStrength}, {4}},
     };
 }
 

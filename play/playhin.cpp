@@ -28,6 +28,7 @@ int16_t MaxPly = 0;
 int16_t NewGame = 1;
 uint8_t DefLevel = 2;
 uint8_t DefStrength = engine::fullstrength;
+static_assert(engine::fullstrength == 4, "the progress file keeps strengths 0 to 4");
 const char* const enginename = "Brivenor";
 uint8_t stopflag = 0;
 int16_t turned = 0;
@@ -327,6 +328,7 @@ void getLevelPlay(uint8_t* level) {
             if ((scan == keycode::Up && DefStrength < engine::fullstrength) ||
                 (scan == keycode::Down && DefStrength > 0)) {
                 DefStrength = static_cast<uint8_t>(DefStrength + (scan == keycode::Up ? 1 : -1));
+                ProgressChanged();
                 writeStrength(DefStrength);
                 MyRefTable();
             }

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-// PlayRefresh, Less12, MaxPly, NewGame and DefLevel, shared with the lessons.
+// PlayRefresh, Less12, MaxPly, NewGame, DefLevel and DefStrength, shared with the lessons.
 #include "lessons/playmode.h"
 
 extern const char* const enginename;
@@ -41,10 +41,6 @@ int16_t _PlayClearPiece(int16_t turned, int16_t square);
 int16_t PlayClearPiece(int16_t turned, int16_t square);
 // Reads one waiting key: 1 (and stopflag set) when it was the space bar.
 int16_t StopKey();
-
-// The engine's strength on the play screen (0 beginner .. engine::fullstrength), chosen in the
-// level dialog and kept for the run; lesson-12 games are played at full strength whatever it is.
-extern uint8_t DefStrength;
 
 // The level dialog: a digit sets the level and DefLevel, the up and down arrows the strength;
 // Esc, "@" or Enter ends.

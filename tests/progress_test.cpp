@@ -65,6 +65,7 @@ class Progress : public ::testing::Test {
         static_cast<ExMarkRec*>(ExSer1A[2].ex)->found[19] = 1;
         ScoreWrong(ExSer5B[7].points, ScoreLost1);
         DefLevel = 7;
+        DefStrength = 1;
         ProgressChanged();
     }
     std::string fresh;
@@ -92,6 +93,7 @@ TEST_F(Progress, ARunComesBackWhereItStopped) {
     EXPECT_EQ(static_cast<ExMarkRec*>(ExSer1A[2].ex)->found[19], 1);
     EXPECT_EQ(ExSer5B[7].points, 1);
     EXPECT_EQ(DefLevel, 7);
+    EXPECT_EQ(DefStrength, 1);
 }
 
 TEST_F(Progress, FreshStartLeavesTheFileUntilTheNextChange) {
@@ -127,6 +129,7 @@ TEST_F(Progress, DamagedFilesCostOneLineAndKeepTheRest) {
         {"not a number", head + "ex11 0 x 0 0 0\nDefLevel 5\n", true},
         {"beyond 16 bits", head + "Score1 99999999999 0 0\nDefLevel 5\n", true},
         {"level 10", head + "DefLevel 10\n", false},
+        {"strength 5", head + "DefStrength 5\nDefLevel 5\n", true},
         {"a flag of 2", head + "ExSer1A.found " + std::string(319, '0') + "2\nDefLevel 5\n",
          true},
         {"unknown table", head + "Lesson99 1 2 3\nDefLevel 5\n", true},
