@@ -4,6 +4,7 @@
 #   ./veldaro.sh test   the same set-up, then every test (unit tests, scenarios, the real-window check)
 #   ./veldaro.sh web    the course for a web browser, in build-web/ (static files)
 #   ./veldaro.sh serve  builds it and serves it on http://127.0.0.1:8080/ for a local try
+#   ./veldaro.sh deb    the Debian package, build-deb/veldaro_VERSION_ARCH.deb, checked by lintian
 # Both are safe to run again: packages and the build are only redone when something is missing
 # or changed.
 set -euo pipefail
@@ -14,6 +15,7 @@ build=${VELDARO_BUILD:-build}
 packages=(cmake g++ make pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev)
 [ "$mode" = test ] && packages+=(xvfb xdotool imagemagick x11-utils)
 [ "$mode" = web ] || [ "$mode" = serve ] && packages+=(emscripten binaryen lld python3)
+[ "$mode" = deb ] && packages+=(dpkg-dev debhelper lintian git)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -27,7 +29,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 fi
 
-[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+[ "$mode" = deb ] || [ -f "$build/CMakeCache.txt" ] ||
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 case "$mode" in
   run)
     cmake --build "$build" -j"$(nproc)" --target veldaro
@@ -49,5 +52,19 @@ case "$mode" in
       exec python3 -m http.server 8080 --bind 127.0.0.1 --directory build-web
     fi
     ;;
-  *) echo "usage: $0 run|test|web|serve" >&2; exit 2 ;;
+  deb)
+    # Built from a clean copy of the sources (what git tracks, and new files it does not
+    # ignore), so no build directory of ours ends up in it; the package lands in build-deb/.
+    version=$(dpkg-parsechangelog -SVersion)
+    rm -rf build-deb
+    mkdir -p "build-deb/veldaro-$version"
+    git ls-files -co --exclude-standard -z |
+      tar --null --ignore-failed-read -T - -cf - | tar -xf - -C "build-deb/veldaro-$version"
+    jobs=$(nproc); [ "$jobs" -gt 8 ] && jobs=8
+    (cd "build-deb/veldaro-$version" &&
+      DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -b -us -uc)
+    lintian --fail-on error --info build-deb/veldaro_*.changes
+    ls build-deb/veldaro_*.deb
+    ;;
+  *) echo "usage: $0 run|test|web|serve|deb" >&2; exit 2 ;;
 esac

@@ -51,6 +51,7 @@ void VeldaroMain() {
         prcolbke = 105;
         if (NLess >= 0 && NLess < 24 && LessonTable[NLess]) {
             LessonTable[NLess]();
+            ProgressChanged();
             ExitLess();
         }
         if (NLess >= 0 && NLess < 24) {

@@ -29,6 +29,7 @@ constexpr int kBoardFrames = 16;
 constexpr uint8_t kTitleColor = 150;
 
 void allocBuffer() {
+    delete[] Buffer;  // an area a presentation left behind (the program ended in it) is stale
     Buffer = new (std::nothrow) uint8_t[kBufferLen];
     if (!Buffer) myexit(-1);
 }

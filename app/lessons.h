@@ -3,5 +3,24 @@
 // (lessons/lessons.cpp); the menu loop only runs it.
 #pragma once
 
+#include <string>
+
 using LessonProc = void (*)();
 extern const LessonProc LessonTable[24];
+
+// ---- The learner's progress kept between runs (the lessons module keeps it too:
+// lessons/progress.h) ----------------------------------------------------------------------
+
+// $XDG_DATA_HOME/veldaro/progress, else ~/.local/share/veldaro/progress; empty when neither
+// variable is set.
+std::string UserProgressPath();
+
+// Keeps the progress in path from now on (none when empty); when load is set, first takes the
+// progress the file holds. A missing, unreadable, damaged or newer file costs one line on
+// standard error: a damaged line leaves its table as it is and the other lines are taken; a
+// newer file is neither read nor written over.
+void StartProgress(const std::string& path, bool load);
+
+// Writes the file when the progress differs from what was last read or written. The first
+// failure to write costs one line on standard error; the program goes on.
+void ProgressChanged();

@@ -1,23 +1,63 @@
 // The program on the real machine: an SDL window, the keyboard and the mouse.
-//   veldaro                  the course
-//   veldaro --record FILE    the course, with the learner's input written to FILE as a script
-//                            for veldaro-replay
 #include <cstdio>
 #include <cstring>
 
 #include "app/app.h"
+#include "app/lessons.h"
 #include "platform/sdl/sdl_backend.h"
 
+namespace {
+
+void usage(std::FILE* to) {
+    std::fputs(
+        "Usage: veldaro [OPTION]...\n"
+        "A chess course for beginners: thirteen lessons and a game against the computer.\n"
+        "\n"
+        "  --record FILE  also write everything typed and clicked to FILE, as a script for\n"
+        "                 veldaro-replay\n"
+        "  --fresh        start with no progress (the progress file is left as it is until the\n"
+        "                 next exercise changes it)\n"
+        "  --help         show this help and exit\n"
+        "  --version      show the version and exit\n"
+        "\n"
+        "The learner's progress is kept in $XDG_DATA_HOME/veldaro/progress\n"
+        "(~/.local/share/veldaro/progress when XDG_DATA_HOME is not set).\n",
+        to);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    const bool recording = argc == 3 && std::strcmp(argv[1], "--record") == 0;
-    if (argc != 1 && !recording) {
-        std::fprintf(stderr, "usage: veldaro [--record FILE]\n");
-        return 64;
+    const char* recordTo = nullptr;
+    bool fresh = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            usage(stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("veldaro %s\n", VELDARO_VERSION);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--fresh") == 0) {
+            fresh = true;
+        } else if (std::strcmp(argv[i], "--record") == 0 && i + 1 < argc && !recordTo) {
+            recordTo = argv[++i];
+        } else if (std::strcmp(argv[i], "--record") == 0) {
+            std::fprintf(stderr, "veldaro: --record needs one file\n");
+            usage(stderr);
+            return 2;
+        } else {
+            std::fprintf(stderr, "veldaro: unknown option %s\n", argv[i]);
+            usage(stderr);
+            return 2;
+        }
     }
     platform::sdl::install();
-    if (recording && !platform::sdl::record(argv[2])) {
-        std::fprintf(stderr, "veldaro: cannot write %s\n", argv[2]);
+    if (recordTo && !platform::sdl::record(recordTo)) {
+        std::fprintf(stderr, "veldaro: cannot write %s\n", recordTo);
         return 2;
     }
+    StartProgress(UserProgressPath(), !fresh);
     VeldaroMain();
 }

@@ -77,6 +77,7 @@ int16_t menu(int16_t n) {
                 if (entry == kBlank) entry = 21;
                 break;
             case keycode::Down: entry = (entry + 1) % 24; break;
+            case keycode::Esc: myexit(0); break;  // asks to quit, like End
             case keycode::Left:
                 if (entry >= 12) entry -= 12;
                 break;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -51,10 +52,12 @@ void swapBack() {
         NWritePalette(static_cast<uint8_t>(i), boxDac[i][0], boxDac[i][1], boxDac[i][2]);
 }
 
-uint8_t* saveOrExit(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t status) {
-    auto* save = new (std::nothrow) uint8_t[NSaveLen(x1, y1, x2, y2)];
+// Owned, so that a box's save goes with the stack however the program leaves the box.
+std::unique_ptr<uint8_t[]> saveOrExit(int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+                                      int16_t status) {
+    std::unique_ptr<uint8_t[]> save(new (std::nothrow) uint8_t[NSaveLen(x1, y1, x2, y2)]);
     if (!save) myexit(status);
-    NSaveWind(x1, y1, x2, y2, save);
+    NSaveWind(x1, y1, x2, y2, save.get());
     return save;
 }
 
@@ -303,7 +306,7 @@ int clickedAnswer(int16_t x, int16_t y) {
 
 int16_t MySure(const char* question) {
     swapInMessageFile();
-    uint8_t* save = saveOrExit(78, 58, 242, 142, -1);
+    const std::unique_ptr<uint8_t[]> save = saveOrExit(78, 58, 242, 142, -1);
     NFillWind(78, 58, 242, 142, static_cast<uint8_t>(prcolare));
     NFillWind(80, 60, 240, 140, static_cast<uint8_t>(prcolbke));
     textcolorvga(1, static_cast<uint8_t>(prcolare), static_cast<uint8_t>(prcolbke));
@@ -333,9 +336,8 @@ int16_t MySure(const char* question) {
     xRb = bounds[1];
     yTb = bounds[2];
     yBb = bounds[3];
-    NBackWind(save);
+    NBackWind(save.get());
     NRefreshScreen();
-    delete[] save;
     swapBack();
     return static_cast<int16_t>(answer);
 }
@@ -344,7 +346,7 @@ void SendMsg(const char* message) {
     swapInMessageFile();
     int16_t w = TestLen(message);
     int16_t x1 = static_cast<int16_t>(160 - w / 2 - 20), x2 = static_cast<int16_t>(180 + w / 2);
-    uint8_t* save = saveOrExit(x1, 70, x2, 130, -1);
+    const std::unique_ptr<uint8_t[]> save = saveOrExit(x1, 70, x2, 130, -1);
     NFillWind(x1, 70, x2, 130, 102);
     NFillWind(x1 + 1, 71, x2 - 1, 129, static_cast<uint8_t>(prcolbke));
     textcolorvga(1, static_cast<uint8_t>(prcolare), static_cast<uint8_t>(prcolbke));
@@ -358,8 +360,7 @@ void SendMsg(const char* message) {
         platform::getch();
         if (platform::kbhit()) platform::getch();
     }
-    NBackWind(save);
-    delete[] save;
+    NBackWind(save.get());
     swapBack();
     NRefreshScreen();
 }

@@ -89,9 +89,12 @@ int16_t getMouseSquare() {
             case keycode::Question:
             case keycode::Bang:
             case keycode::AltM:
+            case keycode::Esc:
                 r = IconKey(k);
                 break;
             case keycode::Insert:
+            case keycode::Enter:
+            case ' ':
                 r = Sq_Hot;
                 break;
             default:

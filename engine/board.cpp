@@ -12,6 +12,7 @@ int16_t player = white;
 int16_t opponent = black;
 int8_t depth = -1;
 MoveRec movtab[movtabsize];
+uint64_t forgottenreach[2] = {0, 0};
 const int8_t rank7[2] = {96, 16};
 int16_t programcolor = white;
 
@@ -56,6 +57,12 @@ void clearboard() {
 
 void clearmovtab() {
     std::memset(movtab, 0, sizeof movtab);
+    forgottenreach[0] = forgottenreach[1] = 0;
+}
+
+void forgetmove(const MoveRec& move) {
+    if (move.movpiece == empty || move.newsquare < 0 || !onboard(move.newsquare)) return;
+    forgottenreach[move.newsquare >> 6] |= uint64_t{1} << (move.newsquare & 63);
 }
 
 bool insPieceInBoard(int16_t piece, int16_t color, int square) {

@@ -81,6 +81,10 @@ extern int16_t player;
 extern int16_t opponent;
 extern int8_t depth;
 extern MoveRec movtab[movtabsize];
+// The squares reached by moves that have slid out of movtab's oldest end (bit s for square s),
+// so that what the window no longer shows (a king or rook that has moved) is not forgotten.
+// Cleared with movtab.
+extern uint64_t forgottenreach[2];
 extern const int8_t rank7[2];
 
 // The colour the current search is made for (kept equal to player by game control); read by the
@@ -114,6 +118,11 @@ inline constexpr std::array<int8_t, 64> piecetaborder = makepiecetaborder();
 
 void clearboard();
 void clearmovtab();
+// Records the destination of a move leaving movtab (entries without a moving piece are skipped).
+void forgetmove(const MoveRec& move);
+inline bool forgottenreached(int square) {
+    return ((forgottenreach[square >> 6] >> (square & 63)) & 1) != 0;
+}
 // Stores type and colour on the square; no table update (call calcpiecetab afterwards).
 // Refuses (returns false) a square off the board, an unknown type or an unknown colour.
 bool insPieceInBoard(int16_t piece, int16_t color, int square);

@@ -69,9 +69,10 @@ int attacks(int16_t color, int square) {
 namespace {
 
 // A piece of that type and colour stands on the square and no move of the recorded history has
-// the square as its destination.
+// the square as its destination, nor any move that has left the history's window.
 bool unmoved(int square, int16_t color, int16_t type) {
     if (board[square].piece != type || board[square].color != color) return false;
+    if (forgottenreached(square)) return false;
     for (int ply = depth - 1; ply >= minply; --ply) {
         const MoveRec& m = plymove(ply);
         if (m.movpiece == empty) break;

@@ -6,6 +6,7 @@
 #include "engine/evalu.h"
 #include "engine/hooks.h"
 #include "engine/movgen.h"
+#include "engine/strength.h"
 #include "engine/timelib.h"
 
 namespace engine {
@@ -233,6 +234,8 @@ bool searchupdate(SearchRec& r) {
         r.searchstate != 1 && m.oldsquare != plymove(depth - 2).newsquare)
         return true;
     r.nextinf.value = clamp16(statevalu(m) - r.inf.value);
+    if (strengthweak() && depth <= 1)
+        r.nextinf.value = clamp16(r.nextinf.value + strengthbias(m, depth));
     checktabat(depth) =
         pieceattacks(m.movpiece, player, m.newsquare, piecetab[opponent][0].isquare) ? 1 : 0;
     if (checktabat(depth)) r.nextplies = r.plies;
@@ -445,6 +448,8 @@ bool timeused() {
 }
 
 void findmove(int16_t limit) {
+    limit = strengthlimit(limit);
+    strengthnewsearch();
     inittime(chClock);
     starttime(chClock);
     initnode();

@@ -35,11 +35,14 @@ void takebackmove(const MoveRec& move) {
 void adjustmoves() {
     const int shift = depth + 1;  // entry of ply i goes to ply i - shift
     if (shift > 0) {
-        for (int i = minply + shift; i <= depth; ++i) plymove(i - shift) = plymove(i);
         // Older plies fall off the bottom; the oldest kept entry stays the empty sentinel.
+        for (int i = minply; i <= minply + shift; ++i) forgetmove(plymove(i));
+        for (int i = minply + shift; i <= depth; ++i) plymove(i - shift) = plymove(i);
         plymove(minply) = zeromove;
     } else if (shift < 0) {
         for (int i = depth; i >= minply; --i) plymove(i - shift) = plymove(i);
+        // Nothing is left below the sentinel, so whatever falls off the bottom later was played.
+        for (int i = minply; i < minply - shift; ++i) plymove(i) = zeromove;
     }
     depth = -1;
 }
@@ -48,6 +51,7 @@ void storemoves() {
     --depth;
     const int top = depth < maxply - 1 ? depth : maxply - 1;
     for (int i = minply; i <= top; ++i) plymove(i) = plymove(i + 1);
+    forgetmove(plymove(minply));
     plymove(minply) = zeromove;
 }
 

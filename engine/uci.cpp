@@ -17,6 +17,7 @@
 #include "engine/movgen.h"
 #include "engine/search.h"
 #include "engine/small.h"
+#include "engine/strength.h"
 #include "engine/timelib.h"
 
 namespace engine {
@@ -74,14 +75,15 @@ MoveRec legalmovenamed(const std::string& name) {
     return legal ? found : zeromove;
 }
 
-bool hasnolegalmove() {
+// The legal moves of player after ply depth, counted up to two.
+int legalmovecount() {
     ++depth;
     MoveRec list[maxmoves];
     const int count = generatemoves(list);
-    bool none = true;
-    for (int i = 0; i < count && none; ++i) none = illegalmove(list[i]) != 0;
+    int legal = 0;
+    for (int i = 0; i < count && legal < 2; ++i) legal += illegalmove(list[i]) == 0;
     --depth;
-    return none;
+    return legal;
 }
 
 }  // namespace
@@ -128,6 +130,11 @@ bool UciSession::command(const std::string& line) {
         out_ << "id name " << enginename << "\n"
              << "id author the Veldaro developers\n"
              << "option name Level type spin default 5 min 0 max 9\n"
+             << "option name Strength type spin default " << int{fullstrength} << " min 0 max "
+             << int{fullstrength} << "\n"
+             << "option name UCI_LimitStrength type check default false\n"
+             << "option name UCI_Elo type spin default " << strengthelo[fullstrength] << " min "
+             << strengthelo[0] << " max " << strengthelo[fullstrength] << "\n"
              << "uciok" << std::endl;
     } else if (cmd == "isready") {
         out_ << "readyok" << std::endl;
@@ -174,6 +181,30 @@ void UciSession::setoption(const std::string& args) {
             return;
         }
         info("Level must be 0..9");
+        return;
+    }
+    if (w.size() == 4 && w[0] == "name" && w[2] == "value" && w[1] == "Strength") {
+        const long n = number(w[3]);
+        if (n >= 0 && n <= fullstrength) {
+            strength_ = static_cast<int8_t>(n);
+            return;
+        }
+        info("Strength must be 0.." + std::to_string(fullstrength));
+        return;
+    }
+    if (w.size() == 4 && w[0] == "name" && w[2] == "value" && w[1] == "UCI_LimitStrength" &&
+        (w[3] == "true" || w[3] == "false")) {
+        limitstrength_ = w[3] == "true";
+        return;
+    }
+    if (w.size() == 4 && w[0] == "name" && w[2] == "value" && w[1] == "UCI_Elo") {
+        const long n = number(w[3]);
+        if (n >= strengthelo[0] && n <= strengthelo[fullstrength]) {
+            elo_ = static_cast<int>(n);
+            return;
+        }
+        info("UCI_Elo must be " + std::to_string(strengthelo[0]) + ".." +
+             std::to_string(strengthelo[fullstrength]));
         return;
     }
     info("unknown option:" + args);
@@ -262,14 +293,17 @@ void UciSession::report() {
     stoptime(chClock);
     const double seconds = chClock.time;
     const uint32_t n = nodecount();
-    out_ << "info depth " << maxdepth << " score ";
-    const int v = mainevalu;
-    if (std::abs(v) >= matefound) {
-        const int ply = (32000 - std::abs(v) + 64) / 128;
-        const int moves = (ply + 1) / 2;
-        out_ << "mate " << (v > 0 ? moves : -moves);
-    } else {
-        out_ << "cp " << v * 100 / 256;
+    out_ << "info depth " << maxdepth;
+    // A single legal move is played after one shallow iteration, whose value says little.
+    if (!singlereply_) {
+        const int v = mainevalu;
+        if (std::abs(v) >= matefound) {
+            const int ply = (32000 - std::abs(v) + 64) / 128;
+            const int moves = (ply + 1) / 2;
+            out_ << " score mate " << (v > 0 ? moves : -moves);
+        } else {
+            out_ << " score cp " << v * 100 / 256;
+        }
     }
     out_ << " nodes " << n << " nps " << (seconds > 0 ? static_cast<uint64_t>(n / seconds) : 0)
          << " time " << static_cast<uint64_t>(seconds * 1000 + 0.5);
@@ -302,7 +336,10 @@ bool UciSession::checkinput(bool stopnow) {
                 quitrequested_ = true;
                 break;
             } else {
-                break;  // for after the search
+                // Left for after the search; a stop or quit behind it still counts now.
+                if (poll(pollcontext, line, pollfindquit)) quitrequested_ = stoprequested_ = true;
+                if (poll(pollcontext, line, polltakestop)) stoprequested_ = true;
+                break;
             }
         }
     }
@@ -359,13 +396,16 @@ void UciSession::go(const std::string& args) {
             info("go: unknown " + key);
     }
 
-    if (hasnolegalmove()) {
+    const int legal = legalmovecount();
+    if (legal == 0) {
         info(attacks(opponent, piecetab[player][0].isquare) ? "checkmated" : "stalemate");
         out_ << "bestmove 0000" << std::endl;
         return;
     }
 
+    singlereply_ = legal == 1;
     MyLevel = static_cast<uint8_t>(level_);
+    strength = limitstrength_ ? strengthforelo(elo_) : strength_;
     programcolor = player;
     harddeadline_ = 0;
     nodelimit_ = static_cast<uint32_t>(nodes);
@@ -476,6 +516,17 @@ struct LineQueue {
         line = lines.front();
         return true;
     }
+    // Whether a line with this first word waits anywhere in the queue (take removes the first).
+    bool find(const std::string& word, bool take) {
+        if (size == 0) return false;
+        std::lock_guard<std::mutex> lock(mutex);
+        const auto found = std::find_if(lines.begin(), lines.end(),
+                                        [&](const std::string& l) { return firstword(l) == word; });
+        if (found == lines.end()) return false;
+        if (take) lines.erase(found);
+        size = lines.size();
+        return true;
+    }
     // The next line, waiting for it; false once the input has ended.
     bool next(std::string& line) {
         std::unique_lock<std::mutex> lock(mutex);
@@ -516,8 +567,16 @@ void uciLoop(std::istream& in, std::ostream& out) {
         session.pollcontext = &queue;
         session.poll = [](void* context, std::string& line, int mode) {
             LineQueue& q = *static_cast<LineQueue*>(context);
-            if (mode == UciSession::pollwait) return q.waitpeek(line);
-            return q.peek(line, mode == UciSession::polltake);
+            switch (mode) {
+                case UciSession::pollwait:
+                    return q.waitpeek(line);
+                case UciSession::polltakestop:
+                    return q.find("stop", true);
+                case UciSession::pollfindquit:
+                    return q.find("quit", false);
+                default:
+                    return q.peek(line, mode == UciSession::polltake);
+            }
         };
         std::string line;
         while (queue.next(line))
@@ -545,6 +604,8 @@ uint64_t benchsearch(int depthlimit, std::ostream& out) {
     hooks.timeofday = saved.timeofday;
     const uint8_t savedlevel = MyLevel;
     const int16_t savedmode = level;
+    const int8_t savedstrength = strength;
+    strength = fullstrength;
     MyLevel = 5;
     level = 1;
     uint64_t total = 0;
@@ -565,6 +626,7 @@ uint64_t benchsearch(int depthlimit, std::ostream& out) {
     }
     MyLevel = savedlevel;
     level = savedmode;
+    strength = savedstrength;
     hooks = saved;
     out << "bench depth " << depthlimit << ": " << total << " nodes" << std::endl;
     return total;

@@ -1,7 +1,8 @@
 // The Universal Chess Interface on top of the engine, so that any chess program with a UCI
 // front end can play against it and other engines can be matched with it.
 //
-// Commands: uci, isready, ucinewgame, setoption name Level value 0..9, position startpos|fen ...
+// Commands: uci, isready, ucinewgame, setoption name Level value 0..9 (and Strength,
+// UCI_LimitStrength, UCI_Elo), position startpos|fen ...
 // [moves ...], go [depth N] [nodes N] [movetime MS] [wtime MS btime MS winc MS binc MS
 // movestogo N] [infinite], stop, quit, and bench [depth]. Illegal or malformed input is answered
 // with an "info string" and otherwise ignored.
@@ -12,6 +13,8 @@
 #include <istream>
 #include <ostream>
 #include <string>
+
+#include "engine/strength.h"
 
 namespace engine {
 
@@ -29,9 +32,11 @@ class UciSession {
 
     // What arrives while a search runs: the next waiting line (pollpeek leaves it waiting,
     // polltake takes it out, pollwait waits until one has come and leaves it); false when
-    // nothing is waiting or, for pollwait, when the input has ended. Without it a search runs
-    // to its own limits.
-    static constexpr int pollpeek = 0, polltake = 1, pollwait = 2;
+    // nothing is waiting or, for pollwait, when the input has ended. Behind a line left for
+    // later, polltakestop takes out the first stop waiting anywhere and pollfindquit tells
+    // whether a quit waits (and leaves it). Without it a search runs to its own limits.
+    static constexpr int pollpeek = 0, polltake = 1, pollwait = 2, polltakestop = 3,
+                         pollfindquit = 4;
     bool (*poll)(void* context, std::string& line, int mode) = nullptr;
     void* pollcontext = nullptr;
 
@@ -50,12 +55,16 @@ class UciSession {
 
     std::ostream& out_;
     int level_ = 5;
+    int8_t strength_ = fullstrength;  // the Strength option
+    bool limitstrength_ = false;      // UCI_LimitStrength: UCI_Elo chooses the strength instead
+    int elo_ = strengthelo[fullstrength];
     std::string lastposition_ = "startpos";
     // Limits of the running search.
     double harddeadline_ = 0;  // seconds of chClock, 0 = none
     uint32_t nodelimit_ = 0;   // 0 = none
     bool stoprequested_ = false;
     bool quitrequested_ = false;
+    bool singlereply_ = false;  // the position of the running search has one legal move
     unsigned pollcount_ = 0;
 };
 

@@ -114,7 +114,7 @@ int16_t KeyPress() {
 }
 
 int16_t MenuR() {
-    if (MenuReq == 0) getKey(0);
+    if (MenuReq == 0 && getKey(0) == keycode::Esc) MenuReq = 1;
     return MenuReq;
 }
 
@@ -166,9 +166,11 @@ int16_t IconKey(int16_t k) {
             pressIcon(kOk);
             return result::Ok;
         case keycode::CtrlLeft:
+        case keycode::Left:
             pressIcon(kBack);
             return result::Back;
         case keycode::CtrlRight:
+        case keycode::Right:
             pressIcon(kForward);
             return result::Forward;
         case keycode::Question:
@@ -177,6 +179,9 @@ int16_t IconKey(int16_t k) {
         case keycode::Bang:
             pressIcon(kAnswer);
             return result::Answer;
+        case keycode::Esc:  // the key a learner reaches for to leave: Alt+M's twin
+            MenuReq = 1;
+            return result::Menu;
         case keycode::AltM:
             return result::Menu;
         default:
@@ -245,7 +250,7 @@ int16_t getYNSosp() {
             r = yesNoAt(p.x, p.y);
         } else if (platform::kbhit()) {
             int16_t k = getKey(0);
-            r = k == keycode::AltM ? result::Menu : yesNoKey(k);
+            r = k == keycode::AltM || k == keycode::Esc ? IconKey(k) : yesNoKey(k);
         }
     }
     closeYesNoBox(save.get());
@@ -302,10 +307,6 @@ int16_t gened(char* buf, int16_t len, int16_t x, int16_t y, int16_t color, uint8
                     r = result::Ok;
                 }
                 break;
-            case keycode::Esc:
-                std::memset(buf, 0, static_cast<size_t>(len) + 1);
-                i = 0;
-                break;
             case keycode::Insert:
                 insert = !insert;
                 break;
@@ -314,6 +315,7 @@ int16_t gened(char* buf, int16_t len, int16_t x, int16_t y, int16_t color, uint8
             case keycode::CtrlLeft:
             case keycode::CtrlRight:
             case keycode::AltM:
+            case keycode::Esc:
                 r = IconKey(k);
                 break;
             default:

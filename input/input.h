@@ -45,8 +45,8 @@ extern uint8_t MenuReq;
 int16_t getKey(int16_t wait);
 // 1 when a left-button press is pending or a key is waiting (both are taken and dropped).
 int16_t KeyPress();
-// Reads one waiting key if no menu request is pending (a key other than Alt+M is lost);
-// returns MenuReq.
+// Reads one waiting key if no menu request is pending (a key other than Alt+M or Escape is
+// lost); returns MenuReq.
 int16_t MenuR();
 
 // 1 for the icon codes 64..68 and the menu request 110.
@@ -55,11 +55,11 @@ int16_t IsIcon(int16_t code);
 // The icons of the lesson screen: hot rectangle (hot-spot coordinates, inclusive), pressed
 // picture and where it is drawn, key.
 //   OK           64  x 5..48,   y 40..65  picture 14 at (5, 40)   Ctrl+Enter
-//   left arrow   65  x 51..75,  y 40..65  picture 15 at (51, 40)  Ctrl+Left
-//   right arrow  66  x 80..104, y 40..65  picture 16 at (80, 40)  Ctrl+Right
+//   left arrow   65  x 51..75,  y 40..65  picture 15 at (51, 40)  Ctrl+Left, Left
+//   right arrow  66  x 80..104, y 40..65  picture 16 at (80, 40)  Ctrl+Right, Right
 //   help         67  x 51..75,  y 11..36  picture 17 at (51, 11)  "?"
 //   answer       68  x 80..104, y 11..36  picture 18 at (80, 11)  "!"
-//   menu        110  -                                            Alt+M
+//   menu        110  -                                            Alt+M, Escape
 // Shows a pressed icon: the picture as a sprite at (x, y), the panel (0, 0)-(114, 75) copied,
 // 250 ms, the sprite taken off and the panel copied again.
 void PremiIcon(int16_t x, int16_t y, int16_t picture);
@@ -73,8 +73,8 @@ int16_t TestHELP(int16_t x, int16_t y);
 // The icon under a click, tested in the order OK, left, right, answer, help (the hit one shown
 // pressed), or 70.
 int16_t IconAt(int16_t x, int16_t y);
-// The icon a key stands for: the five icon keys with their press shown, Alt+M as 110 without;
-// any other key 70.
+// The icon a key stands for: the five icon keys with their press shown (the plain Left and
+// Right arrows too, where no square is being picked), Alt+M and Escape as 110 without; any other key 70.
 int16_t IconKey(int16_t key);
 
 // One poll of the left button: the presses it reported and the pointer's hot spot.

@@ -15,6 +15,8 @@ void DumpL5(ExerciseWriter& out);
 void DumpL6(ExerciseWriter& out);
 void DumpL7(ExerciseWriter& out);
 void DumpL8(ExerciseWriter& out);
+void DumpL9(ExerciseWriter& out);
+void DumpL11(ExerciseWriter& out);
 void DumpL12(ExerciseWriter& out);
 void DumpL13a(ExerciseWriter& out);
 
@@ -32,6 +34,8 @@ const LessonDumper LessonDumpers[] = {
     DumpL6,
     DumpL7,
     DumpL8,
+    DumpL9,
+    DumpL11,
     DumpL12,
     DumpL13a,
 };

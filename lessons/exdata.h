@@ -21,4 +21,24 @@ constexpr ExRec exercise(const ExCnfItem (&cnf)[N], const SquareName (&sol)[M]) 
     return {static_cast<int16_t>(N), cnf, static_cast<int16_t>(M), sol};
 }
 
+// A yes/no question: nSol holds the answer (1 yes, 0 no), there is no solution list.
+template <size_t N>
+constexpr ExRec question(const ExCnfItem (&cnf)[N], int16_t yes) {
+    return {static_cast<int16_t>(N), cnf, yes, nullptr};
+}
+
+// A double attack on target: orders 2 lets either attacker take first, 1 only the first.
+template <size_t N>
+constexpr ExAttackRec attack(const ExCnfItem (&cnf)[N], int16_t orders, const char (&target)[3],
+                             const char (&first)[3], const char (&second)[3],
+                             const char (&defender)[3]) {
+    return {static_cast<int16_t>(N),
+            cnf,
+            orders,
+            {target[0], target[1], 0},
+            {first[0], first[1], 0},
+            {second[0], second[1], 0},
+            {defender[0], defender[1], 0}};
+}
+
 }  // namespace exdata

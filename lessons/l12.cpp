@@ -13,6 +13,7 @@
 #include "lessons/playmode.h"
 #include "lessons/testi_l12.h"
 #include "textvga/textvga.h"
+#include "lessons/lutil.h"
 
 namespace {
 
@@ -27,10 +28,6 @@ constexpr std::array<int8_t, 64> setPosition(std::initializer_list<std::pair<int
 // and the waiting message.
 const uint8_t kOutput[11] = {0, 6, 7, 0, 0, 0, 0, 0, 8, 10, 0};
 
-void present() {
-    NRaster();
-    NRefreshScreen();
-}
 
 // One page of a presentation: its text on the cleared panel, then a move animated.
 struct Page {

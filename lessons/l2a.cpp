@@ -51,17 +51,7 @@ namespace {
 
 constexpr int16_t kShowX = 19, kShowY = 114;  // where the piece to place is shown
 
-void present() {
-    NRaster();
-    NRefreshScreen();
-}
 
-// Text in the title colour, wrapped from the line given; the colour before comes back.
-void _WrTitle(int16_t line, const char* text) {
-    settextcolorvga(1, 1, 0);
-    _MyTxt(line, text);
-    BackCol();
-}
 
 bool isSquare(int16_t code) {
     return code >= 0 && code <= 63;

@@ -57,10 +57,6 @@ struct Promotion {
 };
 constexpr Promotion Promotions[] = {{6, "C7", "D8"}, {9, "E2", "F1"}};
 
-void present() {
-    NRaster();
-    NRefreshScreen();
-}
 
 void title(int16_t line, const LangText& text) {
     settextcolorvga(1, 1, 0);
@@ -80,22 +76,6 @@ void promote(int16_t exercise) {
     }
 }
 
-// The example of the exercise's piece with its squares marked, without a word.
-void help(int16_t exercise) {
-    const auto& ex = *static_cast<const ExMarkRec*>(HelpFin[exercise]->ex);
-    SaveTable();
-    SaveBoard();
-    _ClearTable();
-    _ClearBoard();
-    PrintConf(ex.cnf, ex.nCnf);
-    for (int16_t k = 0; k < ex.nSol; ++k) _MarkSquare(NameToSquare(ex.sol[k]));
-    present();
-    getContinueSosp();
-    _ClearBoard();
-    _RestoreTable();
-    _RestoreBoard();
-    present();
-}
 
 void answer(const ExRec& ex) {
     SaveBoard();
@@ -158,7 +138,7 @@ int16_t Exerl(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, 
                     next = true;
                     break;
                 case result::Help:
-                    help(i);
+                    HelpL2(HelpFin[i], nullptr);  // the example alone, without a word
                     ScoreWrong(series[i].points, lost);
                     score(i);
                     if (MenuR()) return result::Menu;

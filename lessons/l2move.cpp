@@ -13,16 +13,7 @@
 
 namespace {
 
-void present() {
-    NRaster();
-    NRefreshScreen();
-}
 
-void _WrTitle(int16_t line, const char* text) {
-    settextcolorvga(1, 1, 0);
-    _MyTxt(line, text);
-    BackCol();
-}
 
 }  // namespace
 

@@ -58,10 +58,6 @@ int16_t ScoreTot3a = 0, ScoreLost3a = 0, ScorePerCent3a = 0;
 
 namespace {
 
-void present() {
-    NRaster();
-    NRefreshScreen();
-}
 
 // The marking runner with the capturing piece's name over each exercise and a help that shows
 // how that piece moves, at the price of a point.
@@ -80,19 +76,7 @@ class Capture : public SeriesRunner {
     }
     int16_t make(int16_t i) override { return MakeExL2(&series[i]); }
     void showHelp(int16_t i) override {
-        const ExRec& ex = *static_cast<const ExMarkRec*>(Help3a[i]->ex);
-        SaveTable();
-        SaveBoard();
-        _ClearTable();
-        _ClearBoard();
-        PrintConf(ex.cnf, ex.nCnf);
-        for (int16_t k = 0; k < ex.nSol; ++k) _MarkSquare(NameToSquare(ex.sol[k]));
-        present();
-        getContinueSosp();
-        _ClearBoard();
-        _RestoreTable();
-        _RestoreBoard();
-        present();
+        HelpL2(Help3a[i], nullptr);  // the piece's own example, without a word
         ScoreWrong(series[i].points, lost);
         score(i);
     }

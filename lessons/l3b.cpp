@@ -16,18 +16,8 @@ int16_t NCorr = 0;
 
 namespace {
 
-void present() {
-    NRaster();
-    NRefreshScreen();
-}
 
-int16_t sq(const char* name) {
-    return NameToSquare(name);
-}
 
-void move(const char* from, const char* to) {
-    MovePiece(sq(from), sq(to));
-}
 
 // A new page of the presentation: the panel cleared, the text from line 1.
 void page(const LangText& text) {
@@ -41,7 +31,7 @@ void showCapture(int16_t pawn, const char* from, const char* to, int16_t other,
                  const char* captured) {
     for (int n = 0; n < 3; ++n) {
         platform::delayMs(500);
-        move(from, to);
+        MoveNamed(from, to);
         ClearPiece(sq(captured));
         platform::delayMs(1000);
         ClearPiece(sq(to));
@@ -58,7 +48,7 @@ void PresentL3b() {
     PrintPiece(kBlackPawn, sq("e4"));
     present();
     if (PresentationStops()) return;
-    move("f2", "f4");
+    MoveNamed("f2", "f4");
     page(t3016b);
     if (PresentationStops()) return;
     showCapture(kBlackPawn, "e4", "f3", kWhitePawn, "f4");
@@ -68,7 +58,7 @@ void PresentL3b() {
     if (PresentationStops()) return;
     for (const char* m : {"d2d4", "d7d5", "c2c4", "g8f6", "c4c5", "b7b5"}) {
         const char from[3] = {m[0], m[1], 0}, to[3] = {m[2], m[3], 0};
-        move(from, to);
+        MoveNamed(from, to);
     }
     page(t3026b);
     if (PresentationStops()) return;
@@ -124,7 +114,7 @@ int16_t exercise(int16_t number) {
     _ClearPiece(sq(ex.removed));
     _PrintPiece(ex.pawn, sq(ex.placed));
     present();
-    move(ex.stepFrom, ex.stepTo);
+    MoveNamed(ex.stepFrom, ex.stepTo);
     _MyTxt(1, (*ex.question)[Lang]);
     MyRefTable();
     return ExPassant(sq(ex.target), sq(ex.placed), sq(ex.stepTo));

@@ -65,14 +65,7 @@ int16_t ScoreTot4a = 0, ScoreLost4a = 0, ScorePerCent4a = 0;
 
 namespace {
 
-void present() {
-    NRaster();
-    NRefreshScreen();
-}
 
-int16_t sq(const char* name) {
-    return NameToSquare(name);
-}
 
 int sign(int v) {
     return (v > 0) - (v < 0);
@@ -259,16 +252,12 @@ void ResetL4a() {
 }
 
 void L4a() {
+    FreshIfFinished<ExSerItem>({{ExSer4a, 10}}, ResetL4a);
     TitleScreen(t400[Lang], t401[Lang]);
     if (!Presentation(getContinueSosp(), PresentScacco)) return;
     PresEx(t400[Lang]);
     if (MenuR()) return;
     ClearTable();
-    if (SelNumRx(ExSer4a, 0, 10) == -1) {
-        WriteScoreEnd(ScoreTot4a, ScorePerCent4a);
-        getContinueSosp();
-        return;
-    }
     _MyTxt(2, t420[Lang]);
     MyRefTable();
     ExerR3(ExSer4a, ScoreTot4a, ScoreLost4a, ScorePerCent4a, 10);

@@ -32,14 +32,7 @@ using l4b::err;
 
 namespace {
 
-void present() {
-    NRaster();
-    NRefreshScreen();
-}
 
-int16_t sq(const char* name) {
-    return NameToSquare(name);
-}
 
 struct Placed {
     int16_t piece;
@@ -126,6 +119,23 @@ void exercise(int16_t number, const ExCnfItem (&pieces)[N], const LangText& ques
 
 }  // namespace
 
+void ShowCastlingIntoCheck(std::initializer_list<const char*> line) {
+    SaveTable();
+    SaveBoard();
+    ClearTable();
+    MyTxt(1, t4b26[Lang]);
+    present();
+    ArrOOB();
+    for (const char* s : line) MarkSquare(sq(s));
+    getContinueSosp();
+    // Panel and board come back before a menu request is obeyed, so no saved panel is left
+    // behind.
+    _RestoreTable();
+    _RestoreBoard();
+    markAll(line, false);
+    present();
+}
+
 int16_t ExreArr0() {
     exercise(1, ExCnfArr0, L4b1);
     const std::initializer_list<const char*> diagonal = {"d5", "e6", "f7", "g8"};
@@ -140,19 +150,8 @@ int16_t ExreArr0() {
         if (r != result::Yes) continue;
         // Why not: castled, the king would stand in the bishop's line.
         RispWrong();
-        SaveTable();
-        SaveBoard();
-        ClearTable();
-        MyTxt(1, t4b26[Lang]);
-        present();
-        ArrOOB();
-        for (const char* s : diagonal) MarkSquare(sq(s));
-        getContinueSosp();
-        _RestoreTable();
-        _RestoreBoard();
+        ShowCastlingIntoCheck(diagonal);
         if (MenuR()) return result::Menu;
-        markAll(diagonal, false);
-        present();
     }
     return result::Menu;
 }

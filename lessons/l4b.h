@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "lessons/lutil.h"
 
@@ -19,6 +20,10 @@ extern const ExCnfItem ExCnfArr0[6], ExCnfArr1[6], ExCnfArr2[5];
 // The lesson, from the menu.
 void L4b();
 void PresentArr();
+// Why black may not castle short: "It is illegal to castle..." on the cleared panel, the
+// castling played, the squares of the line that attacks the king's path marked, until a key;
+// then panel and board as they were.
+void ShowCastlingIntoCheck(std::initializer_list<const char*> line);
 // The exercises: 64 solved, 65 or 66 an arrow, 110 the menu request.
 int16_t ExreArr0();
 int16_t ExreArr1();

@@ -55,18 +55,8 @@ int16_t ScoreTot4c = 0, ScoreLost4c = 0, ScorePerCent4c = 0;
 
 namespace {
 
-void present() {
-    NRaster();
-    NRefreshScreen();
-}
 
-int16_t sq(const char* name) {
-    return NameToSquare(name);
-}
 
-void move(const char* from, const char* to) {
-    MovePiece(sq(from), sq(to));
-}
 
 void markAll(std::initializer_list<const char*> squares, bool on) {
     for (const char* s : squares) on ? MarkSquare(sq(s)) : SMarkSquare(sq(s));
@@ -85,11 +75,11 @@ void PresentScaccoMatto() {
     _MyTxt(1, t4c10[Lang]);
     present();
     if (PresentationStops()) return;
-    move("e2", "e1");
+    MoveNamed("e2", "e1");
     ClearTable();
     markAll({"c2", "d2", "e2"}, false);
     if (PresentationStops()) return;
-    move("a5", "a1");
+    MoveNamed("a5", "a1");
     markAll({"c2", "d2", "e2", "f2", "g2", "h2", "b1", "c1", "d1", "e1"}, true);
     MyTxt(1, t4c13[Lang]);
     if (PresentationStops()) return;
@@ -103,13 +93,13 @@ void PresentScaccoMatto() {
     _PrintPiece(bR, sq("d4"));
     present();
     if (PresentationStops()) return;
-    move("d2", "f3");
+    MoveNamed("d2", "f3");
     MyTxt(1, t4c10[Lang]);
     if (PresentationStops()) return;
     ClearTable();
-    move("h2", "h3");
+    MoveNamed("h2", "h3");
     if (PresentationStops()) return;
-    move("d4", "h4");
+    MoveNamed("d4", "h4");
     MyTxt(1, t4c18[Lang]);
     PresentationStops();
 }
@@ -120,16 +110,12 @@ void ResetL4c() {
 }
 
 void L4c() {
+    FreshIfFinished<ExSerItem>({{ExSer4c, 10}}, ResetL4c);
     TitleScreen(t4c00[Lang], t4c01[Lang]);
     if (!Presentation(getContinueSosp(), PresentScaccoMatto)) return;
     PresEx(t4c00[Lang]);
     if (MenuR()) return;
     ClearTable();
-    if (SelNumRx(ExSer4c, 0, 10) == -1) {
-        WriteScoreEnd(ScoreTot4c, ScorePerCent4c);
-        getContinueSosp();
-        return;
-    }
     _MyTxt(2, L8e0[Lang]);
     MyRefTable();
     ExerRx(ExSer4c, ScoreTot4c, ScoreLost4c, ScorePerCent4c, 10, &Help4c, L4cMoves);

@@ -15,12 +15,6 @@ namespace {
 
 using namespace exdata;
 
-// A yes/no question: nSol holds the answer, there is no solution list.
-template <size_t N>
-constexpr ExRec question(const ExCnfItem (&cnf)[N], int16_t yes) {
-    return {static_cast<int16_t>(N), cnf, yes, nullptr};
-}
-
 // ---- The yes/no questions: is the outlined piece's capture favourable? ----------------------
 
 const ExCnfItem ExCnf5A1[] = {{wB, "b4"}, {wK, "f2"}, {wP, "f3"}, {bK, "g7"},
@@ -75,10 +69,6 @@ ExRec ExL5B6 = exercise(ExCnf5B6, ExSol5B6);
 ExRec ExL5B7 = exercise(ExCnf5B7, ExSol5B7);
 ExRec ExL5B8 = exercise(ExCnf5B8, ExSol5B8);
 
-void present() {
-    NRaster();
-    NRefreshScreen();
-}
 
 int16_t firstSquare(const ExRec& ex) {
     return NameToSquare(ex.cnf[0].square);

@@ -81,10 +81,6 @@ ExRec ExL6B[6] = {exercise(ExCnf6B1, ExSol6B1), exercise(ExCnf6B2, ExSol6B2),
                   exercise(ExCnf6B3, ExSol6B3), exercise(ExCnf6B4, ExSol6B4),
                   exercise(ExCnf6B5, ExSol6B5), exercise(ExCnf6B6, ExSol6B6)};
 
-void present() {
-    NRaster();
-    NRefreshScreen();
-}
 
 }  // namespace
 

@@ -99,10 +99,6 @@ ExRec ExL7B[10] = {exercise(ExCnf7B1, ExSol7B1), exercise(ExCnf7B2, ExSol7B2),
                    exercise(ExCnf7B7, ExSol7B7), exercise(ExCnf7B8, ExSol7B8),
                    exercise(ExCnf7B9, ExSol7B9), exercise(ExCnf7B10, ExSol7B10)};
 
-void present() {
-    NRaster();
-    NRefreshScreen();
-}
 
 // A page of the presentation: its text alone on the panel, shown with what is drawn after it.
 void page(const LangText& text) {

@@ -116,10 +116,6 @@ ExRec ExL8C[8] = {exercise(ExCnf8C1, ExSol8C1), exercise(ExCnf8C2, ExSol8C2),
                   exercise(ExCnf8C5, ExSol8C5), exercise(ExCnf8C6, ExSol8C6),
                   exercise(ExCnf8C7, ExSol8C7), exercise(ExCnf8C8, ExSol8C8)};
 
-void present() {
-    NRaster();
-    NRefreshScreen();
-}
 
 // The closing score of a series: the lesson's totals so far.
 void score() {

@@ -49,17 +49,7 @@ void load(const char* path, int16_t pointer) {
     LoadGraphOrExit(path);
 }
 
-void present() {
-    NRaster();
-    NRefreshScreen();
-}
 
-// Text in the title colour from the line given, wrapped; the colour before comes back.
-void _WrTitle(int16_t line, const char* text) {
-    settextcolorvga(1, 1, 0);
-    _MyTxt(line, text);
-    BackCol();
-}
 
 // A page of the presentation: the panel cleared and the text from line 1.
 void page(const LangText& text) {

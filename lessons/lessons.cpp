@@ -14,6 +14,8 @@
 #include "lessons/l6.h"
 #include "lessons/l7.h"
 #include "lessons/l8.h"
+#include "lessons/l11.h"
+#include "lessons/l9.h"
 #include "lessons/less1.h"
 
 const LessonProc LessonTable[24] = {
@@ -35,9 +37,9 @@ const LessonProc LessonTable[24] = {
     L6,       // 15 6.   L6
     L7,       // 16 7.   L7
     L8,       // 17 8.   L8
-    nullptr,  // 18 9.   L9
-    nullptr,  // 19 10.  L10
-    nullptr,  // 20 11.  L11
+    L9,       // 18 9.   L9
+    L10,      // 19 10.  L10
+    L11,      // 20 11.  L11
     L12,      // 21 12.
     nullptr,  // 22      (blank)
     L13a,     // 23 13.

@@ -10,6 +10,7 @@
 #include "gfx/gfx.h"
 #include "input/input.h"
 #include "input/mouse.h"
+#include "lessons/progress.h"
 #include "lessons/testi_shared.h"
 #include "platform/platform.h"
 #include "textvga/textvga.h"
@@ -23,13 +24,8 @@ bool isArrowOrHelp(int16_t code) {
     return code >= result::Back && code <= result::Answer;
 }
 
-void present() {
-    NRaster();
-    NRefreshScreen();
-}
-
 // A line in the title colour; the colour in force before comes back afterwards.
-void _WrTitle(int16_t line, const char* text) {
+void _WrTitleLine(int16_t line, const char* text) {
     settextcolorvga(1, 1, 0);
     _WrTxt(line, text);
     BackCol();
@@ -93,7 +89,7 @@ class Runner : public SeriesRunner {
                 ClearBoard();
                 break;
             case Kind::R6:
-                _WrTitle(1, (*titles[i])[Lang]);
+                _WrTitleLine(1, (*titles[i])[Lang]);
                 _ClearBoard();
                 break;
             case Kind::R8:
@@ -155,7 +151,7 @@ class Runner : public SeriesRunner {
             case Kind::R6:
                 SaveTable();
                 _ClearTable();
-                _WrTitle(1, (*titles[i])[Lang]);
+                _WrTitleLine(1, (*titles[i])[Lang]);
                 MyTxt(3, (*helps[i])[Lang]);
                 getContinueSosp();
                 RestoreTable();
@@ -206,6 +202,21 @@ class Runner : public SeriesRunner {
 
 }  // namespace
 
+void present() {
+    NRaster();
+    NRefreshScreen();
+}
+
+void _WrTitle(int16_t line, const char* text) {
+    settextcolorvga(1, 1, 0);
+    _MyTxt(line, text);
+    BackCol();
+}
+
+int16_t sq(const char* name) { return NameToSquare(name); }
+
+void MoveNamed(const char* from, const char* to) { MovePiece(sq(from), sq(to)); }
+
 // ---- Selection and scores ------------------------------------------------------------------
 
 int16_t SelNumR(const ExSerItem* series, int16_t start, int16_t count) {
@@ -219,33 +230,37 @@ int16_t SelNumRx(const ExSerItem* series, int16_t start, int16_t count) {
 void ScoreUtil(int16_t& won, int16_t& lost, int16_t& percent) {
     // The product is taken in full width: the counters of a long series must not wrap it.
     percent = won == 0 ? 0 : static_cast<int16_t>(int32_t{won} * 100 / (int32_t{won} + lost));
+    ProgressChanged();
 }
 
 void ScoreRight(int16_t& points, int16_t& won) {
     won = static_cast<int16_t>(won + points);
     points = 0;
+    ProgressChanged();
 }
 
 void ScoreWrong(int16_t& points, int16_t& lost) {
     if (points <= 0) return;
     points = static_cast<int16_t>(points - 1);
     lost = static_cast<int16_t>(lost + 1);
+    ProgressChanged();
 }
 
 void ScoreShown(int16_t& points, int16_t& lost) {
     lost = static_cast<int16_t>(lost + points);
     points = 0;
+    ProgressChanged();
 }
 
 // ---- Services ------------------------------------------------------------------------------
 
 void WriteGrade(int16_t percent) {
     if (percent > 80) {
-        _WrTitle(3, tb2202f[Lang]);
+        _WrTitleLine(3, tb2202f[Lang]);
     } else if (percent > 60) {
-        _WrTitle(3, tb2201f[Lang]);
+        _WrTitleLine(3, tb2201f[Lang]);
     } else if (percent > 30) {
-        _WrTitle(1, tb2200f[Lang]);
+        _WrTitleLine(1, tb2200f[Lang]);
         _MyTxt(2, tb2203f[Lang]);
     } else {
         _MyTxt(1, tb2203f[Lang]);
@@ -269,8 +284,10 @@ void HelpL2(const ExSerItem* help, const char* title) {
     SaveBoard();
     _ClearTable();
     _ClearBoard();
-    _WrTitle(1, title);
-    _WrTxt(2, tu0001[Lang]);
+    if (title) {
+        _WrTitleLine(1, title);
+        _WrTxt(2, tu0001[Lang]);
+    }
     PrintConf(ex.cnf, ex.nCnf);
     for (int16_t k = 0; k < ex.nSol; ++k) _MarkSquare(NameToSquare(ex.sol[k]));
     present();
@@ -291,7 +308,10 @@ int16_t PresEx(const char* title) {
     return getContinueSosp();
 }
 
-void TitleScreen(const char* title, const char* subtitle, const char* line6) {
+namespace {
+// The lesson screen faded in with the title lines from firstLine on: the subtitle two lines
+// below the title, a third line on line 6.
+void titleScreen(int16_t firstLine, const char* title, const char* subtitle, const char* line6) {
     MSi = 20;
     LoadGraphOrExit(".\\spr\\_board.spr");
     NBlackPalette();
@@ -300,13 +320,22 @@ void TitleScreen(const char* title, const char* subtitle, const char* line6) {
     _ClearBoard();
     _ClearTable();
     settextcolorvga(1, 1, 0);
-    _MyTxt(3, title);
-    _MyTxt(5, subtitle);
+    _MyTxt(firstLine, title);
+    _MyTxt(static_cast<int16_t>(firstLine + 2), subtitle);
     if (line6) _WrTxt(6, line6);
     settextcolorvga(1, 0, 0);
     present();
     NFadePaletteIn(0, 255, 6);
     NSetPalette();
+}
+}  // namespace
+
+void TitleScreen(const char* title, const char* subtitle, const char* line6) {
+    titleScreen(3, title, subtitle, line6);
+}
+
+void ReviewTitleScreen(const char* title, const char* subtitle) {
+    titleScreen(1, title, subtitle, nullptr);
 }
 
 bool Presentation(int16_t code, void (*show)()) {
@@ -324,7 +353,7 @@ bool Presentation(int16_t code, void (*show)()) {
 namespace {
 void wrTesto(const char* title, const LangText& instruction) {
     _ClearTable();
-    _WrTitle(1, title);
+    _WrTitleLine(1, title);
     _MyTxt(2, instruction[Lang]);
     MyRefTable();
 }
@@ -360,6 +389,7 @@ int16_t MakeExL2(ExSerItem* entry) {
             }
             MarkSquare(r);
             ex.found[r] = 1;
+            ProgressChanged();
             continue;
         }
         if (MenuR()) {

@@ -127,7 +127,8 @@ int16_t _TestInSol(int16_t square, const SquareName* sol, int16_t nSol);
 // Draws every piece of a placement list into the buffer.
 void PrintConf(const ExCnfItem* cnf, int16_t n);
 // The help of a marking series: its example with every solution square marked, under the
-// lesson title and "possible solution"; waits, then puts panel and board back.
+// lesson title and "possible solution" (no words without a title); waits, then puts panel and
+// board back.
 void HelpL2(const ExSerItem* help, const char* title);
 // The exercise heading screen: "EXERCISES" and the title; returns the code that ended the wait.
 int16_t PresEx(const char* title);
@@ -139,6 +140,8 @@ void WrTesto2(const char* title);
 // 5 in the title colour, on an empty board; a third title line, when given, goes on line 6.
 // Ends the program if the screen's picture file cannot be loaded.
 void TitleScreen(const char* title, const char* subtitle, const char* line6 = nullptr);
+// The same screen with the title from panel line 1 and the subtitle from line 3.
+void ReviewTitleScreen(const char* title, const char* subtitle);
 // After the pause that ended with code: the presentation, shown again for as long as the learner
 // answers the closing question with the left arrow; none at all when the pause ended with the
 // right arrow. False as soon as the menu was asked for.
@@ -146,6 +149,16 @@ bool Presentation(int16_t code, void (*show)());
 // The continue pause of a presentation: true when it must stop there (the right arrow, or the
 // menu request).
 bool PresentationStops();
+
+// ---- Small helpers of the lessons' scripts ------------------------------------------------
+
+// The whole picture to the screen, after the retrace.
+void present();
+// Text in the title colour, wrapped from the line given; the colour before comes back.
+void _WrTitle(int16_t line, const char* text);
+// A square by its name ("e4"), and a piece moved from one named square to another.
+int16_t sq(const char* name);
+void MoveNamed(const char* from, const char* to);
 
 // ---- Makers: one attempt at an exercise ----------------------------------------------------
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "lessons/lessondump.h"
 
@@ -30,4 +31,18 @@ void DumpMoveSeries(ExerciseWriter& out, const char* lesson, int seriesNo, const
 // The help of an exercise from a table of help texts.
 inline auto HelpTexts(const LangText* const* helps) {
     return [helps](int i) { return English(*helps[i]); };
+}
+
+// The capture sequences a double attack accepts, each its three moves one after another
+// ("c4d6 h6d6 d1d6": the first capture, the defender's, the second), the first attacker's
+// first; with orders 2 the other attacker's too.
+inline std::vector<std::string> AttackAnswers(const ExAttackRec& ex) {
+    const std::string target = SquareText(ex.target),
+                      recapture = " " + SquareText(ex.defender) + target + " ";
+    auto sequence = [&](const char* a, const char* b) {
+        return SquareText(a) + target + recapture + SquareText(b) + target;
+    };
+    std::vector<std::string> out = {sequence(ex.first, ex.second)};
+    if (ex.orders == 2) out.push_back(sequence(ex.second, ex.first));
+    return out;
 }

@@ -17,6 +17,10 @@ extern int16_t MaxPly;
 extern uint8_t PlayRefresh;
 // The level of Lesson 13's games (2 at start), written by the play screen's level dialog.
 extern uint8_t DefLevel;
+// The engine's strength on the play screen (0 beginner .. 4 full), chosen in the level dialog
+// and kept with the learner's progress; lesson-12 games are played at full strength whatever
+// it is.
+extern uint8_t DefStrength;
 
 // One game on the lesson screen, or the game in progress resumed (newgame 0). level 0..9;
 // colour: the side to move in the position (0 White, 1 Black); notturned 0 shows the board from

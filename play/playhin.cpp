@@ -12,9 +12,11 @@
 #include "board/board.h"
 #include "board/movement.h"
 #include "board/pick.h"
+#include "engine/strength.h"
 #include "gfx/gfx.h"
 #include "input/input.h"
 #include "input/mouse.h"
+#include "lessons/progress.h"
 #include "lessons/testi_l12.h"
 #include "platform/platform.h"
 #include "play/testi_play.h"
@@ -25,6 +27,8 @@ int16_t Less12 = 0;
 int16_t MaxPly = 0;
 int16_t NewGame = 1;
 uint8_t DefLevel = 2;
+uint8_t DefStrength = engine::fullstrength;
+static_assert(engine::fullstrength == 4, "the progress file keeps strengths 0 to 4");
 const char* const enginename = "Brivenor";
 uint8_t stopflag = 0;
 int16_t turned = 0;
@@ -158,9 +162,11 @@ int16_t pickStep(uint8_t* level) {
             break;
         }
         case keycode::AltM:
+        case keycode::Esc:
             return result::Menu;
         case keycode::Insert:
-            // Insert picks the cursor's square; with the cursor on no square it picks nothing.
+        case keycode::Enter:
+            // Insert (or Enter) picks the cursor's square; with the cursor on no square it picks nothing.
             if (onBoard(Sq_Hot)) return Sq_Hot;
             break;
         default:
@@ -221,6 +227,15 @@ void writeLevel(uint8_t level) {
     std::snprintf(text, sizeof text, _ActLevel[Lang], level);
     settextcolorvga(1, 1, 0);
     _WrTxt(7, text);
+    settextcolorvga(1, 0, 0);
+}
+
+void writeStrength(uint8_t step) {
+    _DelLine(9);
+    _DelLine(10);
+    _WrTxt(9, _ActStrength[Lang]);
+    settextcolorvga(1, 1, 0);
+    _WrTxt(10, (*StrengthNames[step])[Lang]);
     settextcolorvga(1, 0, 0);
 }
 
@@ -301,18 +316,28 @@ void getLevelPlay(uint8_t* level) {
     uint8_t* panel = savePanel();
     _ClearTable();
     _MyTxt(2, _SelLevel[Lang]);
+    _MyTxt(4, _SelStrength[Lang]);
     writeLevel(*level);
+    writeStrength(DefStrength);
     NRefreshScreen();
     for (;;) {
         const int c = platform::getch();
         if (c == 0) {
             // An extended key: its scan code is no digit (Alt+M would read as "2").
-            platform::getch();
+            const int scan = platform::getch() << 8;
+            if ((scan == keycode::Up && DefStrength < engine::fullstrength) ||
+                (scan == keycode::Down && DefStrength > 0)) {
+                DefStrength = static_cast<uint8_t>(DefStrength + (scan == keycode::Up ? 1 : -1));
+                ProgressChanged();
+                writeStrength(DefStrength);
+                MyRefTable();
+            }
             continue;
         }
         if (c >= '0' && c <= '9') {
             *level = static_cast<uint8_t>(c - '0');
             DefLevel = *level;
+            ProgressChanged();
             writeLevel(*level);
             MyRefTable();
         } else if (c == keycode::Esc || c == playkey::At || c == keycode::Enter) {

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-// PlayRefresh, Less12, MaxPly, NewGame and DefLevel, shared with the lessons.
+// PlayRefresh, Less12, MaxPly, NewGame, DefLevel and DefStrength, shared with the lessons.
 #include "lessons/playmode.h"
 
 extern const char* const enginename;
@@ -42,7 +42,8 @@ int16_t PlayClearPiece(int16_t turned, int16_t square);
 // Reads one waiting key: 1 (and stopflag set) when it was the space bar.
 int16_t StopKey();
 
-// The level dialog: a digit sets the level and DefLevel; Esc, "@" or Enter ends.
+// The level dialog: a digit sets the level and DefLevel, the up and down arrows the strength;
+// Esc, "@" or Enter ends.
 void getLevelPlay(uint8_t* level);
 // The function keys of the menu: their code, or -1 for Esc (or a click).
 int16_t getKeyPlay(uint8_t* level);

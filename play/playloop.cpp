@@ -11,6 +11,7 @@
 #include "engine/openlib.h"
 #include "engine/search.h"
 #include "engine/small.h"
+#include "engine/strength.h"
 #include "engine/timelib.h"
 #include "input/mouse.h"
 #include "play/playhin.h"
@@ -191,6 +192,7 @@ void findhintmove() {
     } else {
         analysis = 1;
         opan = 0;
+        strength = fullstrength;  // a hint is the best move the engine sees
         findmove(1);
         StopMs();
     }
@@ -202,6 +204,8 @@ void findhintmove() {
 
 void engineturn() {
     PrintWaitingForPC(1);
+    // Lesson 12's mates are carried out against a king that defends as well as it can.
+    strength = Less12 != 0 ? fullstrength : static_cast<int8_t>(DefStrength);
     movecontrol = 0;
     do {
         switch (movecontrol) {
@@ -221,9 +225,15 @@ void engineturn() {
                 break;
             case 1:
                 plymove(0) = mainline[0];
-                // The line the engine expects becomes the learner's hint.
-                for (int i = 1; i < linelength; ++i) hintline[i - 1] = mainline[i];
-                hintevalu = mainevalu;
+                // The line the engine expects becomes the learner's hint, when the engine plays
+                // at full strength; a weaker engine neither gives its line as advice nor thinks
+                // on the learner's time.
+                if (strengthweak()) {
+                    clearhint();
+                } else {
+                    for (int i = 1; i < linelength; ++i) hintline[i - 1] = mainline[i];
+                    hintevalu = mainevalu;
+                }
                 if (!ismove(plymove(0))) {
                     control = 0;
                     break;

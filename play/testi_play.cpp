@@ -15,6 +15,20 @@ const LangText _ActLevel{{"Livello attuale %d", "Current level %d", "Niveau actu
 const LangText _SelLevel{{"Scegli il livello da 0 a 9", "Choose your Level from 0 to 9",
                           "Choisis ton niveau de 0 a 9", "Waehle deine Stufe von 0 bis 9",
                           "Elige tu nivel de 0 a 9"}};
+const LangText _SelStrength{{"Le frecce su e giu cambiano la forza",
+                             "Up and down arrows change the strength",
+                             "Les fleches haut et bas changent la force",
+                             "Pfeile auf und ab aendern die Staerke",
+                             "Las flechas arriba y abajo cambian la fuerza"}};
+const LangText _ActStrength{{"Forza attuale", "Current strength", "Force actuelle",
+                             "Aktuelle Staerke", "Fuerza actual"}};
+const LangText _Strength0{{"principiante", "beginner", "debutant", "Anfaenger", "principiante"}};
+const LangText _Strength1{{"facile", "easy", "facile", "leicht", "facil"}};
+const LangText _Strength2{{"media", "medium", "moyenne", "mittel", "media"}};
+const LangText _Strength3{{"forte", "strong", "forte", "stark", "fuerte"}};
+const LangText _Strength4{{"massima", "full", "maximale", "voll", "maxima"}};
+const LangText* const StrengthNames[5] = {&_Strength0, &_Strength1, &_Strength2, &_Strength3,
+                                          &_Strength4};
 // clang-format on
 
 const NamedText PlayTexts[] = {
@@ -27,5 +41,12 @@ const NamedText PlayTexts[] = {
     {"_F8", &_F8},
     {"_ActLevel", &_ActLevel},
     {"_SelLevel", &_SelLevel},
+    {"_SelStrength", &_SelStrength},
+    {"_ActStrength", &_ActStrength},
+    {"_Strength0", &_Strength0},
+    {"_Strength1", &_Strength1},
+    {"_Strength2", &_Strength2},
+    {"_Strength3", &_Strength3},
+    {"_Strength4", &_Strength4},
 };
 const int PlayTextsCount = static_cast<int>(sizeof PlayTexts / sizeof PlayTexts[0]);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "app/credits.h"
 #include "app/testi.h"
 #include "gfx/gfx.h"
 #include "input/input.h"
@@ -120,7 +121,7 @@ TEST_F(Shell, QuitIsConfirmedWithTheYesLetterOfTheLanguage) {
             EXPECT_TRUE(platform::kbhit());  // the space is still there
         } else {
             EXPECT_FALSE(platform::inGraphicsMode());
-            EXPECT_TRUE(drew("Veldaro - CREDITS"));
+            EXPECT_TRUE(drew((*CreditTexts[0].text)[c.lang]));
         }
         while (platform::inGraphicsMode() && platform::kbhit()) platform::getch();
     }

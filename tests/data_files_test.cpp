@@ -337,6 +337,38 @@ TEST(DataGenerator, GeneratingAgainGivesTheSameBytes) {
     fs::remove_all(again);
 }
 
+// The desktop icon: drawn again it is the same bytes, an RGBA PNG of each size with a
+// corner all but transparent.
+TEST(DataGenerator, TheIconIsDrawnTheSameAtEverySize) {
+    fs::path data = VELDARO_TEST_DATA;
+    fs::path gen = data.parent_path() / "tools" / "gen" / "veldaro-gen";
+    fs::path art = fs::path(VELDARO_TEST_FIXTURES).parent_path().parent_path() / "art";
+    if (!fs::exists(gen)) GTEST_SKIP() << "generator not built at " << gen;
+    fs::path again = fs::temp_directory_path() / ("veldaro-icon-again-" + std::to_string(getpid()));
+    std::string cmd = gen.string() + " --art " + art.string() + " --icons " + again.string();
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const fs::path rel = fs::path(std::to_string(size) + "x" + std::to_string(size)) / "apps" /
+                             "veldaro.png";
+        SCOPED_TRACE(rel.string());
+        const std::vector<uint8_t> png = readAll(again / rel);
+        EXPECT_EQ(png, readAll(data.parent_path() / "icons" / rel));
+        ASSERT_GT(png.size(), 33u);
+        auto be32 = [&](size_t at) {
+            return uint32_t(png[at]) << 24 | uint32_t(png[at + 1]) << 16 |
+                   uint32_t(png[at + 2]) << 8 | png[at + 3];
+        };
+        EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
+        EXPECT_EQ(be32(16), uint32_t(size));
+        EXPECT_EQ(be32(20), uint32_t(size));
+        EXPECT_EQ(png[25], 6);  // RGBA
+        // Stored deflate blocks, one filter byte a row: the first row's first pixel is the
+        // corner, all but transparent (zlib header 2 bytes, block header 5, filter byte 1).
+        EXPECT_LT(png[41 + 2 + 5 + 1 + 3], 32);
+    }
+    fs::remove_all(again);
+}
+
 // The build's opening book is the one its source in art/ compiles to.
 TEST(DataGenerator, TheOpeningBookIsCompiledFromItsSource) {
     fs::path data = VELDARO_TEST_DATA;

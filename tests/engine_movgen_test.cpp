@@ -6,6 +6,7 @@
 
 #include "engine/movgen.h"
 #include "engine/perft.h"
+#include "engine/small.h"
 #include "support/engine_helpers.h"
 
 using namespace engine;
@@ -106,6 +107,54 @@ TEST(EngineMovgen, CastlingRightsFollowTheHistory) {
     setup("r3k2r/8/8/8/8/8/8/R3K2R w Kq -");
     EXPECT_EQ(castling(white), 2);
     EXPECT_EQ(castling(black), 1);
+}
+
+// A game long enough for the moves that lost the rights to slide out of movtab's window, kept
+// the ways game control keeps it: each move stored at once (the protocol front end), or the play
+// loop's learner moves, engine moves and its thinking on the learner's time (the assumed reply
+// made, stored, and taken back again).
+TEST(EngineMovgen, CastlingRightsOutliveTheHistoryWindow) {
+    struct Case {
+        const char* fen;
+        std::vector<std::string> opening;
+        bool playloop;
+    };
+    const std::vector<std::string> kingsback = {"g1f3", "g8f6", "e2e3", "e7e6", "f1e2",
+                                                "f8e7", "e1f1", "e8f8", "f1e1", "f8e8"};
+    const Case cases[] = {
+        {startfen, kingsback, false},
+        {startfen, kingsback, true},
+        // The rights a set-up position lacks are markers at the window's oldest end.
+        {"rn2k1nr/8/8/8/8/8/8/RN2K1NR w - -", {}, false},
+    };
+    for (const Case& c : cases) {
+        setup(c.fen);
+        std::vector<std::string> moves = c.opening;
+        for (int i = 0; i < 30; ++i) moves.insert(moves.end(), {"b1c3", "b8c6", "c3b1", "c6b8"});
+        for (const std::string& name : moves) {
+            const MoveRec m = findmove(name);
+            if (c.playloop) adjustmoves();
+            plymove(depth + 1) = m;
+            engine::makemove(m);
+            storemoves();
+            if (c.playloop && player == white) {
+                // The engine (Black) thinks on with White's first move assumed.
+                adjustmoves();
+                const MoveRec reply = findmove("a2a3");
+                plymove(0) = reply;
+                engine::makemove(reply);
+                storemoves();
+                adjustmoves();
+                takebackmove(plymove(-1));
+                adjustmoves();
+            }
+        }
+        EXPECT_EQ(castling(white), 0) << c.fen << (c.playloop ? " (play loop)" : "");
+        EXPECT_EQ(castling(black), 0) << c.fen << (c.playloop ? " (play loop)" : "");
+    }
+    // A new game forgets the old one's history.
+    setup(startfen);
+    EXPECT_EQ(castling(white), 3);
 }
 
 TEST(EngineMovgen, KnightShuffleRepeatsAndCounts) {

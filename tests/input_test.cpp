@@ -281,7 +281,8 @@ TEST_F(Input, GetMouseIconWaitsForAnIconKeyOrClick) {
         bool extended;
         int key, code;
     } keys[] = {
-        {true, 0x73, 65}, {true, 0x74, 66}, {false, '?', 67}, {false, '!', 68}, {true, 0x32, 110}};
+        {true, 0x73, 65}, {true, 0x74, 66}, {false, '?', 67}, {false, '!', 68}, {true, 0x32, 110},
+        {true, 0x4B, 65}, {true, 0x4D, 66}, {false, 27, 110}};  // Left, Right, Escape
     for (const Case& c : keys) {
         hl::wait(10);
         c.extended ? ext(c.key) : hl::key(c.key);
@@ -365,8 +366,13 @@ TEST_F(NoMouseInput, TheCursorFrameFollowsTheArrows) {
     hl::key('!');
     EXPECT_EQ(getMouseSquare(), 68);
     EXPECT_EQ(Sq_Hot, 2);
-    hl::key(13);  // plain Enter is not OK
+    hl::key(13);  // Enter and Space pick the square like Insert; plain Enter is not OK
+    EXPECT_EQ(getMouseSquare(), 2);
+    hl::key(' ');
+    EXPECT_EQ(getMouseSquare(), 2);
     ext(0x32);
+    EXPECT_EQ(getMouseSquare(), 110);
+    hl::key(27);  // Escape asks for the menu like Alt+M
     EXPECT_EQ(getMouseSquare(), 110);
     EXPECT_TRUE(bufferAsBefore());
 }
@@ -565,7 +571,7 @@ TEST_F(Input, TheSquareNameFieldEditsAndConfirms) {
         {"a full field takes no more", {'a', '1', 'b', 13}, 64, "A1"},
         {"backspace", {'a', 8, 'b', '2', 13}, 64, "B2"},
         {"Ctrl+Backspace", {'a', '1', 127, '3', 13}, 64, "A3"},
-        {"Esc clears", {'c', '5', 27, 'd', '6', 13}, 64, "D6"},
+        {"Escape asks for the menu", {'c', 27}, 110, "C"},
         {"help", {'c', '?'}, 67, "C"},
         {"answer", {'!'}, 68, ""},
         {"back", {0x7300}, 65, ""},

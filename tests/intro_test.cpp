@@ -13,6 +13,7 @@
 
 #include "app/app.h"
 #include "app/credits.h"
+#include "app/testi.h"
 #include "app/panel.h"
 #include "board/board.h"
 #include "gfx/gfx.h"
@@ -20,6 +21,7 @@
 #include "platform/platform.h"
 #include "support/shell.h"
 #include "support/sprfile.h"
+#include "support/texts.h"
 #include "textvga/textvga.h"
 
 namespace hl = platform::headless;
@@ -220,8 +222,8 @@ TEST_F(Shell, CreditsIgnoreAClickAndEndAtAKey) {
         int y;
         const char* role;
     } lines[] = {{0, "Veldaro - CREDITS"},      {20, "Chess contents by"},    {40, "Coding by"},
-                 {50, "Graphics by"},           {60, "Additional coding by"}, {70, "Testing by"},
-                 {80, "Additional testing by"}, {90, "Directed by"},          {110, "Produced by"}};
+                 {50, "Graphics by"},           {60, "Additional coding"},    {70, "Testing by"},
+                 {80, "Additional testing by"}, {90, "Code GPL 3.0 or later"}, {110, "Produced by"}};
     const auto& drawn = hl::drawnTexts();
     ASSERT_EQ(drawn.size(), std::size(lines));
     for (size_t i = 0; i < drawn.size(); ++i) {
@@ -230,6 +232,14 @@ TEST_F(Shell, CreditsIgnoreAClickAndEndAtAKey) {
         EXPECT_EQ(drawn[i].text.rfind(lines[i].role, 0), 0u) << drawn[i].text;
         EXPECT_EQ(drawn[i].color, 0);
     }
+}
+
+// Every credits line keeps to the font and fits the screen's width in every language.
+TEST_F(Shell, CreditsInEveryLanguageFitTheScreen) {
+    testsupport::expectFontTexts(CreditTexts, CreditTextsCount);
+    for (int i = 0; i < CreditTextsCount; ++i)
+        for (int lang = 0; lang < 5; ++lang)
+            EXPECT_LE(TestLen((*CreditTexts[i].text)[lang]), 320) << CreditTexts[i].name << lang;
 }
 
 // A missing frame ends the program when that frame is reached, after the frames before it

@@ -248,20 +248,18 @@ TEST_F(Lesson4, TheCheckLessonEndsWithScoreGradeAndReset) {
     for (const ExSerItem& e : ExSer4a) EXPECT_EQ(e.points, 2);
     EXPECT_EQ(ScoreTot4a + ScoreLost4a + ScorePerCent4a, 0);
 
-    // Left through the menu after the last exercise: the score alone, on every visit, no reset.
+    // Left through the menu after the last exercise (during its "RIGHT !"): the next visit
+    // starts afresh instead of showing the old score for the rest of the run.
     for (ExSerItem& e : ExSer4a) e.points = 0;
     ScoreTot4a = 5;
     ScorePerCent4a = 25;
-    for (int n = 0; n < 2; ++n) {
-        rightArrow();
-        hl::wait(3500);
-        anyKey();
-        anyKey();
-        visit(L4a);
-        EXPECT_TRUE(wrote("Tot.5 Perc.25"));
-        EXPECT_EQ(ScoreTot4a, 5);
-        EXPECT_EQ(ExSer4a[0].points, 0);
-    }
+    rightArrow();
+    hl::wait(3500);
+    menuKey();
+    visit(L4a);
+    EXPECT_FALSE(wrote("Tot.5 Perc.25"));
+    EXPECT_EQ(ScoreTot4a, 0);
+    for (const ExSerItem& e : ExSer4a) EXPECT_EQ(e.points, 2);
 }
 
 TEST_F(Lesson4, TheCheckPresentation) {

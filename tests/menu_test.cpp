@@ -89,6 +89,26 @@ TEST_F(Shell, AQuitBoxAskedBeforeTheFadeInIsVisible) {
             EXPECT_EQ(dac[colour * 3 + c], NFilePalette()[colour * 3 + c]) << colour;
 }
 
+// Escape at the menu asks to quit like End: declined, the menu goes on; accepted, it ends.
+TEST_F(Shell, EscapeAtTheMenuAsksToQuit) {
+    restart(false);
+    hl::wait(500);
+    hl::key(27);
+    hl::wait(500);
+    hl::key('n');
+    hl::wait(500);
+    hl::key(13);
+    EXPECT_EQ(menu(3), 3);
+    EXPECT_TRUE(drew("Are you sure?"));
+    restart(false);
+    hl::wait(500);
+    hl::key(27);
+    hl::wait(500);
+    hl::key('y');
+    hl::key(' ');  // for the credits
+    EXPECT_THROW(menu(3), platform::Terminated);
+}
+
 TEST_F(Shell, MenuColoursAndTheBlankEntry) {
     restart(false);
     LessSelected[11] = 1;

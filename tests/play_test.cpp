@@ -24,6 +24,7 @@
 #include "engine/msgfile.h"
 #include "engine/search.h"
 #include "engine/small.h"
+#include "engine/strength.h"
 #include "engine/timelib.h"
 #include "gfx/gfx.h"
 #include "input/input.h"
@@ -346,6 +347,25 @@ TEST_F(Play, FunctionKeyMenuShowsTheEnabledCommands) {
         panelAfter.insert(panelAfter.end(), PixlaneBuffer + y * 320 + 9,
                           PixlaneBuffer + y * 320 + 103);
     EXPECT_EQ(panelAfter, panelBefore) << "the panel is given back";
+}
+
+// The up and down arrows step the strength between beginner and full, and no further.
+TEST_F(Play, LevelDialogArrowsChooseTheStrength) {
+    uint8_t level = 3;
+    DefStrength = 1;
+    look([] { EXPECT_EQ(lastAt(9, lineY(10)), "easy"); });
+    hl::extended(key::Down);
+    hl::extended(key::Down);
+    look([] { EXPECT_EQ(lastAt(9, lineY(10)), "beginner"); });
+    for (int i = 0; i < 6; ++i) hl::extended(key::Up);
+    look([] { EXPECT_EQ(lastAt(9, lineY(10)), "full"); });
+    hl::extended(key::Down);
+    hl::key(keycode::Enter);
+    getLevelPlay(&level);
+    EXPECT_EQ(DefStrength, e::fullstrength - 1);
+    EXPECT_EQ(level, 3);
+    EXPECT_EQ(lastAt(9, lineY(9)), "Current strength");
+    DefStrength = e::fullstrength;
 }
 
 TEST_F(Play, LevelDialogTakesDigitsOnly) {

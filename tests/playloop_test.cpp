@@ -24,6 +24,7 @@
 #include "engine/movgen.h"
 #include "engine/search.h"
 #include "engine/small.h"
+#include "engine/strength.h"
 #include "engine/timelib.h"
 #include "gfx/gfx.h"
 #include "input/input.h"
@@ -95,6 +96,7 @@ class PlayLoop : public testsupport::Shell {
         MaxPly = 0;
         PlayRefresh = 0;
         DefLevel = 0;
+        DefStrength = e::fullstrength;
         turned = 0;
         stopflag = 0;
         MenuReq = 0;
@@ -338,6 +340,31 @@ TEST_F(PlayLoop, RepeatQuestionAfterTheBudgetAndAgainAfterTwice) {
         EXPECT_EQ(lastAt(9, lineY(1)).rfind("Do you want", 0) == 0, v.asked) << v.plies;
         EXPECT_EQ(MaxPly, v.budgetAfter) << v.plies;
     }
+}
+
+// The strength chosen on the play screen plays the free games, and a weaker engine leaves no line
+// of its own as the learner's hint; lesson 12's mates are played against full strength whatever
+// was chosen.
+TEST_F(PlayLoop, ChosenStrengthPlaysFreeGamesButNotLessonTwelve) {
+    DefStrength = 0;
+    move("H2", "H4");
+    hl::wait(60000);
+    hl::checkpoint([] {
+        EXPECT_EQ(e::strength, 0);
+        EXPECT_EQ(e::hintline[0].movpiece, e::empty);
+    });
+    leave();
+    freePlay();
+    EXPECT_EQ(e::moveno, 2);
+
+    Less12 = 1;
+    MaxPly = 16;
+    move("G1", "G4");
+    hl::wait(60000);
+    hl::checkpoint([] { EXPECT_EQ(e::strength, e::fullstrength); });
+    later(key::AltM, 2000);
+    MainPlay(1, 0, 1, L12Pos.data(), 1, L12Input, kLesson12Output, 1);
+    EXPECT_EQ(e::moveno, 2);
 }
 
 TEST_F(PlayLoop, RightArrowLeavesTwelveAForTwelveB) {

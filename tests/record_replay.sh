@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # A session in the real window, recorded with --record, played again by veldaro-replay: the
 # learner cuts the introduction, picks English, opens Lesson 2a, places rooks with the mouse
-# and a wrong square, asks to quit and marks the screen (F12) while the box asks, declines,
-# goes back to the menu with Alt+M, and quits, marking the screen again under the box. Every
-# mark's hash in the window must be the hash the replay prints at that line, and both runs end
-# with status 0. (The marks are taken while the quit box waits: the screen then holds still,
-# where a lesson or the menu draws and takes off the pointer in every poll.)
+# and a wrong square, asks to quit and declines, goes back to the menu with Alt+M, quits, and
+# marks the screen (F12) on the credits. The mark's hash in the window must be the hash the
+# replay prints at that line, and both runs end with status 0. (The mark is taken on the
+# credits: that screen holds still, where the lessons, the menu and the quit box draw and take
+# off the pointer in every poll.)
 set -u
 exe=$1 replay=$2 data=$3
 out=${VELDARO_RECORD_OUT:-$(mktemp -d)}
@@ -60,8 +60,6 @@ sleep 1.5
 square h1
 press "$win" End
 sleep 1
-press "$win" F12
-sleep 0.5
 press "$win" n
 sleep 1
 press "$win" alt+m
@@ -70,10 +68,10 @@ pixel 200 150
 sleep 1
 press "$win" End
 sleep 1
-press "$win" F12
-sleep 0.5
 press "$win" y
 sleep 1.5
+press "$win" F12
+sleep 0.5
 press "$win" space
 for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
 wait $pid
@@ -81,7 +79,7 @@ status=$?
 [ $status -eq 0 ] || fail "the window ended with status $status"
 
 shown=$(sed -n 's/^# mark [0-9]*: the window showed hash \([0-9a-f]*\)$/\1/p' session.replay)
-[ "$(wc -l <<<"$shown")" -eq 2 ] || fail "the recording holds $(wc -l <<<"$shown") marks, not 2"
+[ -n "$shown" ] && [ "$(wc -l <<<"$shown")" -eq 1 ] || fail "the recording holds $(grep -c . <<<"$shown") marks, not 1"
 VELDARO_DATA="$data" "$replay" session.replay --out shots >replayed.txt
 status=$?
 [ $status -eq 0 ] || fail "the replay ended with status $status: $(tail -n 1 replayed.txt)"

@@ -51,7 +51,7 @@ TEST(Startup, LanguageMenuAndTheQuitQuestion) {
     EXPECT_EQ(Sq_Hot, 0);  // no mouse: the square cursor starts on A1
     bool credits = false, menuTitle = false;
     for (const auto& t : hl::drawnTexts()) {
-        credits |= t.text == "Veldaro - CREDITS";
+        credits |= t.text == "Veldaro - MITWIRKENDE";
         menuTitle |= t.text == "Schachbrett" && t.color == 172;
     }
     EXPECT_TRUE(menuTitle);

@@ -1,11 +1,14 @@
 // The UCI front end: a scripted session through the reader thread, whole lines while the chess
 // program keeps sending, a fallen flag, the end of the input, refusals of malformed input, the
-// reports after each iteration, positions without a move, and a whole game of the engine against
-// itself in which every move is legal.
+// reports after each iteration, a stop behind another command, castling after a long history, a
+// single legal reply, positions without a move, and a whole game of the engine against itself in
+// which every move is legal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <future>
 #include <mutex>
 #include <sstream>
@@ -88,14 +91,16 @@ bool ismove(const std::string& word) {
 }
 
 // A line of the engine other than readyok and bestmove: its identification, or the report of an
-// iteration, "info depth D score cp|mate V nodes N nps N time MS [pv MOVE...]".
+// iteration, "info depth D [score cp|mate V] nodes N nps N time MS [pv MOVE...]" (no score with a
+// single legal move).
 bool wellformed(const std::string& line) {
     if (line == "id name Brivenor" || line == "uciok" || line.rfind("id author ", 0) == 0 ||
-        line.rfind("option name Level ", 0) == 0)
+        line.rfind("option name ", 0) == 0)
         return true;
     std::istringstream in(line);
     std::vector<std::string> w;
     for (std::string word; in >> word;) w.push_back(word);
+    if (w.size() > 3 && w[3] == "nodes") w.insert(w.begin() + 3, {"score", "cp", "0"});
     if (w.size() < 12 || w[0] != "info" || w[1] != "depth" || !isnumber(w[2]) || w[3] != "score" ||
         (w[4] != "cp" && w[4] != "mate") || !isnumber(w[5], true) || w[6] != "nodes" ||
         !isnumber(w[7]) || w[8] != "nps" || !isnumber(w[9]) || w[10] != "time" || !isnumber(w[11]))
@@ -398,6 +403,124 @@ TEST_F(Uci, ReportsEachIteration) {
         session.command(std::string("position fen ") + c.fen);
         session.command("go depth 5");
         EXPECT_NE(out.str().find(c.score), std::string::npos) << c.fen << "\n" << out.str();
+    }
+}
+
+// The lines waiting while the engine thinks, served without a reader thread.
+struct WaitingLines {
+    static inline std::deque<std::string> lines;
+    static bool poll(void*, std::string& line, int mode) {
+        const auto named = [](const char* word) {
+            return std::find_if(lines.begin(), lines.end(),
+                                [word](const std::string& l) { return l.rfind(word, 0) == 0; });
+        };
+        if (mode == UciSession::polltakestop || mode == UciSession::pollfindquit) {
+            const auto found = named(mode == UciSession::polltakestop ? "stop" : "quit");
+            if (found == lines.end()) return false;
+            if (mode == UciSession::polltakestop) lines.erase(found);
+            return true;
+        }
+        if (lines.empty()) return false;
+        line = lines.front();
+        if (mode == UciSession::polltake) lines.pop_front();
+        return true;
+    }
+};
+
+// A stop or quit queued behind a command kept for after the search ends it all the same: it plays
+// after the second iteration, and the command stays waiting in its place.
+TEST_F(Uci, StopOrQuitBehindAnotherCommandIsSeen) {
+    struct Case {
+        std::deque<std::string> sent, left;
+        bool goeson;
+    };
+    const Case cases[] = {
+        {{"isready", "ucinewgame", "stop"}, {"ucinewgame"}, true},
+        {{"ucinewgame", "isready", "quit"}, {"ucinewgame", "isready", "quit"}, false},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        UciSession session(out);
+        session.poll = WaitingLines::poll;
+        WaitingLines::lines = c.sent;
+        session.command("position startpos");
+        EXPECT_EQ(session.command("go depth 9"), c.goeson);
+        const std::vector<std::string> info = startingwith(out.str(), "info depth");
+        EXPECT_EQ(info.size(), 2u) << out.str();
+        EXPECT_TRUE(contains(legalmoves(startfen, {}), bestmove(out.str()))) << out.str();
+        EXPECT_EQ(WaitingLines::lines, c.left);
+    }
+}
+
+// Castling rights survive the history's window: the king that went to f1 and back may not
+// castle 120 plies later, neither in the engine's own move nor in the moves it is given.
+TEST_F(Uci, NoCastlingAfterTheKingMovedLongAgo) {
+    std::string moves = " moves g1f3 g8f6 e2e3 e7e6 f1e2 f8e7 e1f1 e8f8 f1e1 f8e8";
+    for (int i = 0; i < 30; ++i) moves += " b1c3 b8c6 c3b1 c6b8";
+    std::ostringstream out;
+    UciSession session(out);
+    session.command("position startpos" + moves);
+    session.command("go depth 1");
+    EXPECT_NE(bestmove(out.str()), "e1g1");
+    session.command("position startpos" + moves + " e1g1");
+    EXPECT_NE(out.str().find("info string illegal move e1g1"), std::string::npos) << out.str();
+    session.command("position startpos" + moves + " a2a3 e8g8");
+    EXPECT_NE(out.str().find("info string illegal move e8g8"), std::string::npos) << out.str();
+}
+
+// With a single legal move the engine plays it after one shallow iteration and gives no score.
+TEST_F(Uci, SingleReplyReportsNoScore) {
+    std::ostringstream out;
+    UciSession session(out);
+    session.command("position fen R6k/8/8/8/8/8/8/K5R1 b - - 0 1");
+    session.command("go depth 6");
+    EXPECT_EQ(bestmove(out.str()), "h8h7");
+    const std::vector<std::string> info = startingwith(out.str(), "info depth");
+    ASSERT_FALSE(info.empty());
+    for (const std::string& line : info) {
+        EXPECT_EQ(line.find(" score "), std::string::npos) << line;
+        EXPECT_TRUE(wellformed(line)) << line;
+    }
+}
+
+// The strength options: Strength chooses a step, UCI_LimitStrength hands the choice to UCI_Elo;
+// a weaker step stops at a shallower depth. Values out of range are refused.
+TEST_F(Uci, StrengthOptions) {
+    std::ostringstream out;
+    UciSession session(out);
+    session.command("uci");
+    EXPECT_EQ(
+        startingwith(out.str(), "option name Strength type spin default 4 min 0 max 4").size(), 1u);
+    EXPECT_EQ(
+        startingwith(out.str(), "option name UCI_LimitStrength type check default false").size(),
+        1u);
+    EXPECT_EQ(startingwith(out.str(), "option name UCI_Elo type spin").size(), 1u);
+    struct Case {
+        std::vector<std::string> options;
+        size_t iterations;
+    };
+    const Case cases[] = {
+        {{}, 5},
+        {{"Strength value 0"}, 2},
+        {{"Strength value 0", "UCI_Elo value 1900", "UCI_LimitStrength value true"}, 5},
+        {{"UCI_Elo value 850"}, 2},
+        {{"UCI_Elo value 1900"}, 5},
+        {{"UCI_LimitStrength value false", "Strength value 1"}, 3},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& o : c.options) session.command("setoption name " + o);
+        out.str("");
+        session.command("position startpos moves e2e4 e7e5");
+        session.command("go depth 5");
+        EXPECT_EQ(startingwith(out.str(), "info depth").size(), c.iterations) << out.str();
+        EXPECT_TRUE(contains(legalmoves(startfen, {"e2e4", "e7e5"}), bestmove(out.str())));
+        EXPECT_TRUE(startingwith(out.str(), "info string").empty()) << out.str();
+    }
+    for (const char* refused : {"Strength value 5", "Strength value -1", "UCI_Elo value 849",
+                                "UCI_Elo value 3000", "UCI_LimitStrength value yes"}) {
+        out.str("");
+        session.command(std::string("setoption name ") + refused);
+        EXPECT_EQ(startingwith(out.str(), "info string").size(), 1u) << refused;
     }
 }
 

@@ -14,7 +14,7 @@ window_script_start
 cd "$out"
 VELDARO_DATA="$data" "$exe" >stdout.txt 2>stderr.txt &
 pid=$!
-win=$(find_window) || fail "no window appeared"
+win=$(find_window) || fail "no window appeared: $(cat stderr.txt)"
 sleep 2
 capture "$win" intro.png || fail "introduction"
 press "$win" space
@@ -68,9 +68,9 @@ grep -q "no display" nodisplay.txt || fail "no display: $(cat nodisplay.txt)"
 
 # A signal ends the program at once from any screen, with 128 + the signal.
 for sig in TERM INT HUP; do
-  VELDARO_DATA="$data" "$exe" >/dev/null 2>&1 &
+  VELDARO_DATA="$data" "$exe" >signal_$sig.txt 2>&1 &
   pid=$!
-  win=$(find_window) || fail "no window appeared"
+  win=$(find_window) || fail "no window appeared: $(cat signal_$sig.txt)"
   sleep 1
   press "$win" space
   sleep 1.5
@@ -84,9 +84,9 @@ done
 pid=
 
 # The quit box answered with the mouse: a click on the no word, then on the yes word.
-VELDARO_DATA="$data" "$exe" >/dev/null 2>&1 &
+VELDARO_DATA="$data" "$exe" >mouse.txt 2>&1 &
 pid=$!
-win=$(find_window) || fail "no window appeared"
+win=$(find_window) || fail "no window appeared: $(cat mouse.txt)"
 sleep 1
 press "$win" space
 sleep 2

@@ -1,23 +1,36 @@
 # Shared by the real-window scripts: an Xvfb display of our own and helpers to drive the window.
+
+# The program under test keeps its progress in a directory of its own, never the learner's.
+XDG_DATA_HOME=$(mktemp -d)
+export XDG_DATA_HOME
+# Xvfb picks a free display number itself and writes it to the pipe (-displayfd), so two scripts
+# started at once never share, or kill, one server; -noreset keeps it up between the programs
+# a script starts (a reset as the last client leaves refuses the next one for a moment).
 xvfb_start() {
-  for n in $(seq 90 140); do
-    [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
-    Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    XVFB_PID=$!
-    export DISPLAY=:$n
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
-    kill $XVFB_PID 2>/dev/null
-  done
-  echo "cannot start Xvfb" >&2
-  return 1
+  local fifo
+  fifo=$(mktemp -u)
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  local n
+  read -r -t 20 n <"$fifo"
+  rm -f "$fifo"
+  [ -n "$n" ] || { echo "cannot start Xvfb" >&2; kill $XVFB_PID 2>/dev/null; return 1; }
+  export DISPLAY=:$n
 }
 
-xvfb_stop() { [ -n "${XVFB_PID:-}" ] && kill $XVFB_PID 2>/dev/null; wait $XVFB_PID 2>/dev/null || true; }
+xvfb_stop() {
+  [ -n "${XVFB_PID:-}" ] && kill $XVFB_PID 2>/dev/null
+  wait $XVFB_PID 2>/dev/null
+  rm -rf "$XDG_DATA_HOME"
+}
 
-# The program's window id, waiting up to 20 s for it.
+# The window id of the program under test ($pid), waiting up to 30 s for it; gives up at once
+# when the program has ended.
 find_window() {
-  for _ in $(seq 200); do
-    w=$(xdotool search --name '^Veldaro$' 2>/dev/null | head -n 1)
+  for _ in $(seq 300); do
+    kill -0 "$pid" 2>/dev/null || return 1
+    w=$(xdotool search --pid "$pid" --name '^Veldaro$' 2>/dev/null | head -n 1)
     [ -n "$w" ] && { echo "$w"; return 0; }
     sleep 0.1
   done

@@ -9,16 +9,20 @@ build=$1 data=$2 seconds=${3:-30}
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$build/artifacts"
 status=0
-for t in picture font fen uci; do
+for t in picture font fen uci book save script; do
   extra=()
   case $t in
     picture) extra=("$data/spr" "$here/../fixtures") ;;
     font) extra=("$data") ;;
+    book) extra=("$data") ;;
+    script) extra=("$here/../replays") ;;
   esac
   corpus=$(mktemp -d)
+  quiet=()
+  [ $t = script ] && quiet=(-close_fd_mask=2)  # the reader's refusals, one a line
   echo "fuzz_$t: $seconds s"
   if ! "$build/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=20 \
-      -print_final_stats=1 -artifact_prefix="$build/artifacts/$t-" \
+      -print_final_stats=1 -artifact_prefix="$build/artifacts/$t-" "${quiet[@]}" \
       "$corpus" "$here/seeds/$t" "$here/regressions/$t" "${extra[@]}" > "$build/fuzz_$t.log" 2>&1; then
     tail -40 "$build/fuzz_$t.log"
     status=1

@@ -1,9 +1,11 @@
 // veldaro-gen: draws Veldaro's picture files and font, and compiles its opening book.
 //
 //   veldaro-gen [--art <art dir>] [--book <book source>] --out <data dir> [--sheets <dir>]
+//   veldaro-gen --art <art dir> --icons <dir>
 //
 // --art writes <data dir>/font8.chv and <data dir>/spr/*.spr; with --sheets also contact sheets
 // of every file and mock-ups of the screens as PNG files. --book writes <data dir>/OPENING.LIB.
+// --icons writes the desktop icon at every size into <dir>/<size>x<size>/apps/veldaro.png.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -14,6 +16,7 @@
 
 #include "art.h"
 #include "book.h"
+#include "icon.h"
 #include "sheets.h"
 #include "spr.h"
 
@@ -85,18 +88,29 @@ std::map<std::string, SprFile> buildFiles(const Art& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string artDir, bookSource, outDir, sheetDir;
+    std::string artDir, bookSource, outDir, sheetDir, iconDir;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string opt = argv[i];
         if (opt == "--art") artDir = argv[i + 1];
         else if (opt == "--book") bookSource = argv[i + 1];
         else if (opt == "--out") outDir = argv[i + 1];
         else if (opt == "--sheets") sheetDir = argv[i + 1];
+        else if (opt == "--icons") iconDir = argv[i + 1];
     }
-    if ((artDir.empty() && bookSource.empty()) || outDir.empty()) {
+    if (!iconDir.empty() && !artDir.empty() && outDir.empty() && bookSource.empty()) {
+        try {
+            writeIcons(loadArt(artDir), iconDir);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "veldaro-gen: %s\n", e.what());
+            return 1;
+        }
+        return 0;
+    }
+    if ((artDir.empty() && bookSource.empty()) || outDir.empty() || !iconDir.empty()) {
         std::fprintf(stderr,
                      "usage: veldaro-gen [--art <dir>] [--book <file>] --out <dir> "
-                     "[--sheets <dir>]\n");
+                     "[--sheets <dir>]\n"
+                     "       veldaro-gen --art <dir> --icons <dir>\n");
         return 2;
     }
     try {

@@ -31,11 +31,13 @@ void chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_
 
 }  // namespace
 
-void writePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgb) {
+void writePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgb,
+              bool alpha) {
+    const size_t row = size_t(w) * (alpha ? 4 : 3);
     std::vector<uint8_t> raw;
     for (int y = 0; y < h; ++y) {
         raw.push_back(0);
-        raw.insert(raw.end(), rgb.begin() + size_t(y) * w * 3, rgb.begin() + size_t(y + 1) * w * 3);
+        raw.insert(raw.end(), rgb.begin() + y * row, rgb.begin() + (y + 1) * row);
     }
     std::vector<uint8_t> z = {0x78, 0x01};
     size_t pos = 0;
@@ -59,7 +61,7 @@ void writePng(const std::string& path, int w, int h, const std::vector<uint8_t>&
     std::vector<uint8_t> ihdr;
     be32(ihdr, w);
     be32(ihdr, h);
-    ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});
+    ihdr.insert(ihdr.end(), {8, static_cast<uint8_t>(alpha ? 6 : 2), 0, 0, 0});
     chunk(out, "IHDR", ihdr);
     chunk(out, "IDAT", z);
     chunk(out, "IEND", {});

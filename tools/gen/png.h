@@ -1,4 +1,4 @@
-// A minimal PNG writer (stored deflate blocks) for contact sheets and mock-ups.
+// A minimal PNG writer (stored deflate blocks) for contact sheets, mock-ups and the icon.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +7,9 @@
 
 namespace gen {
 
-// Writes an 8-bit RGB picture of w x h pixels (rgb holds w * h * 3 bytes).
-void writePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgb);
+// Writes an 8-bit RGB picture of w x h pixels (rgb holds w * h * 3 bytes), or with alpha an
+// RGBA one (w * h * 4 bytes).
+void writePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgb,
+              bool alpha = false);
 
 }  // namespace gen

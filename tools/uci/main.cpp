@@ -2,6 +2,7 @@
 //
 //   veldaro-engine              a UCI session on standard input and output
 //   veldaro-engine bench [N]    the benchmark search to depth N (default 6): node count and speed
+//   veldaro-engine --help       the usage text
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -33,12 +34,28 @@ uint32_t calendartime() {
     return static_cast<uint32_t>(std::time(nullptr));
 }
 
+void usage(std::FILE* to) {
+    std::fputs(
+        "Usage: veldaro-engine [bench [DEPTH]]\n"
+        "Veldaro's chess engine as a UCI program: it reads UCI commands on standard input\n"
+        "(option Level, 0 to 9) and answers on standard output.\n"
+        "\n"
+        "  bench [DEPTH]  search the benchmark positions to DEPTH (default 6) and print the\n"
+        "                 node count and speed\n"
+        "  --help         show this help and exit\n",
+        to);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     engine::hooks.timeofday = timeofday;
     engine::hooks.calendartime = calendartime;
     engine::calcattacktab();
+    if (argc == 2 && std::string(argv[1]) == "--help") {
+        usage(stdout);
+        return 0;
+    }
     if (argc >= 2 && std::string(argv[1]) == "bench") {
         int depth = 6;
         if (argc >= 3) {
@@ -60,7 +77,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc >= 2) {
-        std::fprintf(stderr, "usage: veldaro-engine [bench [depth]]\n");
+        usage(stderr);
         return 2;
     }
     std::ios::sync_with_stdio(false);

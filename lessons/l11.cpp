@@ -1,0 +1,325 @@
+// Lesson 11: review exercises.
+#include "lessons/l11.h"
+
+#include "app/panel.h"
+#include "board/board.h"
+#include "board/movement.h"
+#include "gfx/gfx.h"
+#include "input/input.h"
+#include "lessons/exdata.h"
+#include "lessons/l4b.h"
+#include "lessons/l5.h"
+#include "lessons/testi_l11.h"
+#include "lessons/testi_l3.h"
+#include "lessons/testi_l4.h"
+#include "lessons/testi_l5.h"
+#include "lessons/testi_l6.h"
+#include "lessons/testi_l7.h"
+#include "lessons/testi_l8.h"
+#include "lessons/testi_l9.h"
+#include "platform/platform.h"
+#include "textvga/textvga.h"
+
+namespace {
+
+using namespace exdata;
+
+const ExCnfItem ExCnf11_0[] = {{wP, "e5"}, {wK, "d2"}, {wP, "d4"}, {wP, "f4"},
+                               {bP, "b5"}, {bP, "c6"}, {bP, "d7"}, {bK, "c7"}};
+const ExCnfItem ExCnf11_1[] = {{wQ, "a2"}, {wK, "c1"}, {wR, "f1"}, {wP, "c3"}, {bP, "c4"},
+                               {wN, "f4"}, {bP, "a5"}, {bR, "f5"}, {wP, "g5"}, {bP, "b6"},
+                               {bP, "e6"}, {bK, "b7"}, {bP, "c7"}, {bQ, "d7"}};
+// Black's short castling would cross g8, which the knight on h6 holds; the long one is free.
+const ExCnfItem ExCnf11_2[] = {{bK, "e8"}, {wK, "e3"}, {wP, "c4"}, {wP, "f4"},
+                               {bP, "b6"}, {bP, "c6"}, {bP, "g6"}, {wN, "h6"},
+                               {bP, "d7"}, {bP, "h7"}, {bR, "h8"}};
+const ExCnfItem ExCnf11_3[] = {{bK, "e8"}, {wK, "e3"}, {wP, "c4"}, {wP, "f4"},
+                               {bP, "b6"}, {bP, "c6"}, {bP, "g6"}, {wN, "h6"},
+                               {bP, "d7"}, {bP, "h7"}, {bR, "a8"}};
+const ExCnfItem ExCnf11_4[] = {{wR, "g2"}, {wK, "e1"}, {wR, "b3"}, {wP, "e4"},
+                               {bQ, "f4"}, {wP, "d5"}, {bB, "e5"}, {wP, "h5"},
+                               {bK, "a6"}, {bP, "h6"}, {bP, "c7"}};
+const ExCnfItem ExCnf11_5[] = {{bR, "e7"}, {bQ, "a6"}, {bK, "g7"}, {bP, "g6"}, {bP, "f6"},
+                               {wQ, "c3"}, {bP, "b6"}, {bP, "c5"}, {wK, "f2"}, {wP, "e2"},
+                               {wP, "f3"}, {bN, "b5"}, {wR, "c2"}};
+const ExCnfItem ExCnf11_6[] = {{wB, "h6"}, {wR, "d1"}, {wN, "b2"}, {wK, "f3"},
+                               {wP, "a4"}, {bP, "c4"}, {wP, "d4"}, {bB, "a5"},
+                               {bP, "d5"}, {bB, "f5"}, {bK, "f6"}, {bR, "b7"}};
+const ExCnfItem ExCnf11_7[] = {{wQ, "c3"}, {wK, "g1"}, {wR, "f1"}, {wB, "b2"}, {wP, "f2"},
+                               {wP, "g2"}, {wP, "h2"}, {wN, "f3"}, {bP, "a4"}, {wP, "b4"},
+                               {bN, "e4"}, {bP, "b5"}, {wP, "d6"}, {bB, "e6"}, {bQ, "b7"},
+                               {bP, "f7"}, {bP, "g7"}, {bP, "h7"}, {bR, "f8"}, {bK, "g8"}};
+const ExCnfItem ExCnf11_8[] = {{wQ, "c2"}, {wK, "d1"}, {wR, "h1"}, {wB, "b2"}, {wP, "f2"},
+                               {wP, "g2"}, {wP, "h2"}, {wN, "f3"}, {bP, "a4"}, {wP, "b4"},
+                               {bN, "e4"}, {bP, "b5"}, {wP, "d6"}, {bB, "e6"}, {bQ, "a7"},
+                               {bP, "f7"}, {bP, "g7"}, {bP, "h7"}, {bR, "f8"}, {bK, "g8"}};
+const ExCnfItem ExCnf11_9[] = {{wP, "f2"}, {wR, "f1"}, {wK, "g1"}, {wP, "d2"}, {wP, "h2"},
+                               {wP, "b3"}, {wB, "e3"}, {wP, "g3"}, {bP, "b4"}, {wN, "e4"},
+                               {bP, "a5"}, {bP, "b6"}, {bP, "f6"}, {bQ, "b7"}, {bR, "d7"},
+                               {bP, "g7"}, {bK, "d8"}, {bP, "h7"}};
+const SquareName ExSol11_0[] = {"d6"};
+const SquareName ExSol11_1[] = {"g2"};
+const SquareName ExSol11_4[] = {"a2"};
+const SquareName ExSol11_6[] = {"c1"};
+const SquareName ExSol11_7[] = {"g7"};
+const SquareName ExSol11_9[] = {"f3"};
+
+ExRec ExL11_0 = exercise(ExCnf11_0, ExSol11_0);
+ExRec ExL11_1 = exercise(ExCnf11_1, ExSol11_1);
+ExRec ExL11_2 = question(ExCnf11_2, 0);
+ExRec ExL11_3 = question(ExCnf11_3, 1);
+ExRec ExL11_4 = exercise(ExCnf11_4, ExSol11_4);
+ExRec ExL11_5 = question(ExCnf11_5, 0);
+ExRec ExL11_6 = exercise(ExCnf11_6, ExSol11_6);
+ExRec ExL11_7 = exercise(ExCnf11_7, ExSol11_7);
+ExAttackRec ExL11_8 = attack(ExCnf11_8, 2, "f2", "e4", "a7", "c2");
+ExRec ExL11_9 = exercise(ExCnf11_9, ExSol11_9);
+
+
+
+const ExRec& rec(int16_t n) {
+    return *static_cast<const ExRec*>(ExSer11[n].ex);
+}
+int16_t firstSquare(const ExRec& ex) {
+    return sq(ex.cnf[0].square);
+}
+int16_t firstSolution(const ExRec& ex) {
+    return sq(ex.sol[0]);
+}
+
+// Shows exercise n's score after its points or the totals changed.
+void score(int16_t n) {
+    ScoreUtil11();
+    WriteScore(ExSer11[n].points, ScoreTot11, ScorePerCent11);
+}
+
+// One point less on exercise n, never below 0.
+void charge(int16_t n) {
+    ScoreWrong(ExSer11[n].points, ScoreLost11);
+    score(n);
+}
+
+// The heading of an exercise: whose move (or whose capture) in the title colour on line 1,
+// the instruction from line 2.
+void ask(const LangText& who, const LangText& instruction) {
+    settextcolorvga(1, 1, 0);
+    WrTxt(1, who[Lang]);
+    settextcolorvga(1, 0, 0);
+    MyTxt(2, instruction[Lang]);
+}
+
+// The answer icon's solution: "right" on the cleared panel, the move after a pause, until a
+// key; board and panel come back. A double attack is first drawn afresh, as it may stand
+// half played.
+void demonstrate(int16_t from, int16_t to, unsigned pauseMs, const ExAttackRec* redraw) {
+    SaveBoard();
+    SaveTable();
+    _ClearTable();
+    if (redraw) {
+        _ClearBoard();
+        PrintConf(redraw->cnf, redraw->nCnf);
+    }
+    _WrTxt(1, LRispEs[Lang]);
+    present();
+    platform::delayMs(pauseMs);
+    MovePiece(from, to);
+    getContinueSosp();
+    _RestoreBoard();
+    RestoreTable();
+}
+
+// A move exercise: the right move is played, the answer icon shows it.
+int16_t moveExercise(int16_t n, const LangText& instruction) {
+    ask(Lmb, instruction);
+    const ExRec& ex = rec(n);
+    const int16_t r = MakeExL11(&ExSer11[n]);
+    if (r == result::Ok) MovePiece(firstSquare(ex), firstSolution(ex));
+    if (r == result::Answer) demonstrate(firstSquare(ex), firstSolution(ex), 500, nullptr);
+    return r;
+}
+
+// A castling question: its position and the question; the learner's answer is read by the
+// caller.
+void castlingQuestion(int16_t n) {
+    const ExRec& ex = rec(n);
+    PrintConf(ex.cnf, ex.nCnf);
+    _MyTxt(1, L4b1[Lang]);
+    present();
+}
+
+// The lesson's walk through its ten exercises: help is charged a point and shows nothing
+// (only the double attack reports it), the answer was already shown by the exercise, and a
+// right answer waits for a key.
+class Series11 : public SeriesRunner {
+  public:
+    Series11() : SeriesRunner(ExSer11, ScoreTot11, ScoreLost11, ScorePerCent11, 10) {}
+
+  private:
+    void heading(int16_t) override {
+        ClearTable();
+        ClearBoard();
+    }
+    int16_t make(int16_t i) override { return ExL11(i); }
+    void right(int16_t i) override {
+        SeriesRunner::right(i);
+        getContinueSosp();
+    }
+    void showHelp(int16_t i) override { charge(i); }
+    void showAnswer(int16_t i) override {
+        ScoreShown(series[i].points, lost);
+        score(i);
+    }
+};
+
+}  // namespace
+
+ExSerItem ExSer11[10] = {{&ExL11_0, 0}, {&ExL11_1, 0}, {&ExL11_2, 0}, {&ExL11_3, 0}, {&ExL11_4, 0},
+                         {&ExL11_5, 0}, {&ExL11_6, 0}, {&ExL11_7, 0}, {&ExL11_8, 0}, {&ExL11_9, 0}};
+const char L11StepFrom[3] = "d7", L11StepTo[3] = "d5";
+
+int16_t ScoreTot11 = 0, ScoreLost11 = 0, ScorePerCent11 = 0;
+
+void ResetL11() {
+    for (ExSerItem& e : ExSer11) e.points = 2;
+    ScoreTot11 = ScoreLost11 = ScorePerCent11 = 0;
+}
+
+int16_t SelNumR11(int16_t start, int16_t count) {
+    return SelOpen(ExSer11, start, count);
+}
+
+void ScoreUtil11() {
+    ScoreUtil(ScoreTot11, ScoreLost11, ScorePerCent11);
+}
+
+// ---- The exercises ---------------------------------------------------------------------------
+
+int16_t ExPassant11(int16_t target, int16_t from, int16_t captured) {
+    for (;;) {
+        const int16_t r = getMouseSquare();
+        if (r >= 0 && r <= 63) {
+            if (r != target) return result::Wrong;
+            MovePiece(from, target);
+            ClearPiece(captured);
+            return result::Ok;
+        }
+        if (MenuR()) return result::Menu;
+        if (r == result::Back || r == result::Forward) return r;
+    }
+}
+
+int16_t MakeExL11(ExSerItem* entry) {
+    for (;;) {
+        const int16_t r = MakeExLx(entry);
+        if (r != result::Help) return r;
+    }
+}
+
+int16_t MakeExL11_6(ExSerItem* entry) {
+    for (;;) {
+        const int16_t r = MakeExL5(entry);
+        if (r != result::Help && r != result::Answer) return r;
+    }
+}
+
+int16_t L11_0() {
+    const ExRec& ex = rec(0);
+    PrintConf(ex.cnf, ex.nCnf);
+    present();
+    platform::delayMs(500);
+    MovePiece(sq(L11StepFrom), sq(L11StepTo));
+    _MyTxt(1, t3031b[Lang]);
+    MyRefTable();
+    return ExPassant11(firstSolution(ex), firstSquare(ex), sq(L11StepTo));
+}
+
+int16_t L11_1() {
+    return moveExercise(1, L7e0);
+}
+
+int16_t L11_2() {
+    castlingQuestion(2);
+    while (!MenuR()) {
+        const int16_t r = getYN();
+        if (MenuR()) return result::Menu;
+        if (r == result::Back || r == result::Forward) return r;
+        if (r == result::No) return result::Ok;
+        if (r != result::Yes) continue;
+        // Wrong at once, and shown: castled, the king would stand where the knight attacks.
+        charge(2);
+        RispWrong();
+        ShowCastlingIntoCheck({});
+    }
+    return result::Menu;
+}
+
+int16_t L11_3() {
+    castlingQuestion(3);
+    while (!MenuR()) {
+        const int16_t r = getYN();
+        if (r == result::Back || r == result::Forward) return r;
+        if (r == result::Yes) {
+            ArrOOOB();
+            return result::Ok;
+        }
+        if (r == result::No) return result::Wrong;
+    }
+    return result::Menu;
+}
+
+int16_t L11_4() {
+    return moveExercise(4, L8e0);
+}
+
+int16_t L11_5() {
+    ask(LNPtn, L5e0);
+    return MakeExL11_6(&ExSer11[5]);
+}
+
+int16_t L11_6() {
+    return moveExercise(6, L6e20);
+}
+
+int16_t L11_7() {
+    return moveExercise(7, L8e0);
+}
+
+int16_t L11_8() {
+    ask(Lmn, L910);
+    const int16_t r = MakeExL9(&ExSer11[8]);
+    if (r == result::Answer) demonstrate(sq(ExL11_8.first), sq(ExL11_8.target), 300, &ExL11_8);
+    return r;
+}
+
+int16_t L11_9() {
+    return moveExercise(9, L6e20);
+}
+
+int16_t ExL11(int16_t n) {
+    static int16_t (*const exercises[10])() = {L11_0, L11_1, L11_2, L11_3, L11_4,
+                                               L11_5, L11_6, L11_7, L11_8, L11_9};
+    if (n < 0 || n > 9) return result::Forward;
+    return exercises[n]();
+}
+
+// ---- The lesson ------------------------------------------------------------------------------
+
+int16_t Ex11() {
+    Series11 s;
+    return s.run();
+}
+
+void L11() {
+    ReviewTitleScreen(L_11000[Lang], L_11001[Lang]);
+    getContinueSosp();
+    if (MenuR()) return;
+    FreshIfFinished<ExSerItem>({{ExSer11, 10}}, ResetL11);
+    ClearTable();
+    Ex11();
+    ClearTable();
+    ClearBoard();
+    if (MenuR()) return;
+    present();
+    WriteScoreEnd(ScoreTot11, ScorePerCent11);
+    getContinueSosp();
+}

@@ -1,0 +1,19 @@
+// Lesson 9's exercises for veldaro-lessons: each double attack with every capture sequence it
+// accepts, the side to move the exercise's own.
+#include "lessons/l9.h"
+#include "lessons/lessondump.h"
+#include "lessons/movedump.h"
+
+void DumpL9(ExerciseWriter& out) {
+    for (int i = 0; i < 8; ++i) {
+        const auto& ex = *static_cast<const ExAttackRec*>(ExSer9[i].ex);
+        ExerciseDump d;
+        d.lesson = "9";
+        d.exercise = i + 1;
+        d.kind = "captures";
+        d.fen = CnfFen(ex.cnf, ex.nCnf, L9WhoMoves[i] == &Lmb ? 'w' : 'b');
+        d.answer = AttackAnswers(ex);
+        d.help = English(*L9Helps[i]);
+        out.write(d);
+    }
+}

@@ -1,0 +1,167 @@
+#include "lessons/progress.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <type_traits>
+
+#include "platform/platform.h"
+
+namespace {
+
+constexpr const char* kHeader = "veldaro-progress";
+constexpr int kVersion = 1;
+
+std::string filePath;     // empty: the progress is not kept
+std::string lastWritten;  // the text the file holds
+bool writeFailed = false;  // said once on standard error
+
+int16_t get(const ProgressTable::Value& v) {
+    return std::visit([](auto* p) { return static_cast<int16_t>(*p); }, v);
+}
+
+void set(const ProgressTable::Value& v, int16_t n) {
+    std::visit([n](auto* p) { *p = static_cast<std::remove_reference_t<decltype(*p)>>(n); }, v);
+}
+
+std::string tableLine(const ProgressTable& t) {
+    std::string line = t.name;
+    bool flags = true;
+    for (int16_t limit : t.limits) flags = flags && limit == 1;
+    if (flags) {
+        line += ' ';
+        for (const auto& v : t.values) line += static_cast<char>('0' + get(v));
+    } else {
+        for (const auto& v : t.values) line += ' ' + std::to_string(get(v));
+    }
+    return line;
+}
+
+// The values of a table's line (after its name), or false when they do not fit the table.
+bool readValues(const ProgressTable& t, std::istringstream& in, std::vector<int16_t>& out) {
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    // A flag table comes as one string of digits.
+    if (words.size() == 1 && t.values.size() > 1 && words[0].size() == t.values.size()) {
+        const std::string digits = words[0];
+        words.clear();
+        for (char c : digits) words.emplace_back(1, c);
+    }
+    if (words.size() != t.values.size()) return false;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const char* s = words[i].c_str();
+        char* end = nullptr;
+        errno = 0;
+        const long n = std::strtol(s, &end, 10);
+        if (errno != 0 || end == s || *end != '\0' || n < 0 || n > t.limits[i]) return false;
+        out.push_back(static_cast<int16_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string UserProgressPath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
+        return std::string(xdg) + "/veldaro/progress";
+    if (const char* home = std::getenv("HOME"); home && home[0] != '\0')
+        return std::string(home) + "/.local/share/veldaro/progress";
+    return {};
+}
+
+std::string ProgressText() {
+    std::string text = std::string(kHeader) + ' ' + std::to_string(kVersion) + '\n';
+    for (const ProgressTable& t : ProgressTables()) text += tableLine(t) + '\n';
+    return text;
+}
+
+std::string ReadProgress(const std::string& text) {
+    std::istringstream lines(text);
+    std::string line;
+    std::getline(lines, line);
+    std::istringstream head(line);
+    std::string word;
+    long version = 0;
+    if (!(head >> word >> version) || word != kHeader || version < 1)
+        return "not a progress file, ignored";
+    if (version > kVersion)
+        return "written by a newer Veldaro (version " + std::to_string(version) +
+               "), left as it is";
+    const std::vector<ProgressTable>& tables = ProgressTables();
+    int damaged = 0, number = 1, first = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (line.empty()) continue;
+        std::istringstream in(line);
+        std::string name;
+        in >> name;
+        const ProgressTable* table = nullptr;
+        for (const ProgressTable& t : tables)
+            if (name == t.name) table = &t;
+        std::vector<int16_t> values;
+        if (!table || !readValues(*table, in, values)) {
+            if (damaged++ == 0) first = number;
+            continue;
+        }
+        for (size_t i = 0; i < values.size(); ++i) set(table->values[i], values[i]);
+    }
+    if (damaged == 0) return {};
+    return std::to_string(damaged) + " damaged line" + (damaged > 1 ? "s" : "") +
+           " (the first is line " + std::to_string(first) + ") ignored, the rest taken";
+}
+
+void StartProgress(const std::string& path, bool load) {
+    filePath = path;
+    writeFailed = false;
+    lastWritten = ProgressText();  // nothing to write while nothing changed
+    if (path.empty() || !load) return;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "veldaro: cannot open %s (%s), starting afresh\n", path.c_str(),
+                     std::strerror(errno));
+        return;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        std::fprintf(stderr, "veldaro: cannot read %s, starting afresh\n", path.c_str());
+        return;
+    }
+    const std::string complaint = ReadProgress(text.str());
+    if (!complaint.empty()) std::fprintf(stderr, "veldaro: %s: %s\n", path.c_str(), complaint.c_str());
+    if (complaint.rfind("written by a newer", 0) == 0) filePath.clear();
+    lastWritten = ProgressText();
+    if (!complaint.empty()) lastWritten.clear();  // the next change mends the file
+}
+
+void ProgressChanged() {
+    if (filePath.empty()) return;
+    const std::string text = ProgressText();
+    if (text == lastWritten) return;
+    // A temporary file beside the progress, renamed over it once complete: a failure at any
+    // step leaves the old file whole.
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::create_directories(fs::path(filePath).parent_path(), error);
+    const std::string temporary = filePath + ".tmp";
+    bool ok = false;
+    if (std::FILE* f = std::fopen(temporary.c_str(), "wb")) {
+        ok = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0;
+        ok = std::fclose(f) == 0 && ok;
+        if (ok) fs::rename(temporary, filePath, error);
+        ok = ok && !error;
+        if (!ok) fs::remove(temporary, error);
+    }
+    if (ok) {
+        lastWritten = text;
+        writeFailed = false;
+        platform::userFileSaved();
+    } else if (!writeFailed) {
+        writeFailed = true;
+        std::fprintf(stderr, "veldaro: cannot write %s, progress not kept\n", filePath.c_str());
+    }
+}

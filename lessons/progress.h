@@ -1,0 +1,31 @@
+// The learner's progress kept between runs: the points still open on every exercise, the found
+// marks, every series' score counters and the level of the games, in a small versioned text
+// file (one line a table, "NAME VALUE ..."), rewritten whole each time it changes.
+//
+// A lesson module adds its tables with one entry each in the list of lessons/progress_tables.cpp.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/lessons.h"  // UserProgressPath, StartProgress, ProgressChanged
+
+// One table of the progress file: its values, each from 0 to its limit. Flag tables (limit 1)
+// are written as one string of digits.
+struct ProgressTable {
+    using Value = std::variant<int16_t*, uint8_t*>;
+    const char* name;
+    std::vector<Value> values;
+    std::vector<int16_t> limits;
+};
+
+// Every table of the progress file, in the file's order.
+const std::vector<ProgressTable>& ProgressTables();
+
+// The file's text for the progress as it is now.
+std::string ProgressText();
+// Takes the progress a file's text holds; an empty answer when all was taken, else the
+// complaint (one line, without the file's name).
+std::string ReadProgress(const std::string& text);

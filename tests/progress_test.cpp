@@ -1,0 +1,196 @@
+// The progress file: what it keeps, the files it refuses and how, and a directory it cannot
+// write to.
+#include "lessons/progress.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "lessons/less1.h"
+#include "lessons/lutil.h"
+#include "lessons/playmode.h"
+
+extern ExNameItem ex11[5];
+extern int16_t ScoreTot1, ScoreLost1, ScorePerCent1;
+extern ExSerItem ExSer1A[5], ExSer5B[8];
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void put(const fs::path& p, const std::string& text) {
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+int lines(const std::string& s) {
+    int n = 0;
+    for (char c : s) n += c == '\n';
+    return n;
+}
+
+class Progress : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fresh = ProgressText();
+        dir = fs::temp_directory_path() /
+              ("veldaro-progress-" + std::to_string(getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        file = dir / "veldaro" / "progress";
+    }
+    void TearDown() override {
+        StartProgress("", false);
+        EXPECT_EQ(ReadProgress(fresh), "");
+        std::error_code ignored;
+        fs::permissions(dir / "ro", fs::perms::owner_all, ignored);
+        fs::remove_all(dir, ignored);
+    }
+    // Two exercises of Lesson 1 done, a square found in Lesson 2's bishop and a level chosen.
+    static void learn() {
+        ScoreRight(ex11[0].points, ScoreTot1);
+        ScoreWrong(ex11[1].points, ScoreLost1);
+        ScoreRight(ex11[1].points, ScoreTot1);
+        ScoreUtil(ScoreTot1, ScoreLost1, ScorePerCent1);
+        static_cast<ExMarkRec*>(ExSer1A[2].ex)->found[19] = 1;
+        ScoreWrong(ExSer5B[7].points, ScoreLost1);
+        DefLevel = 7;
+        DefStrength = 1;
+        ProgressChanged();
+    }
+    std::string fresh;
+    fs::path dir, file;
+};
+
+TEST_F(Progress, ARunComesBackWhereItStopped) {
+    StartProgress(file.string(), true);  // no file yet: one line, and the defaults
+    learn();
+    const std::string learnt = ProgressText();
+    EXPECT_EQ(slurp(file), learnt);
+    EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+
+    ASSERT_EQ(ReadProgress(fresh), "");  // the program ends; the next run starts with the file
+    ::testing::internal::CaptureStderr();
+    StartProgress(file.string(), true);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(ProgressText(), learnt);
+    EXPECT_EQ(ex11[0].points, 0);
+    EXPECT_EQ(ex11[1].points, 0);
+    EXPECT_EQ(ex11[2].points, 2);
+    EXPECT_EQ(ScoreTot1, 3);
+    EXPECT_EQ(ScoreLost1, 2);
+    EXPECT_EQ(ScorePerCent1, 75);
+    EXPECT_EQ(static_cast<ExMarkRec*>(ExSer1A[2].ex)->found[19], 1);
+    EXPECT_EQ(ExSer5B[7].points, 1);
+    EXPECT_EQ(DefLevel, 7);
+    EXPECT_EQ(DefStrength, 1);
+}
+
+TEST_F(Progress, FreshStartLeavesTheFileUntilTheNextChange) {
+    StartProgress(file.string(), false);
+    learn();
+    const std::string kept = slurp(file);
+    ASSERT_EQ(ReadProgress(fresh), "");
+    StartProgress(file.string(), false);  // --fresh
+    EXPECT_EQ(ProgressText(), fresh);
+    ProgressChanged();  // nothing changed yet
+    EXPECT_EQ(slurp(file), kept);
+    ScoreRight(ex11[4].points, ScoreTot1);
+    EXPECT_EQ(slurp(file), ProgressText());
+}
+
+TEST_F(Progress, DamagedFilesCostOneLineAndKeepTheRest) {
+    struct Case {
+        const char* what;
+        std::string text;
+        bool levelTaken;  // the good "DefLevel 5" line is still read
+    };
+    const std::string head = "veldaro-progress 1\n";
+    const Case cases[] = {
+        {"empty", "", false},
+        {"binary", std::string("\x7f" "ELF\0\0\x01", 7), false},
+        {"another header", "CHESS.SAV 1\nDefLevel 5\n", false},
+        {"no version", "veldaro-progress\nDefLevel 5\n", false},
+        {"too few values", head + "ex11 0 0\nDefLevel 5\n", true},
+        {"too many values", head + "ex11 0 0 0 0 0 0\nDefLevel 5\n", true},
+        {"points above the start", head + "ex11 3 0 0 0 0\nDefLevel 5\n", true},
+        {"negative", head + "Score1 -1 0 0\nDefLevel 5\n", true},
+        {"percent above 100", head + "Score1 1 0 101\nDefLevel 5\n", true},
+        {"not a number", head + "ex11 0 x 0 0 0\nDefLevel 5\n", true},
+        {"beyond 16 bits", head + "Score1 99999999999 0 0\nDefLevel 5\n", true},
+        {"level 10", head + "DefLevel 10\n", false},
+        {"strength 5", head + "DefStrength 5\nDefLevel 5\n", true},
+        {"a flag of 2", head + "ExSer1A.found " + std::string(319, '0') + "2\nDefLevel 5\n",
+         true},
+        {"unknown table", head + "Lesson99 1 2 3\nDefLevel 5\n", true},
+        {"cut in the middle", head + "DefLevel 5\nScore1 4 0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::create_directories(file.parent_path());
+        put(file, c.text);
+        ::testing::internal::CaptureStderr();
+        StartProgress(file.string(), true);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(lines(said), 1) << said;
+        EXPECT_NE(said.find(file.string()), std::string::npos) << said;
+        EXPECT_EQ(DefLevel, c.levelTaken ? 5 : 2);
+        EXPECT_EQ(ex11[0].points, 2);
+        EXPECT_EQ(ScoreTot1, 0);
+        // The next change writes a whole file again.
+        ScoreRight(ex11[0].points, ScoreTot1);
+        EXPECT_EQ(slurp(file), ProgressText());
+        ASSERT_EQ(ReadProgress(fresh), "");
+    }
+}
+
+TEST_F(Progress, ANewerFileIsNeitherReadNorWrittenOver) {
+    fs::create_directories(file.parent_path());
+    const std::string newer = "veldaro-progress 2\nDefLevel 5\nsomething new\n";
+    put(file, newer);
+    ::testing::internal::CaptureStderr();
+    StartProgress(file.string(), true);
+    EXPECT_EQ(lines(::testing::internal::GetCapturedStderr()), 1);
+    EXPECT_EQ(DefLevel, 2);
+    learn();
+    EXPECT_EQ(slurp(file), newer);
+}
+
+TEST_F(Progress, AnUnwritableDirectorySaysSoOnceAndTheProgramGoesOn) {
+    // A directory without write permission (which root ignores), and a "directory" that is a
+    // file.
+    struct Case {
+        const char* what;
+        fs::path path;
+        int said;  // lines on standard error: the write's failure, and the read's when it fails
+    } cases[] = {{"read-only directory", dir / "ro" / "progress", 1},
+                 {"parent is a file", dir / "plain" / "progress", 2}};
+    fs::create_directories(dir / "ro");
+    put(dir / "ro" / "progress", "veldaro-progress 1\nDefLevel 4\n");
+    fs::permissions(dir / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+    put(dir / "plain", "not a directory");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.path.parent_path() == dir / "ro" && geteuid() == 0) continue;
+        ::testing::internal::CaptureStderr();
+        StartProgress(c.path.string(), true);
+        learn();
+        ScoreRight(ex11[3].points, ScoreTot1);
+        EXPECT_EQ(lines(::testing::internal::GetCapturedStderr()), c.said);
+        EXPECT_EQ(ex11[3].points, 0);
+        ASSERT_EQ(ReadProgress(fresh), "");
+    }
+    EXPECT_EQ(slurp(dir / "ro" / "progress"), "veldaro-progress 1\nDefLevel 4\n");
+}
+
+}  // namespace
