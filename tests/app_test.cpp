@@ -8,6 +8,7 @@
 #include "input/input.h"
 #include "input/mouse.h"
 #include "platform/platform.h"
+#include "support/learner.h"
 #include "support/shell.h"
 
 namespace hl = platform::headless;
@@ -157,12 +158,12 @@ TEST_F(Shell, TheQuitBoxIsAnsweredByAClickOnItsWordsAndKeepsItsClicks) {
         SetMouseBound(150, 300, 150, 190);  // the screen's own bounds, away from the box
         const auto before = screen();
         bool pointerShown = false;
-        hl::wait(3500);
+        testsupport::settle();
         testsupport::clickHot(160, 110);  // inside the box, on no word
-        hl::wait(3500);
+        testsupport::settle();
         hl::checkpoint([&] { pointerShown = MAct == 1 || screen() != before; });
         if (c.key) hl::key(c.key); else testsupport::clickHot(c.x, c.y);
-        hl::wait(3500);
+        testsupport::settle();
         hl::key(' ');  // for the credits
         int status = -100;
         try {

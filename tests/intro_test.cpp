@@ -19,6 +19,7 @@
 #include "gfx/gfx.h"
 #include "input/mouse.h"
 #include "platform/platform.h"
+#include "support/learner.h"
 #include "support/shell.h"
 #include "support/sprfile.h"
 #include "support/texts.h"
@@ -211,7 +212,7 @@ TEST_F(Shell, CreditsIgnoreAClickAndEndAtAKey) {
     double clicked = 0;
     testsupport::clickHot(100, 100);
     hl::checkpoint([&] { clicked = seconds(); });
-    hl::wait(3500);
+    testsupport::settle();
     hl::key(' ');
     Credits();
     EXPECT_GE(seconds() - clicked, 1.5);

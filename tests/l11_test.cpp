@@ -45,7 +45,7 @@ class Lesson11 : public Lesson {
     }
     // The title passed, the exercise drawn (exercise 1 after its pawn's double step).
     static void toExercise() {
-        keyAfter(1500, 'a');
+        anyKey();
         glide();
     }
 };

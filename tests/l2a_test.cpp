@@ -18,6 +18,7 @@
 #include "input/mouse.h"
 #include "lessons/lutil.h"
 #include "platform/platform.h"
+#include "support/learner.h"
 #include "support/shell.h"
 #include "textvga/textvga.h"
 
@@ -49,35 +50,24 @@ std::string firstLineOf(const char* text) {
     return line;
 }
 
-// The learner, each action well after the program has started waiting for it.
-void square(const char* name) {
-    hl::wait(3500);
-    int16_t s = NameToSquare(name);
-    testsupport::clickHot(getX(s) + 11, getY(s) + 11);
-}
-void squares(const std::vector<const char*>& names) {
-    for (const char* n : names) square(n);
-}
-void keyAfter(unsigned ms, int k) {
-    hl::wait(ms);
-    hl::key(k);
-}
-void extendedAfter(unsigned ms, int scan) {
-    hl::wait(ms);
-    hl::extended(scan);
-}
-void verdict() {
-    hl::wait(1700);
-}  // "RIGHT !" or "WRONG !" blinks
-void anyKey() {
-    keyAfter(3500, 'a');
-}
-void menuKey() {
-    extendedAfter(3500, key::AltM);
-}
+using testsupport::answerKey;
+using testsupport::anyKey;
+using testsupport::extendedAfter;
+using testsupport::helpKey;
+using testsupport::keyAfter;
+using testsupport::kSettleMs;
+using testsupport::leftArrow;
+using testsupport::menuKey;
+using testsupport::okKey;
+using testsupport::rightArrow;
+using testsupport::settle;
+using testsupport::square;
+using testsupport::squares;
+using testsupport::verdict;
+
 // The lesson's title screen after its fade-in, ended with the right arrow: no presentation.
 void skipPresentation() {
-    extendedAfter(3500, key::CtrlRight);
+    rightArrow();
 }
 
 // The squares of "All the pieces", in the order the pieces are asked for.
@@ -171,13 +161,13 @@ TEST_F(Lesson2a, RooksOnH1ThenA1AreRightAndH1TwiceIsWrong) {
 TEST_F(Lesson2a, APawnOnA7IsWrongAndOkAndAnswerDoNothing) {
     lessonScreen();
     PosExItem& pawns = Ess2[4];
-    keyAfter(3500, key::CtrlEnter);
-    keyAfter(3500, '!');
+    okKey();
+    answerKey();
     square("A7");
     EXPECT_EQ(Pos(pawns), result::Wrong);
     EXPECT_EQ(P[0].placed, -1);
     squares({"A2", "B2"});
-    extendedAfter(3500, key::CtrlRight);
+    rightArrow();
     EXPECT_EQ(Pos(pawns), result::Forward);
     EXPECT_EQ(P[1].square, NameToSquare("B2"));
     EXPECT_EQ(P[2].placed, -1);
@@ -211,13 +201,13 @@ TEST_F(Lesson2a, PlacingWithTheKeyboardAlone) {
     keys.push_back(-key::Insert);  // H8
     for (int n = 0; n < 7; ++n) keys.push_back(-key::Left);
     keys.push_back(-key::Insert);  // A8
-    for (int k : keys) extendedAfter(3500, -k);
+    for (int k : keys) extendedAfter(kSettleMs, -k);
     EXPECT_EQ(Pos(Ess1[0]), result::Ok);
     EXPECT_EQ(T1[3].square, NameToSquare("A8"));
     // The icons from their keys.
-    keyAfter(3500, '?');
+    helpKey();
     EXPECT_EQ(Pos(Ess2[0]), result::Help);
-    extendedAfter(3500, key::CtrlLeft);
+    leftArrow();
     EXPECT_EQ(Pos(Ess2[0]), result::Back);
 }
 
@@ -226,13 +216,13 @@ TEST_F(Lesson2a, HelpShowsTheStartingPositionAndCostsAPoint) {
     anyKey();
     square("H1");
     for (int n = 0; n < 3; ++n) {  // three helps: never below 0
-        keyAfter(3500, '?');
-        hl::wait(3500);
+        helpKey();
+        settle();
         hl::checkpoint([] {
             for (int16_t s = 0; s < 64; ++s) ASSERT_EQ(IsPiece(s), InitPos[s]) << s;
         });
         anyKey();
-        hl::wait(3500);
+        settle();
         hl::checkpoint([] {  // the exercise again, with its rook
             EXPECT_EQ(IsPiece(NameToSquare("H1")), kWhiteRook);
             EXPECT_EQ(IsPiece(NameToSquare("A1")), kNoPiece);
@@ -252,7 +242,7 @@ TEST_F(Lesson2a, HelpShowsTheStartingPositionAndCostsAPoint) {
     // The menu asked for at the help's pause: back at once, the saved panel given back.
     MenuReq = 0;
     anyKey();
-    keyAfter(3500, '?');
+    helpKey();
     menuKey();
     EXPECT_EQ(ExerLess2_a(Ess1, ScoreTot2_a, ScoreLost2_a, ScorePerCent2_a), result::Menu);
     EXPECT_EQ(BuffTable, nullptr);
@@ -261,18 +251,18 @@ TEST_F(Lesson2a, HelpShowsTheStartingPositionAndCostsAPoint) {
 
 TEST_F(Lesson2a, PresentationPutsThePiecesOnGroupByGroup) {
     const std::string heading = firstLineOf(ta2002[1]);
-    keyAfter(3500, 'a');  // the title screen
+    anyKey();  // the title screen
     anyKey();             // "PLACEMENT OF THE PIECES"
     for (int group = 0; group < 5; ++group) keyAfter(3000, 'a');
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] {  // asking whether to see it again: the board is empty again
         for (int16_t s = 0; s < 64; ++s) ASSERT_EQ(IsPiece(s), kNoPiece);
     });
     extendedAfter(0, key::CtrlLeft);  // again, this time ended at the rooks
     anyKey();
     extendedAfter(3000, key::CtrlRight);
-    extendedAfter(3500, key::CtrlRight);  // go on
-    hl::wait(3500);
+    rightArrow();  // go on
+    settle();
     hl::checkpoint([] { EXPECT_TRUE(wrote("EXERCISES")); });
     menuKey();
     EXPECT_EQ(visit(), result::Menu);
@@ -297,7 +287,7 @@ TEST_F(Lesson2a, PresentationPutsThePiecesOnGroupByGroup) {
 }
 
 TEST_F(Lesson2a, TheLastPieceOfAGroupStaysWhileTheNextWaits) {
-    keyAfter(3500, 'a');
+    anyKey();
     anyKey();
     keyAfter(3000, 'a');
     hl::wait(3000);
@@ -333,7 +323,7 @@ TEST_F(Lesson2a, AFirstSeriesAtSixtyPercentEndsTheVisitAndTheNextGoesOn) {
 
     skipPresentation();
     anyKey();
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] { EXPECT_TRUE(wrote("Bishops")); });  // the second series' first
     menuKey();
     EXPECT_EQ(visit(), result::Menu);
@@ -348,7 +338,7 @@ TEST_F(Lesson2a, BelowSixtyPercentTheSecondSeriesIsOffered) {
         int16_t result;
         bool second;
     } cases[] = {
-        {[] { keyAfter(3500, key::CtrlEnter), anyKey(), menuKey(); }, result::Menu, true},
+        {[] { okKey(), anyKey(), menuKey(); }, result::Menu, true},
         {[] { anyKey(); }, result::Forward, false},
     };
     for (const Case& c : cases) {
@@ -426,14 +416,14 @@ TEST_F(Lesson2a, AMenuRequestAtTheLastRightStartsTheNextVisitAfresh) {
     skipPresentation();
     anyKey();
     square("H7");
-    extendedAfter(3500, key::AltM);  // while "RIGHT !" blinks
+    menuKey(300);  // while "RIGHT !" blinks
     EXPECT_EQ(visit(), result::Menu);
     EXPECT_EQ(Ess2[4].points, 0);
     EXPECT_EQ(ScoreTot2_aa, 10);  // no closing score, no reset
 
     skipPresentation();
     anyKey();
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] {
         EXPECT_TRUE(wrote("Exer. 1 of 5"));
         EXPECT_TRUE(wrote("Rooks"));
@@ -456,7 +446,7 @@ TEST_F(Lesson2a, LeavingForTheMenuKeepsTheProgress) {
 
     skipPresentation();
     anyKey();
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] {
         EXPECT_EQ(IsPiece(NameToSquare("H1")), kWhiteRook);
         EXPECT_EQ(IsPiece(NameToSquare("A1")), kNoPiece);
@@ -470,7 +460,7 @@ TEST_F(Lesson2a, LeavingForTheMenuKeepsTheProgress) {
     EXPECT_TRUE(wrote("Knights"));
 
     // Alt+M on the title screen, and in the series' heading.
-    extendedAfter(3500, key::AltM);
+    menuKey();
     EXPECT_EQ(visit(), result::Menu);
     skipPresentation();
     menuKey();

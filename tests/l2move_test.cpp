@@ -233,13 +233,13 @@ class PieceLessons : public Shell {
     }
     // The title picture cut short with a key, then the lesson screen after its fade-in.
     static void titlePicture(int lessonScreenKey) {
-        keyAfter(3500, 'a');
-        keyAfter(3500, lessonScreenKey);
+        anyKey();
+        keyAfter(kSettleMs, lessonScreenKey);
     }
     // The lesson screen ended with the right arrow: no presentation.
     static void skipPresentation() {
-        keyAfter(3500, 'a');
-        rightArrow(3500);
+        anyKey();
+        rightArrow();
     }
     static void answerRight(const ExSerItem& e) {
         const ExMarkRec& ex = rec(e);
@@ -321,7 +321,7 @@ TEST_F(PieceLessons, MarkingWithTheKeyboardAlone) {
     lessonScreen();
     // Pawn 1.1 on C2: C3 and C4, the cursor moved with the arrows and Insert marking.
     for (int k : {key::Right, key::Right, key::Up, key::Up, key::Insert, key::Up, key::Insert})
-        extendedAfter(3500, k);
+        extendedAfter(kSettleMs, k);
     okKey();
     EXPECT_EQ(MakeExL2(&ExSer1P[0]), result::Ok);
     EXPECT_EQ(rec(ExSer1P[0]).found[NameToSquare("C3")], 1);
@@ -392,7 +392,7 @@ TEST_F(PieceLessons, EveryMenuEntryRunsItsLessonFromTitleToScoreInEveryLanguage)
             } else {
                 finishAllBut(ExSer1B, 10, 8);
                 ScoreTotFin = 18;
-                keyAfter(3500, 'a');  // the title screen
+                anyKey();  // the title screen
                 answerRight(ExSer1B[8]);
                 anyKey();  // the final score
                 anyKey();  // the grade
@@ -411,7 +411,7 @@ TEST_F(PieceLessons, EveryMenuEntryRunsItsLessonFromTitleToScoreInEveryLanguage)
 TEST_F(PieceLessons, TheRightArrowAtTheFirstPauseGoesStraightToTheExercises) {
     const std::string title = firstLineOf(tb2003r[1]);
     skipPresentation();
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] {
         EXPECT_TRUE(wrote("EXERCISES"));
         EXPECT_TRUE(wrote("LESSON 2.c"));
@@ -485,7 +485,7 @@ TEST_F(PieceLessons, ThePresentationMayBeSeenAgain) {
     });
     anyKey();
     rightArrow(9000);  // ends it at the second jump
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] {  // asked whether to see it again, on an empty board
         for (int16_t s = 0; s < 64; ++s) ASSERT_EQ(IsPiece(s), kNoPiece) << s;
     });
@@ -518,7 +518,7 @@ TEST_F(PieceLessons, AFirstSeriesAtSixtyPercentEndsTheVisitWithoutTheSecond) {
 
     skipPresentation();
     anyKey();
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] {  // the second series' first exercise
         EXPECT_TRUE(wrote("Exer. 1 of 5"));
         EXPECT_EQ(IsPiece(NameToSquare("H3")), kWhiteBishop);
@@ -598,14 +598,14 @@ TEST_F(PieceLessons, AMenuRequestAtTheLastRightStartsTheNextVisitAfresh) {
     anyKey();
     squares({"F1", "G1"});
     okKey();
-    extendedAfter(3500, key::AltM);  // while "RIGHT !" blinks
+    menuKey(300);  // while "RIGHT !" blinks
     EXPECT_EQ(visit(RookLesson), result::Menu);
     EXPECT_EQ(ExSer2T[4].points, 0);
     EXPECT_EQ(ScoreTot2T, 10);  // no closing score, no reset
 
     skipPresentation();
     anyKey();
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] {  // the first exercise of the first series, nothing found
         EXPECT_TRUE(wrote("Exer. 1 of 5"));
         EXPECT_EQ(IsPiece(NameToSquare("F3")), kWhiteRook);
@@ -619,14 +619,14 @@ TEST_F(PieceLessons, AMenuRequestAtTheLastRightStartsTheNextVisitAfresh) {
     // The review, the same way.
     finishAllBut(ExSer1B, 10, 8);
     ScoreTotFin = 18;
-    keyAfter(3500, 'a');
+    anyKey();
     square("H7");
     okKey();
-    extendedAfter(3500, key::AltM);
+    menuKey(300);
     visit(8);
     EXPECT_EQ(ScoreTotFin, 20);
-    keyAfter(3500, 'a');
-    hl::wait(3500);
+    anyKey();
+    settle();
     hl::checkpoint([] {
         EXPECT_TRUE(wrote("Exer. 1 of 10"));
         EXPECT_EQ(IsPiece(NameToSquare("C3")), kWhiteBishop);
@@ -673,7 +673,7 @@ TEST_F(PieceLessons, ReviewPromotionsOfferTheColourOfThePawn) {
             clickHot(31, 148);
         else
             keyAfter(0, key::Enter);
-        hl::wait(3500);
+        settle();
         hl::checkpoint([&] {
             EXPECT_EQ(IsPiece(NameToSquare(c.to)), c.piece) << c.to;
             EXPECT_EQ(IsPiece(NameToSquare(c.from)), kNoPiece) << c.from;
@@ -690,7 +690,7 @@ TEST_F(PieceLessons, ReviewHelpShowsThePiecesOwnExampleForOnePoint) {
     lessonScreen();
     finishAllBut(ExSer1B, 10, 2);
     helpKey();
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] {  // the queen on D4 with its 27 squares
         const ExMarkRec& h = rec(HelpQueen);
         for (int16_t s = 0; s < 64; ++s) {
@@ -699,7 +699,7 @@ TEST_F(PieceLessons, ReviewHelpShowsThePiecesOwnExampleForOnePoint) {
         }
     });
     anyKey();
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] {  // the exercise again
         EXPECT_EQ(IsPiece(NameToSquare("G2")), kBlackQueen);
         EXPECT_EQ(IsPiece(NameToSquare("D4")), kNoPiece);
@@ -757,7 +757,7 @@ TEST_F(PieceLessons, ReviewGradesThePercentageInWords) {
 
 TEST_F(PieceLessons, ReviewKeepsItsProgressThroughTheMenu) {
     const std::string instruction = firstLineOf(tb2002fin[1]);
-    keyAfter(3500, 'a');
+    anyKey();
     square("B2");
     menuKey();
     visit(8);
@@ -766,8 +766,8 @@ TEST_F(PieceLessons, ReviewKeepsItsProgressThroughTheMenu) {
     EXPECT_TRUE(wrote("Bishop"));
     EXPECT_TRUE(wrote(instruction));
 
-    keyAfter(3500, 'a');
-    hl::wait(3500);
+    anyKey();
+    settle();
     hl::checkpoint([] { EXPECT_NE(BrdCnf[NameToSquare("B2")].mark, kNoMark); });
     menuKey();
     visit(8);

@@ -133,7 +133,7 @@ TEST_F(Lesson3, HelpShowsHowThePieceMovesForAPoint) {
         }
     });
     anyKey();
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] {  // the exercise back, unmarked
         EXPECT_EQ(IsPiece(NameToSquare("d2")), kWhitePawn);
         EXPECT_EQ(IsPiece(NameToSquare("e3")), kBlackPawn);
@@ -157,14 +157,14 @@ TEST_F(Lesson3, TheAnswerGivesUpThePointsAndTheExerciseCanStillBeDone) {
     anyKey();
     square("h3");
     answerKey();
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] {
         EXPECT_TRUE(marked("h3"));
         EXPECT_TRUE(marked("h7"));
         EXPECT_TRUE(marked("c2"));
     });
     anyKey();
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] {  // the answer's marks gone, the found square kept
         EXPECT_TRUE(marked("h3"));
         EXPECT_FALSE(marked("h7"));
@@ -199,7 +199,7 @@ TEST_F(Lesson3, ArrowsSearchFromTheLastAndFromTheFirst) {
         lessonScreen();
         anyKey();
         c.arrow(300);
-        hl::wait(3500);
+        settle();
         menuKey();
         EXPECT_EQ(exercises(), result::Menu);
         auto names = panelTexts(1, 1);
@@ -213,7 +213,7 @@ TEST_F(Lesson3, ArrowsSearchFromTheLastAndFromTheFirst) {
     anyKey();
     leftArrow();  // to the last
     rightArrow();
-    hl::wait(3500);
+    settle();
     menuKey();
     EXPECT_EQ(exercises(), result::Menu);
     auto names = panelTexts(1, 1);
@@ -228,7 +228,7 @@ TEST_F(Lesson3, TheLessonKeepsItsProgressAndEndsWithTheScoreAndAReset) {
     ScoreLost3a = 6;
     ExSer3b[0].points = 1;  // one still half done: the first to come
     ES3_1B.found[NameToSquare("c1")] = 1;
-    keyAfter(3500, 'a');  // the title
+    anyKey();  // the title
     anyKey();             // the instruction
     okKey();              // c1 was already found
     verdict();
@@ -250,7 +250,7 @@ TEST_F(Lesson3, TheLessonKeepsItsProgressAndEndsWithTheScoreAndAReset) {
     for (ExSerItem& e : ExSer3b) e.points = 0;
     ScoreTot3a = 20;
     ScorePerCent3a = 100;
-    keyAfter(3500, 'a');
+    anyKey();
     anyKey();
     visit(L3a);
     EXPECT_TRUE(wrote("Tot.20 Perc.100"));
@@ -259,9 +259,9 @@ TEST_F(Lesson3, TheLessonKeepsItsProgressAndEndsWithTheScoreAndAReset) {
 
     // The menu at the title and in an exercise keeps everything.
     ExSer3b[0].points = 1;
-    extendedAfter(3500, platform::key::AltM);
+    menuKey();
     visit(L3a);
-    keyAfter(3500, 'a');
+    anyKey();
     anyKey();
     square("c1");
     menuKey();
@@ -280,7 +280,7 @@ void played() {
 // The 3b title with the presentation skipped, the exercises' heading, the first position.
 void toExercises3b() {
     rightArrow();
-    hl::wait(3500);
+    settle();
     anyKey();  // "EXERCISES"
     played();  // the double step
 }
@@ -290,7 +290,7 @@ TEST_F(Lesson3, EnPassantWithTheFreeAnswerEndsWithGood) {
     toExercises3b();
     shot("l3b-exercise1");
     answerKey();
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] { EXPECT_TRUE(marked("g6")); });
     shot("l3b-answer");
     anyKey();
@@ -317,7 +317,7 @@ TEST_F(Lesson3, EnPassantWithTheFreeAnswerEndsWithGood) {
         EXPECT_EQ(IsPiece(NameToSquare("b4")), kNoPiece);
     });
     anyKey();
-    hl::wait(3500);
+    settle();
     shot("l3b-end");
     anyKey();  // the closing words
     visit(L3b);
@@ -333,7 +333,7 @@ TEST_F(Lesson3, EnPassantWithTheFreeAnswerEndsWithGood) {
 TEST_F(Lesson3, TheMenuAtTheEnPassantAnswerGivesThePanelBack) {
     toExercises3b();
     answerKey();
-    hl::wait(3500);
+    settle();
     menuKey();
     visit(L3b);
     EXPECT_EQ(BuffTable, nullptr);
@@ -359,7 +359,7 @@ TEST_F(Lesson3, EnPassantArrowsAlternateAndTwoWrongClicksLoseThePraise) {
     square("b3");
     played();
     anyKey();
-    hl::wait(3500);
+    settle();
     anyKey();
     visit(L3b);
     EXPECT_EQ(NCorr, 2);
@@ -371,8 +371,8 @@ TEST_F(Lesson3, EnPassantArrowsAlternateAndTwoWrongClicksLoseThePraise) {
 
 TEST_F(Lesson3, TheEnPassantPresentationStopsRepeatsAndGoesOn) {
     const std::string first = firstLineOf(t3010b[1]), example = firstLineOf(t3026b[1]);
-    keyAfter(3500, 'a');  // the title: the presentation
-    hl::wait(3500);
+    anyKey();  // the title: the presentation
+    settle();
     hl::checkpoint([] {
         EXPECT_EQ(IsPiece(NameToSquare("f2")), kWhitePawn);
         EXPECT_EQ(IsPiece(NameToSquare("e4")), kBlackPawn);
@@ -389,7 +389,7 @@ TEST_F(Lesson3, TheEnPassantPresentationStopsRepeatsAndGoesOn) {
         EXPECT_EQ(IsPiece(NameToSquare("f3")), kNoPiece);
     });
     anyKey();  // the example from a game
-    hl::wait(3500);
+    settle();
     shot("l3b-present3");
     anyKey();
     hl::wait(14000);
@@ -402,13 +402,13 @@ TEST_F(Lesson3, TheEnPassantPresentationStopsRepeatsAndGoesOn) {
     anyKey();
     hl::wait(9000);
     anyKey();  // the end of the presentation
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] { EXPECT_TRUE(wrote("Left Arrow")); });
     leftArrow();  // again, stopped at its first page by the right arrow
     rightArrow();
-    hl::wait(3500);
+    settle();
     rightArrow();  // go on
-    hl::wait(3500);
+    settle();
     menuKey();
     visit(L3b);
     EXPECT_TRUE(wrote("LESSON 3.b"));

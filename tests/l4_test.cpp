@@ -149,7 +149,7 @@ TEST_F(Lesson4, HelpAndAnswerShowTheFirstSquareForAPointEach) {
         });
         shot("l4a-help");
         anyKey();
-        hl::wait(3500);
+        settle();
         hl::checkpoint([] {
             expectPieces({{"f8", kWhiteRook}, {"f1", kNoPiece}, {"d1", kBlackKing}});
             EXPECT_TRUE(marks().empty());
@@ -233,12 +233,12 @@ TEST_F(Lesson4, TheCheckLessonEndsWithScoreGradeAndReset) {
     ScoreTot4a = 14;
     ScoreLost4a = 4;
     rightArrow();  // no presentation
-    hl::wait(3500);
+    settle();
     anyKey();  // "EXERCISES"
     square("a3");
     played();
     anyKey();  // the score: 16 of 20
-    hl::wait(3500);
+    settle();
     shot("l4a-grade");
     anyKey();  // the grade
     visit(L4a);
@@ -254,7 +254,7 @@ TEST_F(Lesson4, TheCheckLessonEndsWithScoreGradeAndReset) {
     ScoreTot4a = 5;
     ScorePerCent4a = 25;
     rightArrow();
-    hl::wait(3500);
+    settle();
     menuKey();
     visit(L4a);
     EXPECT_FALSE(wrote("Tot.5 Perc.25"));
@@ -263,7 +263,7 @@ TEST_F(Lesson4, TheCheckLessonEndsWithScoreGradeAndReset) {
 }
 
 TEST_F(Lesson4, TheCheckPresentation) {
-    keyAfter(3500, 'a');
+    anyKey();
     hl::wait(9000);  // the rook slides a1-a5 and its line flashes
     hl::checkpoint([] {
         expectPieces({{"a5", kWhiteRook}, {"g5", kBlackKing}});
@@ -284,7 +284,7 @@ TEST_F(Lesson4, TheCheckPresentation) {
         EXPECT_EQ(marks(), (std::set<std::string>{"E3", "F4", "G5"}));
     });
     rightArrow();  // ends the presentation
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] { EXPECT_TRUE(wrote("Left Arrow")); });
     leftArrow();  // again, to the end this time
     hl::wait(9000);
@@ -297,7 +297,7 @@ TEST_F(Lesson4, TheCheckPresentation) {
     anyKey();
     hl::wait(3000);
     anyKey();  // the game
-    hl::wait(3500);
+    settle();
     anyKey();
     hl::wait(20000);
     hl::checkpoint([] {
@@ -313,9 +313,9 @@ TEST_F(Lesson4, TheCheckPresentation) {
         EXPECT_TRUE(marks().empty());
     });
     anyKey();
-    hl::wait(3500);
+    settle();
     rightArrow();  // on to the exercises
-    hl::wait(3500);
+    settle();
     menuKey();
     visit(L4a);
     EXPECT_TRUE(wrote("KING IN CHECK"));
@@ -326,15 +326,15 @@ TEST_F(Lesson4, TheCheckPresentation) {
 // ---- 4b ----------------------------------------------------------------------------------
 
 void yes() {
-    keyAfter(3500, 'y');
+    keyAfter(kSettleMs, 'y');
 }
 void no() {
-    keyAfter(3500, 'n');
+    keyAfter(kSettleMs, 'n');
 }
 // The 4b title with the presentation skipped and the exercises' heading.
 void toExercises4b() {
     rightArrow();
-    hl::wait(3500);
+    settle();
     anyKey();
 }
 
@@ -350,7 +350,7 @@ TEST_F(Lesson4, ACastlingIntoCheckIsShownAndAskedAgain) {
     });
     shot("l4b-why");
     anyKey();
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] {
         expectPieces({{"e8", kBlackKing}, {"h8", kBlackRook}, {"g8", kNoPiece}});
         EXPECT_TRUE(marks().empty());
@@ -384,9 +384,9 @@ TEST_F(Lesson4, CastlingArrowsAndTheAdviceAfterAWrongSquare) {
         no();  // exercise 1 solved
         verdict();
         leftArrow();  // from 2 back: 1 is done, so 3
-        hl::wait(3500);
+        settle();
         rightArrow();  // from 3 on: 1 is done, so 2
-        hl::wait(3500);
+        settle();
         no();  // wrong: does not count for the advice
         verdict();
         yes();
@@ -394,7 +394,7 @@ TEST_F(Lesson4, CastlingArrowsAndTheAdviceAfterAWrongSquare) {
         square("e2");  // a wrong square in a run left with the arrow
         verdict();
         rightArrow();  // the last one left: itself again
-        hl::wait(3500);
+        settle();
         square("c1");
         played();
         if (wrongRook) {
@@ -418,7 +418,7 @@ TEST_F(Lesson4, CastlingArrowsAndTheAdviceAfterAWrongSquare) {
 }
 
 TEST_F(Lesson4, TheCastlingPresentation) {
-    keyAfter(3500, 'a');
+    anyKey();
     anyKey();
     played();
     hl::checkpoint([] { expectPieces({{"g1", kWhiteKing}, {"f1", kWhiteRook}}); });
@@ -427,7 +427,7 @@ TEST_F(Lesson4, TheCastlingPresentation) {
     played();
     hl::checkpoint([] { expectPieces({{"c1", kWhiteKing}, {"d1", kWhiteRook}}); });
     anyKey();
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] {
         expectPieces({{"d8", kBlackRook}, {"e1", kWhiteKing}});
         EXPECT_EQ(marks().size(), 7u);
@@ -436,7 +436,7 @@ TEST_F(Lesson4, TheCastlingPresentation) {
     anyKey();
     played();
     anyKey();
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] {
         expectPieces({{"a5", kBlackBishop}, {"e1", kWhiteKing}, {"d8", kNoPiece}});
         EXPECT_EQ(marks(), (std::set<std::string>{"B4", "C3", "D2", "E1"}));
@@ -448,9 +448,9 @@ TEST_F(Lesson4, TheCastlingPresentation) {
         EXPECT_TRUE(marks().empty());
     });
     anyKey();
-    hl::wait(3500);
+    settle();
     rightArrow();
-    hl::wait(3500);
+    settle();
     menuKey();
     visit(L4b);
     EXPECT_TRUE(wrote("CASTLING"));
@@ -487,13 +487,13 @@ TEST_F(Lesson4, MateHelpCostsAPointAndTheAnswerTheRest) {
     hl::checkpoint([] { expectPieces({{"g7", kWhiteQueen}, {"g8", kBlackKing}}); });
     shot("l4c-help");
     anyKey();
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] { EXPECT_EQ(ExSer4c[0].points, 1); });
     answerKey();
     played();
     hl::checkpoint([] { expectPieces({{"c1", kBlackRook}}); });
     anyKey();
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] {
         expectPieces({{"c6", kBlackRook}, {"c1", kNoPiece}});
         EXPECT_EQ(ExSer4c[0].points, 0);
@@ -517,7 +517,7 @@ TEST_F(Lesson4, TheMateLessonAdvisesBelowSixtyAndResets) {
         ScoreTot4c = c.won;
         ScoreLost4c = c.lost;
         rightArrow();
-        hl::wait(3500);
+        settle();
         anyKey();
         moveBy("b5", "b3");
         played();
@@ -532,8 +532,8 @@ TEST_F(Lesson4, TheMateLessonAdvisesBelowSixtyAndResets) {
 
 TEST_F(Lesson4, TheMatePresentation) {
     const std::string mate = firstLineOf(t4c18[1]);
-    keyAfter(3500, 'a');
-    hl::wait(3500);
+    anyKey();
+    settle();
     hl::checkpoint([] { EXPECT_EQ(marks(), (std::set<std::string>{"C2", "D2", "E2"})); });
     anyKey();
     played();
@@ -545,7 +545,7 @@ TEST_F(Lesson4, TheMatePresentation) {
     });
     shot("l4c-present1");
     anyKey();
-    hl::wait(3500);
+    settle();
     anyKey();
     played();
     anyKey();
@@ -557,9 +557,9 @@ TEST_F(Lesson4, TheMatePresentation) {
     });
     shot("l4c-present2");
     anyKey();
-    hl::wait(3500);
+    settle();
     rightArrow();
-    hl::wait(3500);
+    settle();
     menuKey();
     visit(L4c);
     EXPECT_TRUE(wrote("CHECKMATE"));

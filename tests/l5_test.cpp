@@ -43,14 +43,14 @@ TEST_F(Lesson5, OkDoesNothingAtTheQuestionAndAWrongAnswerCostsAPoint) {
     okKey();
     hl::wait(500);
     hl::checkpoint([] { EXPECT_FALSE(wrote("WRONG !")); });
-    keyAfter(3500, 'n');  // the bishop's capture of the knight pays
+    keyAfter(kSettleMs, 'n');  // the bishop's capture of the knight pays
     verdict();
     hl::checkpoint([] {
         EXPECT_EQ(ExSer5A[0].points, 1);
         EXPECT_EQ(ScoreLost5a, 1);
         EXPECT_EQ(LightSquare, NameToSquare("b4"));  // the same question, outlined again
     });
-    keyAfter(3500, 'y');
+    keyAfter(kSettleMs, 'y');
     verdict();
     hl::checkpoint([] { EXPECT_TRUE(wrote("Exer. 2 of 5")); });
     menuKey();
@@ -76,9 +76,9 @@ TEST_F(Lesson5, QuestionsHaveOneHintAndTheirOwnExplanations) {
     answerKey();
     shot("l5-question-answer");
     anyKey();
-    keyAfter(3500, 'y');  // wrong, for no points: the answer was shown
+    keyAfter(kSettleMs, 'y');  // wrong, for no points: the answer was shown
     verdict();
-    keyAfter(3500, 'n');
+    keyAfter(kSettleMs, 'n');
     verdict();
     menuKey();
     visit(L5);
@@ -122,7 +122,7 @@ TEST_F(Lesson5, MoveExercisesAcceptEitherTargetAndGoOnAtOnce) {
         EXPECT_EQ(IsPiece(NameToSquare("c1")), kNoPiece);
     });
     anyKey();
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] { EXPECT_EQ(IsPiece(NameToSquare("d1")), kWhiteRook); });
     menuKey();
     visit(L5);
@@ -138,17 +138,17 @@ TEST_F(Lesson5, HelpMarksSquaresOnlyOrMarksAndWrites) {
     const std::string text = firstLineOf(L5h_3[1]);
     for (ExSerItem& e : ExSer5A) e.points = 0;
     toExercises();
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] { hl::clearDrawnTexts(); });
     helpKey();
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] {
         for (const char* s : {"b2", "a3", "d2", "e3", "f4"}) EXPECT_TRUE(marked(s)) << s;
         EXPECT_EQ(panelTexts(1, 8).size(), 0u);  // marks, no text
     });
     shot("l5-help-1");
     anyKey();
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] {
         EXPECT_FALSE(marked("b2"));
         EXPECT_EQ(IsPiece(NameToSquare("d6")), kBlackBishop);
@@ -157,7 +157,7 @@ TEST_F(Lesson5, HelpMarksSquaresOnlyOrMarksAndWrites) {
     rightArrow();
     rightArrow();  // exercise 3: marks and its text
     helpKey();
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] {
         for (const char* s : {"g7", "e7", "d6", "e3", "g3", "h4", "h6"}) EXPECT_TRUE(marked(s));
     });
@@ -172,14 +172,14 @@ TEST_F(Lesson5, HelpMarksSquaresOnlyOrMarksAndWrites) {
 TEST_F(Lesson5, PresentationShowsTheGoodAndTheBadCapture) {
     const std::string good = firstLineOf(L52[1]), bad = firstLineOf(L53[1]),
                       lost = firstLineOf(L54[1]);
-    keyAfter(3500, 'a');  // the title: on to the presentation
+    anyKey();  // the title: on to the presentation
     shot("l5-present-1");
     anyKey();  // the queen takes the knight
     glide();
     hl::checkpoint([] { EXPECT_EQ(IsPiece(NameToSquare("e5")), kWhiteQueen); });
     shot("l5-present-2");
     anyKey();
-    hl::wait(3500);
+    settle();
     shot("l5-present-3");
     hl::checkpoint([] { EXPECT_EQ(IsPiece(NameToSquare("e7")), kBlackRook); });
     anyKey();
@@ -213,11 +213,11 @@ TEST_F(Lesson5, TheLastMoveOfTheLessonShowsItsScoreAndStartsItAfresh) {
     ScoreTot5b = 12;
     ScoreLost5b = 2;
     toExercises();
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] { EXPECT_TRUE(wrote("Exer. 8 of 8")); });
     move("h2", "b2");
     verdict();
-    hl::wait(3500);
+    settle();
     shot("l5-score");
     anyKey();
     visit(L5);

@@ -29,7 +29,7 @@ class Lesson6 : public Lesson {
         Lesson::TearDown();
     }
     static void toExercises() {
-        keyAfter(3500, 'a');  // the title
+        anyKey();  // the title
         anyKey();             // "EXERCISES"
     }
 };
@@ -54,7 +54,7 @@ TEST_F(Lesson6, ARightMoveWaitsForAKeyBeforeTheNextExercise) {
     });
     shot("l6-a1-right");
     anyKey();
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] { EXPECT_TRUE(wrote("Exer. 2 of 8")); });
     helpKey();
     shot("l6-a2-help");
@@ -76,13 +76,13 @@ TEST_F(Lesson6, AFinishedFirstSeriesGoesStraightToTheSecondAndTheLastScoreResets
     ScoreTot6b = 10;
     const std::string instruction = firstLineOf(L6e201[1]);
     toExercises();
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] { EXPECT_TRUE(wrote("Exer. 6 of 6")); });
     shot("l6-b6");
     move("e3", "c3");
     verdict();
     anyKey();  // after the right move
-    hl::wait(3500);
+    settle();
     shot("l6-score");
     anyKey();  // the closing score
     visit(L6);
@@ -104,7 +104,7 @@ TEST_F(Lesson6, TheMenuAskedForAtTheLastRightMoveLeavesTheLessonToStartAfresh) {
     EXPECT_EQ(ExSer6B[5].points, 0);
     EXPECT_EQ(ExSer6A[0].points, 0);
     toExercises();
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] { EXPECT_TRUE(wrote("Exer. 1 of 8")); });
     menuKey();
     visit(L6);

@@ -34,14 +34,14 @@ TEST(Lesson7Data, TextsKeepToTheFontAndTheMenuRunsTheLesson) {
 TEST_F(Lesson7, TheChecksComeStraightAfterTheTitle) {
     const std::string firstPage = firstLineOf(L7p01[1]), title = firstLineOf(L7001[1]),
                       second = firstLineOf(L7002[1]);
-    keyAfter(3500, 'a');  // the title
+    anyKey();  // the title
     anyKey();             // "EXERCISES"
     shot("l7-a1");
     move("f6", "h4");
     verdict();
     shot("l7-a1-right");
     anyKey();
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] { EXPECT_TRUE(wrote("Exer. 2 of 5")); });
     menuKey();
     visit(L7);
@@ -58,7 +58,7 @@ TEST_F(Lesson7, AfterTheChecksTheLessonGoesOnToTheWaysOutOfCheck) {
     const std::string second = firstLineOf(L7002[1]), escape = "Escape",
                       knight = firstLineOf(L7p05[1]), third = firstLineOf(L7p06[1]),
                       defended = firstLineOf(L7p11[1]);
-    keyAfter(3500, 'a');  // the first title
+    anyKey();  // the first title
     shot("l7-title-2");
     anyKey();  // the second title: on to the presentation
     shot("l7-p01");
@@ -139,10 +139,10 @@ TEST_F(Lesson7, TheLastEscapeShowsItsScoreAndStartsTheLessonAfresh) {
     for (int n = 0; n < 9; ++n) ExSer7B[n].points = 0;
     ScoreTot7b = 15;
     ScoreLost7b = 3;
-    keyAfter(3500, 'a');
+    anyKey();
     skipPresentation();
     anyKey();
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] { EXPECT_TRUE(wrote("Exer. 10 of 10")); });
     move("a8", "b8");  // the king cannot take the defended queen
     verdict();

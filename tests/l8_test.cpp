@@ -24,7 +24,7 @@ class Lesson8 : public Lesson {
         Lesson::TearDown();
     }
     static void toExercises() {
-        keyAfter(3500, 'a');  // the title
+        anyKey();  // the title
         anyKey();             // "EXERCISES"
     }
     static int16_t at(const char* name) { return IsPiece(NameToSquare(name)); }
@@ -65,11 +65,11 @@ TEST_F(Lesson8, TheQueenGoesOnAnEmptySquareAndTheTotalsRunOn) {
     shot("l8-b2-help");
     anyKey();
     answerKey();
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] { EXPECT_EQ(at("d7"), kWhiteQueen); });
     shot("l8-b2-answer");
     anyKey();
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] { EXPECT_EQ(at("d7"), kNoPiece); });
     menuKey();
     visit(L8);
@@ -87,7 +87,7 @@ TEST_F(Lesson8, TheLastMateShowsTheTotalsOfAllThreeSeriesAndResets) {
     ScoreTot8 = 40;
     ScoreLost8 = 4;
     toExercises();
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] { EXPECT_TRUE(wrote("Exer. 8 of 8")); });
     shot("l8-c8");
     move("g3", "g2");
@@ -109,7 +109,7 @@ TEST_F(Lesson8, TheQueenSquareWithTheKeyboardAlone) {
     InitDrawBoard();
     for (ExSerItem& e : ExSer8A) e.points = 0;
     toExercises();
-    hl::wait(3500);
+    settle();
     for (int n = 0; n < 6; ++n) extendedAfter(100, key::Right);
     for (int n = 0; n < 3; ++n) extendedAfter(100, key::Up);
     extendedAfter(100, key::Insert);  // G4

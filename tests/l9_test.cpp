@@ -248,7 +248,7 @@ TEST_F(Lesson9, EnteredWithEveryExerciseDoneTheLessonStartsAfresh) {
 
 TEST_F(Lesson9, ThePresentationSlidesBothCaptureSequences) {
     const std::string knight = firstLineOf(L901[1]), bishop = firstLineOf(L905[1]);
-    keyAfter(1500, 'a');  // the title: on to the presentation
+    anyKey();  // the title: on to the presentation
     shot("l9-present-1");
     for (int page = 0; page < 4; ++page) anyKey();
     for (int slide = 0; slide < 3; ++slide) {
@@ -295,7 +295,7 @@ class Lesson10 : public Lesson {};
 TEST_F(Lesson10, TheArrowsSkipNothing) {
     const std::string stalemate = firstLineOf(L10_22[1]), perpetual = firstLineOf(L10_15[1]),
                       escapes = firstLineOf(L10_13[1]);
-    rightArrow(1500);  // the title
+    rightArrow();  // the title
     for (int pause = 0; pause < 10; ++pause) {
         glide();
         if (pause == 4)
@@ -321,7 +321,7 @@ TEST_F(Lesson10, TheArrowsSkipNothing) {
 
 TEST_F(Lesson10, TheMenuRequestEndsThePresentation) {
     const std::string first = firstLineOf(L10_11[1]), second = firstLineOf(L10_12[1]);
-    keyAfter(1500, 'a');
+    anyKey();
     menuKey();
     visit(L10);
     EXPECT_TRUE(wrote(first));

@@ -22,6 +22,7 @@
 #include "lessons/lessondump.h"
 #include "lessons/testi_less1.h"
 #include "platform/platform.h"
+#include "support/learner.h"
 #include "support/shell.h"
 #include "support/texts.h"
 
@@ -54,24 +55,22 @@ std::string firstLineOf(const char* text) {
     return line;
 }
 
-// The learner, each action well after the program has started waiting for it.
-void keyAfter(unsigned ms, int k) {
-    hl::wait(ms);
-    hl::key(k);
-}
-void extendedAfter(unsigned ms, int scan) {
-    hl::wait(ms);
-    hl::extended(scan);
-}
-void anyKey() {
-    keyAfter(3500, 'a');
-}
-void menuKey() {
-    extendedAfter(3500, key::AltM);
-}
+using testsupport::answerKey;
+using testsupport::anyKey;
+using testsupport::extendedAfter;
+using testsupport::helpKey;
+using testsupport::keyAfter;
+using testsupport::kTitleMs;
+using testsupport::kSettleMs;
+using testsupport::leftArrow;
+using testsupport::menuKey;
+using testsupport::okKey;
+using testsupport::rightArrow;
+using testsupport::settle;
+
 // A name typed into the field and confirmed; then the verdict's blinking.
 void answer(const char* name) {
-    hl::wait(3500);
+    settle();
     hl::text(name);
     hl::key(key::Enter);
     hl::wait(1700);
@@ -80,8 +79,8 @@ void answer(const char* name) {
 // the right arrow ends the presentation at its first pause.
 // The learner's next action comes after the pressed arrow has been shown.
 void skipPresentations() {
-    keyAfter(3500, ' ');
-    extendedAfter(6000, key::CtrlRight);
+    keyAfter(kSettleMs, ' ');
+    rightArrow(kTitleMs);
     hl::wait(500);
 }
 
@@ -153,14 +152,14 @@ TEST_F(Lesson1, HelpCostsAPointAndTheAnswerTheRest) {
     const std::string heading = firstLineOf(t01009[1]);
     lessonScreen();
     anyKey();
-    keyAfter(3500, '?');
-    hl::wait(3500);
+    helpKey();
+    settle();
     hl::checkpoint([&] { EXPECT_TRUE(wrote(heading)); });
     anyKey();  // back to the exercise
-    keyAfter(3500, '!');
+    answerKey();
     anyKey();            // the letter
     anyKey();            // the whole name
-    keyAfter(3500, '?');  // help on a worthless exercise costs nothing
+    helpKey();  // help on a worthless exercise costs nothing
     anyKey();
     answer("E5");  // the field is offered again
     menuKey();
@@ -209,10 +208,10 @@ TEST_F(Lesson1, TheAnswerDrawsArrowsUpTheFileAndAlongTheRank) {
         PrintPiece(kWhiteKing, NameToSquare("E1"));  // a board to come back to
         MarkSquare(s);                               // as the exercise shows it
         std::vector<uint8_t> before = screen(), letter, name;
-        hl::wait(3500);
+        settle();
         hl::checkpoint([&] { letter = screen(); });
         anyKey();
-        hl::wait(3500);
+        settle();
         hl::checkpoint([&] { name = screen(); });
         anyKey();
         DrawRipEsattaLess1(s);
@@ -245,29 +244,29 @@ TEST_F(Lesson1, TheArrowsMoveThroughTheSeriesAndWrapAround) {
     lessonScreen();
     anyKey();
     answer("A1");                       // wrong: "Try again"
-    extendedAfter(3500, key::CtrlLeft);  // from the first to the last, H4
-    hl::wait(3500);
+    leftArrow();  // from the first to the last, H4
+    settle();
     hl::checkpoint([] {  // without the "Try again" of E5
         for (int y = 146; y < 154; ++y)
             for (int x = 9; x <= 102; ++x)
                 ASSERT_EQ(PixlaneBuffer[y * 320 + x], 0) << x << "," << y;
     });
-    extendedAfter(3500, key::CtrlRight);  // from the last back to the first, E5
-    extendedAfter(3500, key::CtrlRight);  // G3
-    hl::wait(3500);
+    rightArrow();  // from the last back to the first, E5
+    rightArrow();  // G3
+    settle();
     hl::checkpoint([] {
         EXPECT_EQ(NumEx, 1);
         ex11[2].points = 0;  // B7 and D6 done meanwhile
         ex11[3].points = 0;
     });
-    extendedAfter(3500, key::CtrlRight);  // past them to H4
-    hl::wait(3500);
+    rightArrow();  // past them to H4
+    settle();
     hl::checkpoint([] {
         EXPECT_EQ(NumEx, 4);
         ex11[0].points = 0;
     });
-    extendedAfter(3500, key::CtrlRight);  // past the done E5 to G3
-    hl::wait(3500);
+    rightArrow();  // past the done E5 to G3
+    settle();
     hl::checkpoint([] { EXPECT_EQ(NumEx, 1); });
     menuKey();
     EXPECT_EQ(series1(), result::Menu);
@@ -294,7 +293,7 @@ TEST_F(Lesson1, AFirstSeriesAtSixtyPercentEndsTheVisitAndTheNextGoesOn) {
 
     skipPresentations();
     anyKey();
-    hl::wait(3500);
+    settle();
     hl::checkpoint([] { EXPECT_NE(BrdCnf[59].mark, kNoMark) << "D8, the second series' first"; });
     menuKey();
     EXPECT_EQ(visit(), result::Menu);
@@ -309,7 +308,7 @@ TEST_F(Lesson1, BelowSixtyPercentTheSecondSeriesIsOffered) {
         int16_t result;
         bool second;
     } cases[] = {
-        {[] { keyAfter(3500, key::CtrlEnter), anyKey(), menuKey(); }, result::Menu, true},
+        {[] { okKey(), anyKey(), menuKey(); }, result::Menu, true},
         {[] { anyKey(); }, result::Forward, false},
     };
     for (const Case& c : cases) {
@@ -377,9 +376,9 @@ TEST_F(Lesson1, AVisitWithEveryExerciseDoneStartsAfresh) {
 // ends the presentation there.
 TEST_F(Lesson1, PresentationStopsAtAKeyAndAtTheRightArrow) {
     const std::string lastPage = firstLineOf(t01006[1]);
-    for (int n = 0; n < 7; ++n) keyAfter(n ? 300 : 1500, 'a');  // to the files and ranks
+    for (int n = 0; n < 7; ++n) keyAfter(n ? 300 : kSettleMs, 'a');  // to the files and ranks
     keyAfter(2000, 'a');                                        // during the second file
-    extendedAfter(3500, key::CtrlRight);
+    rightArrow();
     hl::clearDrawnTexts();
     Less1Present();
     EXPECT_EQ(times("VERT."), 2);

@@ -18,6 +18,7 @@
 #include "input/input.h"
 #include "input/mouse.h"
 #include "platform/platform.h"
+#include "support/learner.h"
 #include "support/shell.h"
 #include "textvga/textvga.h"
 
@@ -139,18 +140,18 @@ class Framework : public testsupport::Shell {
     }
 };
 
-// The learner, each action well after the program has started waiting for it.
-void square(const char* name) {
-    hl::wait(3500);
-    int16_t s = NameToSquare(name);
-    testsupport::clickHot(getX(s) + 11, getY(s) + 11);
-}
+using testsupport::anyKey;
+using testsupport::menuKey;
+using testsupport::settle;
+using testsupport::square;
+using testsupport::verdict;
+
 void move(const char* from, const char* to) {
     square(from);
     square(to);
 }
 void icon(int16_t code) {
-    hl::wait(3500);
+    settle();
     switch (code) {
         case result::Ok:
             testsupport::clickHot(20, 50);
@@ -169,20 +170,9 @@ void icon(int16_t code) {
             break;
     }
 }
-void anyKey() {
-    hl::wait(3500);
-    hl::key('a');
-}
-void menuKey() {
-    hl::wait(3500);
-    hl::extended(key::AltM);
-}
 void slowly() {
     hl::wait(6000);
 }  // a piece glides across the board
-void verdict() {
-    hl::wait(1700);
-}  // "RIGHT !" or "WRONG !" blinks
 
 // Small exercises: a white rook on A1, its solution squares, and another position for help.
 const ExCnfItem kRookA1[] = {{kWhiteRook, "A1"}, {kBlackPawn, "C3"}};
@@ -228,10 +218,10 @@ TEST_F(Framework, MarkingWithTheKeyboardAlone) {
     ExMarkRec ex = markRec(kA2B1, 2);
     ExSerItem entry{&ex, 2};
     for (int scan : {key::Up, key::Insert, key::Down, key::Right, key::Insert}) {
-        hl::wait(3500);
+        settle();
         hl::extended(scan);
     }
-    hl::wait(3500);
+    settle();
     hl::key(key::CtrlEnter);
     EXPECT_EQ(MakeExL2(&entry), result::Ok);
 
@@ -246,7 +236,7 @@ TEST_F(Framework, MarkingWithTheKeyboardAlone) {
         {[] { hl::extended(key::AltM); }, result::Menu},
     };
     for (const Case& c : cases) {
-        hl::wait(3500);
+        settle();
         c.input();
         EXPECT_EQ(MakeExL2(&entry), c.code);
     }
@@ -273,7 +263,7 @@ TEST_F(Framework, MoveAndSquareMakersIgnoreOk) {
         {"empty square first is no move", MakeExLx,
          [] {
              square("B2");
-             hl::wait(3500);
+             settle();
              hl::key(key::CtrlEnter);
              move("A1", "A4");
          },
@@ -538,7 +528,7 @@ TEST_F(Framework, HelpIsFreeOnlyInTheMarkingRunner) {
             icon(result::Help);
             if (c.kind == Kind::Rx) slowly();
             if (n == 0) {
-                hl::wait(3500);
+                settle();
                 hl::checkpoint([&] {
                     int16_t e3 = NameToSquare("E3");
                     if (c.kind == Kind::R) {
@@ -551,7 +541,7 @@ TEST_F(Framework, HelpIsFreeOnlyInTheMarkingRunner) {
             }
             anyKey();
         }
-        hl::wait(3500);
+        settle();
         // Afterwards the exercise is back as it was.
         hl::checkpoint([] {
             EXPECT_EQ(IsPiece(0), kWhiteRook);
@@ -573,7 +563,7 @@ TEST_F(Framework, TheAnswerShowsTheSolutionAndForfeitsThePoints) {
         hl::clearDrawnTexts();
         icon(result::Answer);
         if (k == Kind::Rx || k == Kind::R6) slowly();
-        hl::wait(3500);
+        settle();
         hl::checkpoint([k] {
             int16_t a4 = NameToSquare("A4");
             if (k == Kind::R) {
@@ -583,7 +573,7 @@ TEST_F(Framework, TheAnswerShowsTheSolutionAndForfeitsThePoints) {
             }
         });
         anyKey();
-        hl::wait(3500);
+        settle();
         hl::checkpoint([] {
             EXPECT_EQ(IsPiece(0), kWhiteRook);
             EXPECT_EQ(IsPiece(NameToSquare("A4")), kNoPiece);
@@ -621,13 +611,13 @@ TEST_F(Framework, WhatEachSuccessShows) {
     Series marks(Kind::R, {2, 2, 2, 2});
     std::string first, second, third;
     hl::clearDrawnTexts();
-    hl::wait(3500);
+    settle();
     hl::checkpoint([&] { first = joined(2, 8), hl::clearDrawnTexts(); });
     icon(result::Forward);
-    hl::wait(3500);
+    settle();
     hl::checkpoint([&] { second = joined(2, 8), hl::clearDrawnTexts(); });
     icon(result::Forward);
-    hl::wait(3500);
+    settle();
     hl::checkpoint([&] { third = joined(2, 8); });
     menuKey();
     EXPECT_EQ(marks.run(), result::Menu);
@@ -657,7 +647,7 @@ TEST_F(Framework, TheExerciseHeadingScreenReturnsWhatEndedIt) {
     for (auto [scan, code] :
          {std::pair{key::CtrlRight, result::Forward}, std::pair{key::AltM, result::Menu}}) {
         hl::clearDrawnTexts();
-        hl::wait(3500);
+        settle();
         hl::extended(scan);
         EXPECT_EQ(PresEx("The rook"), code);
         ASSERT_EQ(panel().size(), 2u);

@@ -11,6 +11,7 @@
 #include "app/testi.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
+#include "support/learner.h"
 #include "support/shell.h"
 #include "support/texts.h"
 
@@ -129,7 +130,7 @@ TEST_F(Shell, MenuColoursAndTheBlankEntry) {
     restart(true);  // a resting pointer leaves the highlight to the keys
     hl::wait(500);
     hl::extended(key::Down);
-    hl::wait(3500);
+    testsupport::settle();
     hl::key(13);
     EXPECT_EQ(menu(4), 5);
 

@@ -37,6 +37,7 @@
 #include "play/talk.h"
 #include "play/testi_play.h"
 #include "support/engine_helpers.h"
+#include "support/learner.h"
 #include "support/shell.h"
 #include "support/texts.h"
 
@@ -160,7 +161,7 @@ class Play : public testsupport::Shell {
     }
     // A look at the screen once the program has taken in what came before.
     static void look(std::function<void()> f) {
-        hl::wait(3500);
+        testsupport::settle();
         hl::checkpoint(std::move(f));
     }
 

@@ -36,11 +36,14 @@
 #include "play/playhin.h"
 #include "play/talk.h"
 #include "support/engine_helpers.h"
+#include "support/learner.h"
 #include "support/shell.h"
 
 namespace hl = platform::headless;
 namespace key = platform::key;
 namespace e = engine;
+using testsupport::kSettleMs;
+using testsupport::settle;
 
 namespace {
 
@@ -117,8 +120,9 @@ class PlayLoop : public testsupport::Shell {
         const int16_t s = PlaySquare(turned, NameToSquare(name));
         testsupport::clickHot(getX(s) + 11, getY(s) + 11);
     }
+    // The first click after the screen has come up (the play screen fades in).
     static void move(const char* from, const char* to) {
-        square(from);
+        square(from, kSettleMs);
         square(to);
     }
     // A key after the engine has surely played its reply.
@@ -272,19 +276,19 @@ TEST_F(PlayLoop, LessonThirteenResumesUntilALessonTwelveGame) {
     EXPECT_EQ(list[4], "E2E4");
     // Back from the menu: the same game, the same list.
     hl::clearDrawnTexts();
-    later(key::AltM, 3000);
+    later(key::AltM, kSettleMs);
     visit(L13a);
     EXPECT_EQ(enginetest::snapshot(), game);
     EXPECT_EQ(moveList(), list);
     EXPECT_EQ(shownBoard(), engineBoard());
     // A lesson-12 game in between: Lesson 13 starts a new game.
     MenuReq = 0;
-    later(key::CtrlRight, 2000);  // the instruction's pause
-    later(key::AltM, 3000);
+    later(key::CtrlRight, kSettleMs);  // the instruction's pause
+    later(key::AltM, kSettleMs);
     L12Exer1();
     EXPECT_EQ(Less12, 0);
     MenuReq = 0;
-    later(key::AltM, 3000);
+    later(key::AltM, kSettleMs);
     visit(L13a);
     EXPECT_EQ(e::moveno, 0);
     std::vector<int16_t> start(InitPos, InitPos + 64);
@@ -368,19 +372,19 @@ TEST_F(PlayLoop, ChosenStrengthPlaysFreeGamesButNotLessonTwelve) {
 }
 
 TEST_F(PlayLoop, RightArrowLeavesTwelveAForTwelveB) {
-    later(key::CtrlRight, 3000);  // 12a's title: no presentation
-    later(key::CtrlEnter, 2000);  // the instruction
-    later(key::CtrlRight, 3000);  // leaves the game
-    later(key::CtrlRight, 3000);  // 12b's title
-    later(key::CtrlEnter, 2000);
-    hl::wait(3000);
+    later(key::CtrlRight, kSettleMs);  // 12a's title: no presentation
+    later(key::CtrlEnter, kSettleMs);  // the instruction
+    later(key::CtrlRight, kSettleMs);  // leaves the game
+    later(key::CtrlRight, kSettleMs);  // 12b's title
+    later(key::CtrlEnter, kSettleMs);
+    settle();
     hl::checkpoint([] {
         EXPECT_TRUE(drawn("LESSON 12b"));
         EXPECT_EQ(Less12, 1);
         EXPECT_EQ(MaxPly, 36);
         EXPECT_EQ(e::board[enginetest::sq("b5")].piece, e::rook) << "12b's position";
     });
-    later(key::AltM, 2000);
+    later(key::AltM, kSettleMs);
     visit(L12);
     EXPECT_EQ(Less12, 0);
     EXPECT_EQ(MenuR(), 1);

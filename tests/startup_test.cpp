@@ -9,6 +9,7 @@
 #include "input/input.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "support/learner.h"
 #include "support/shell.h"
 
 namespace hl = platform::headless;
@@ -36,14 +37,14 @@ TEST(Startup, LanguageMenuAndTheQuitQuestion) {
     hl::wait(4000);
     hl::checkpoint([&] { menuShown = screen(); });
     hl::extended(platform::key::End);
-    hl::wait(3500);
+    testsupport::settle();
     hl::key('n');  // Nein
-    hl::wait(3500);
+    testsupport::settle();
     hl::checkpoint([&] { afterNo = screen(); });
     hl::extended(platform::key::End);
-    hl::wait(3500);
+    testsupport::settle();
     hl::key('j');  // Ja
-    hl::wait(3500);
+    testsupport::settle();
     hl::key(' ');  // leaves the credits
     EXPECT_EQ(runProgram(), 0);
     EXPECT_EQ(Lang, 3);
@@ -83,31 +84,31 @@ TEST(Startup, TheMenuOpensOnTheLessonJustRunAndMarksIt) {
         return colour;
     };
     int back = -1, backBefore = -1, marked = -1, next = -1;
-    hl::wait(3500);
+    testsupport::settle();
     hl::key('g');
-    hl::wait(3500);
+    testsupport::settle();
     hl::extended(platform::key::Down);
-    hl::wait(3500);
+    testsupport::settle();
     hl::key(13);  // Lesson 2a
-    hl::wait(4000);
+    testsupport::settle();
     hl::checkpoint([] { hl::clearDrawnTexts(); });
     hl::extended(platform::key::AltM);
-    hl::wait(4000);
+    testsupport::settle();
     hl::checkpoint([&] {
         back = colourOf("Placement of the pieces");
         backBefore = colourOf("The Chessboard");
         hl::clearDrawnTexts();
     });
     hl::extended(platform::key::Down);
-    hl::wait(3500);
+    testsupport::settle();
     hl::checkpoint([&] {
         marked = colourOf("Placement of the pieces");
         next = colourOf("King");
     });
     hl::extended(platform::key::End);
-    hl::wait(3500);
+    testsupport::settle();
     hl::key('y');
-    hl::wait(3500);
+    testsupport::settle();
     hl::key(' ');
     EXPECT_EQ(runProgram(), 0);
     EXPECT_EQ(back, 172);        // highlighted

@@ -40,8 +40,12 @@ std::string firstLineOf(const char* text) {
     return line;
 }
 
+void settle() {
+    hl::wait(kSettleMs);
+}
+
 void square(const char* name) {
-    hl::wait(3500);
+    settle();
     int16_t s = NameToSquare(name);
     clickHot(getX(s) + 11, getY(s) + 11);
 }
@@ -61,19 +65,19 @@ void extendedAfter(unsigned ms, int scan) {
 }
 
 void anyKey() {
-    keyAfter(3500, 'a');
+    keyAfter(kSettleMs, 'a');
 }
 void okKey() {
-    keyAfter(3500, key::CtrlEnter);
+    keyAfter(kSettleMs, key::CtrlEnter);
 }
 void helpKey() {
-    keyAfter(3500, '?');
+    keyAfter(kSettleMs, '?');
 }
 void answerKey() {
-    keyAfter(3500, '!');
+    keyAfter(kSettleMs, '!');
 }
-void menuKey() {
-    extendedAfter(3500, key::AltM);
+void menuKey(unsigned ms) {
+    extendedAfter(ms, key::AltM);
 }
 void leftArrow(unsigned ms) {
     extendedAfter(ms, key::CtrlLeft);

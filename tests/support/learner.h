@@ -17,6 +17,15 @@ int panelCount(const std::string& s);
 // The first line a wrapped text leaves on the panel (drawn and forgotten again).
 std::string firstLineOf(const char* text);
 
+// How long the learner lets a new screen come up before acting on it: longer than the slowest
+// fade out and in (0.93 s + 3.07 s), as every level of a fade takes a frame of its own. A key
+// pressed sooner would be taken by the wrong prompt or thrown away when the prompt begins.
+constexpr unsigned kSettleMs = 6000;
+void settle();
+// From a key on a lesson's turning title picture to the lesson screen: the turn ends (at most
+// 2.6 s), the title fades out (2.3 s) and the lesson screen fades in (3.1 s).
+constexpr unsigned kTitleMs = 9000;
+
 // Each action comes well after the program has started waiting for it.
 void square(const char* name);
 void squares(const std::vector<const char*>& names);
@@ -27,9 +36,9 @@ void anyKey();
 void okKey();
 void helpKey();
 void answerKey();
-void menuKey();
-void leftArrow(unsigned ms = 3500);
-void rightArrow(unsigned ms = 3500);
+void menuKey(unsigned ms = kSettleMs);
+void leftArrow(unsigned ms = kSettleMs);
+void rightArrow(unsigned ms = kSettleMs);
 // When the environment names a directory in VELDARO_SHOTS, the screen at this point of the
 // script goes there as name.png, for a person to look at.
 void shot(const std::string& name);

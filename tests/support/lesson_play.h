@@ -27,7 +27,7 @@ inline void move(const char* from, const char* to) {
 }
 // The title screen after its fade-in, ended with the right arrow: no presentation.
 inline void skipPresentation() {
-    rightArrow(1500);
+    rightArrow();
 }
 
 class Lesson : public Shell {
