@@ -145,9 +145,9 @@ else console.log("ok status 0");
 // ---- figures: download, idle CPU, key to picture ----------------------------------------------
 await open();
 await key("Space");
-await sleep(3000);
+await sleep(7500);
 await key("g");
-await sleep(2500);
+await sleep(3000);
 await settle();
 const cdp = await page.target().createCDPSession();
 await cdp.send("Performance.enable");
@@ -175,7 +175,7 @@ await sleep(800);
 await key("n");
 await sleep(2500);
 await click(200, 193);  // the menu's "13." line
-await sleep(5000);
+await sleep(6000);
 await click(134 + 4 * 22 + 11, 164 - 22 + 11);  // e2
 await sleep(500);
 await click(134 + 4 * 22 + 11, 164 - 3 * 22 + 11);  // e4
@@ -198,11 +198,11 @@ await sleep(3000);
 await page.reload();
 await page.waitForFunction(() => window.veldaroFirstPicture, { timeout: 20000 });
 await key("Space");
-await sleep(3000);
+await sleep(7500);
 await key("g");
-await sleep(2500);
+await sleep(3000);
 await click(200, 193);
-await sleep(5000);
+await sleep(6000);
 const fresh = await board();
 await key("F8");
 await sleep(1500);
