@@ -43,13 +43,13 @@ square() {
 
 sleep 2
 press "$win" space
-sleep 2
+sleep 6
 press "$win" g
 sleep 2.5
 press "$win" Down
 sleep 0.5
 press "$win" Return
-sleep 2.5
+sleep 5
 press "$win" ctrl+Right
 sleep 2
 press "$win" space

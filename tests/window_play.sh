@@ -32,13 +32,13 @@ pid=$!
 win=$(find_window) || fail "no window appeared"
 sleep 2
 press "$win" space
-sleep 2
+sleep 6
 press "$win" g
 sleep 2.5
 press "$win" Up      # from the first line up to the last: "13."
 sleep 0.5
 press "$win" Return
-sleep 3
+sleep 5.5
 capture "$win" play-start.png || fail "the play screen"
 click 233 153        # e2
 click 233 109        # e4

@@ -18,7 +18,7 @@ win=$(find_window) || fail "no window appeared: $(cat stderr.txt)"
 sleep 2
 capture "$win" intro.png || fail "introduction"
 press "$win" space
-sleep 2
+sleep 6
 capture "$win" language.png || fail "language screen"
 press "$win" g
 sleep 2.5

@@ -127,6 +127,12 @@ public:
         dest = SDL_Rect{(w - 320 * scale) / 2, (h - 240 * scale) / 2, 320 * scale, 240 * scale};
     }
 
+    // One picture a frame, on the 70 Hz frames whose retrace the program waits for: a palette
+    // chunk written after a retrace is shown before the next retrace, so no level of a fade is
+    // skipped (a picture at most every 14.3 ms since the last would drift behind the frames).
+    bool presentDue() { return now() / kPresentMicros != lastPresent / kPresentMicros; }
+    uint64_t untilNextFrame() { return kPresentMicros - now() % kPresentMicros; }
+
     void present() {
         if (!texture) return;
         Machine& m = machine();
@@ -235,12 +241,9 @@ public:
 
     void idle(uint64_t maxMicros) override {
         pump();
-        if (machine().videoChanged && now() - lastPresent >= kPresentMicros) present();
+        if (machine().videoChanged && presentDue()) present();
         uint64_t wait = maxMicros;
-        if (machine().videoChanged) {
-            uint64_t since = now() - lastPresent;
-            wait = std::min(wait, since >= kPresentMicros ? 0 : kPresentMicros - since);
-        }
+        if (machine().videoChanged) wait = std::min(wait, untilNextFrame());
         if (!window || wait < 2000) {
             std::this_thread::sleep_for(std::chrono::microseconds(wait));
         } else {

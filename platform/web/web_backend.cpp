@@ -59,6 +59,12 @@ public:
         if (graphics) machine().videoChanged = true;
     }
 
+    // One picture a frame, on the 70 Hz frames whose retrace the program waits for: a palette
+    // chunk written after a retrace is shown before the next retrace, so no level of a fade is
+    // skipped (a picture at most every 14.3 ms since the last would drift behind the frames).
+    bool presentDue() { return now() / kPresentMicros != lastPresent / kPresentMicros; }
+    uint64_t untilNextFrame() { return kPresentMicros - now() % kPresentMicros; }
+
     void present() {
         Machine& m = machine();
         m.videoChanged = false;
@@ -118,12 +124,9 @@ public:
 
     void idle(uint64_t maxMicros) override {
         Machine& m = machine();
-        if (m.videoChanged && now() - lastPresent >= kPresentMicros) present();
+        if (m.videoChanged && presentDue()) present();
         uint64_t wait = maxMicros;
-        if (m.videoChanged) {
-            uint64_t since = now() - lastPresent;
-            wait = std::min(wait, since >= kPresentMicros ? 0 : kPresentMicros - since);
-        }
+        if (m.videoChanged) wait = std::min(wait, untilNextFrame());
         yield(static_cast<unsigned>(wait / 1000));
         pump();
     }
