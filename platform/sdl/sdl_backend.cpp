@@ -120,6 +120,7 @@ public:
         texture = nullptr;
         renderer = nullptr;
         window = nullptr;
+        ownFullScreen = false;  // the next window opens as a window
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
