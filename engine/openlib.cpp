@@ -1,5 +1,6 @@
 #include "engine/openlib.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -120,9 +121,11 @@ void resetopening() {
     const std::string path = hookfilepath("OPENING.LIB", true);
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return;
-    std::fread(openings, 1, openingsize, f);
+    const size_t got = std::fread(openings, 1, openingsize, f);
     std::fclose(f);
-    openings[0] = bookloaded;
+    // A short file leaves nothing of an earlier book behind it; an empty one is no book.
+    std::fill(openings + got, openings + openingsize, uint8_t{0});
+    if (got > 0) openings[0] = bookloaded;
 }
 
 void calclibno() {

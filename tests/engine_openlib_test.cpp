@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -242,6 +243,13 @@ TEST_F(OpeningBook, ReadOnlyBookLoadsAndMissingBookIsNone) {
     EXPECT_EQ(openings[0], 0);
     newgame();
     EXPECT_EQ(bookmove(), "");
+
+    // A book read after a longer one keeps nothing of it; an empty file is no book.
+    install("e4 e5 Nf3 Nc6\nd4 d5\n");
+    install(std::vector<uint8_t>{0, 2});
+    EXPECT_TRUE(std::all_of(openings + 2, openings + openingsize, [](uint8_t b) { return b == 0; }));
+    install(std::vector<uint8_t>{});
+    EXPECT_EQ(openings[0], 0);
 }
 
 // The source must read back as written: every move one legal move, no line repeating or
