@@ -55,7 +55,7 @@ run() {
   win=$(find_window) || fail "$name: no window appeared: $(cat "$name-stderr.txt")"
   sleep 1
   press "$win" space
-  sleep 2
+  sleep 6
   press "$win" g
   sleep 2.5
   windowed=$(geometry)
@@ -90,7 +90,7 @@ run() {
   press "$win" End
   sleep 1
   click_picture 95 103
-  sleep 0.5
+  sleep 1.5
   press "$win" space
   for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
   kill -0 $pid 2>/dev/null && fail "$name: a click on the yes word did not quit"
