@@ -18,8 +18,9 @@ int panelCount(const std::string& s);
 std::string firstLineOf(const char* text);
 
 // How long the learner lets a new screen come up before acting on it: longer than the slowest
-// fade out and in (0.93 s + 3.07 s), as every level of a fade takes a frame of its own. A key
-// pressed sooner would be taken by the wrong prompt or thrown away when the prompt begins.
+// fade out and in (a title's 2.3 s and a lesson screen's 3.1 s), as every level of a fade takes
+// frames of its own. A key pressed sooner would be taken by the wrong prompt or thrown away when
+// the prompt begins.
 constexpr unsigned kSettleMs = 6000;
 void settle();
 // From a key on a lesson's turning title picture to the lesson screen: the turn ends (at most
