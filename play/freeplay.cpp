@@ -204,11 +204,12 @@ void FreePlayNewGame() {
 }
 
 void FreePlayStep(bool leaving) {
-    if (!followed) return;
+    // Only between moves does the history hold the game alone.
+    if (!followed || depth > -1) return;
     const int s = sentinel();
     const int window = -1 - s, back = -1 - depth;
     const int length = moveno - game.startply + back;
-    game.lost = game.lost || depth > -1 || length < window;
+    game.lost = game.lost || length < window;
     if (game.lost) return;
     game.moves.resize(static_cast<size_t>(length));
     for (int k = 0; k < window; ++k) game.moves[static_cast<size_t>(length - window + k)] = plymove(s + 1 + k);
