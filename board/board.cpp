@@ -40,12 +40,20 @@ uint8_t* saveSquareWindow(int16_t square) {
     return save;
 }
 
-void drawFrame(int16_t square, uint8_t color) {
-    int x = getX(square), y = getY(square);
-    NFillWind(x, y, x + 22, y + 1, color);
-    NFillWind(x, y + 21, x + 22, y + 22, color);
-    NFillWind(x, y, x + 1, y + 22, color);
-    NFillWind(x + 21, y, x + 22, y + 22, color);
+// A 1-pixel ring on a square's window, `inset` pixels in from its edge.
+void drawRing(int16_t square, int inset, uint8_t color) {
+    int x1 = getX(square) + inset, y1 = getY(square) + inset;
+    int x2 = getX(square) + 22 - inset, y2 = getY(square) + 22 - inset;
+    NFillWind(x1, y1, x2, y1, color);
+    NFillWind(x1, y2, x2, y2, color);
+    NFillWind(x1, y1, x1, y2, color);
+    NFillWind(x2, y1, x2, y2, color);
+}
+
+// A 2-pixel frame: the outer line in one colour, the inner line in another.
+void drawFrame(int16_t square, uint8_t outer, uint8_t inner) {
+    drawRing(square, 0, outer);
+    drawRing(square, 1, inner);
 }
 
 }  // namespace
@@ -255,6 +263,16 @@ void DrawStartBoard() {
     NRefreshScreen();
 }
 
+void PlotPanelPiece(int x, int y, int16_t piece) {
+    if (piece >= kBlackKing && piece <= kBlackPawn) {
+        // The silhouette shifted one pixel each way, then the piece over it: a ring around it.
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (dx != 0 || dy != 0) NClrBlob(x + dx, y + dy, piece, kLightEdgeColor);
+    }
+    NPlotBlob(x, y, piece);
+}
+
 // ---- Frames --------------------------------------------------------------------------------
 
 void _LightSq(int16_t square) {
@@ -266,7 +284,7 @@ void _LightSq(int16_t square) {
         return;
     }
     LightSquare = square;
-    drawFrame(square, kLightColor);
+    drawFrame(square, kLightColor, kLightColor);
 }
 
 void LightSq(int16_t square) {
@@ -294,7 +312,10 @@ void HotSq(int16_t square) {
         myexit(-1);
         return;
     }
-    drawFrame(square, square == LightSquare ? kLightColor : kCursorColor);
+    if (square == LightSquare)
+        drawFrame(square, kLightColor, kLightColor);
+    else
+        drawFrame(square, kCursorColor, kLightEdgeColor);
     MyRefSq(square);
 }
 

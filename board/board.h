@@ -38,7 +38,10 @@ constexpr uint8_t kNoMark = 255;
 // Colours of the lesson picture files.
 constexpr uint8_t kMarkColor = 102;    // the cross mark
 constexpr uint8_t kLightColor = 115;   // selection frame, file and rank frames
-constexpr uint8_t kCursorColor = 105;  // cursor frame off the selected square
+constexpr uint8_t kCursorColor = 105;  // cursor frame off the selected square: its outer line
+// The light grey of the panel's text: the cursor frame's inner line, so that the cursor shows on
+// dark squares as well as light ones, and the outline of black pieces shown on the dark panels.
+constexpr uint8_t kLightEdgeColor = 70;
 
 // A square's sprite save record holds the pixels under the piece's opaque pixels. It is sized
 // for a picture that covers the whole 23 x 23 window; a larger picture is not drawn.
@@ -112,6 +115,10 @@ void _RestoreBoard();
 void RestoreBoard();
 void _DrawStartBoard();
 void DrawStartBoard();
+// A piece picture drawn at (x, y) on a panel beside the board, into the buffer only. A black
+// piece gets a 1-pixel outline in kLightEdgeColor around it (reaching one pixel past the
+// picture) so that it stands out on the dark panels; a white piece is drawn as it is.
+void PlotPanelPiece(int x, int y, int16_t piece);
 
 // ---- Frames --------------------------------------------------------------------------------
 

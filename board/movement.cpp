@@ -140,7 +140,7 @@ void HighPrBackGrd(int16_t newCell, int16_t oldCell, int16_t p0, int16_t p1, int
     cellRect(newCell, x, y);
     NFillWind(x, y, x + 44, y + 44, kCellSelected);
     const int16_t pieces[4] = {p0, p1, p2, p3};
-    for (int k = 0; k < 4; ++k) NPlotBlob(20 + 44 * (k % 2), 93 + 44 * (k / 2), pieces[k]);
+    for (int k = 0; k < 4; ++k) PlotPanelPiece(20 + 44 * (k % 2), 93 + 44 * (k / 2), pieces[k]);
     RefPromote();
 }
 

@@ -85,9 +85,9 @@ bool stops(int16_t code) {
     return code == result::Forward || MenuR();
 }
 
-// Takes the shown piece off again and frees its area.
+// Takes the shown piece off again, putting back the panel under it.
 void unshow(const uint8_t* save) {
-    NClrSprite(save);
+    NBackWind(save);
     present();
 }
 
@@ -158,14 +158,16 @@ int16_t TestPos(int16_t square, int16_t piece, const PosExItem& ex) {
 }
 
 std::unique_ptr<uint8_t[]> PosPiece(int16_t piece) {
-    // Sized for the piece's picture: a fixed small area could not hold a large piece's record.
-    std::unique_ptr<uint8_t[]> save(new (std::nothrow) uint8_t[NSpriteRecLen(piece)]);
+    // The panel under the piece and its outline, which reaches one pixel past the picture.
+    const int x1 = kShowX - 1, y1 = kShowY - 1, x2 = kShowX + 23, y2 = kShowY + 23;
+    std::unique_ptr<uint8_t[]> save(new (std::nothrow) uint8_t[NSaveLen(x1, y1, x2, y2)]);
     if (!save) {
         myexit(-1);
         return nullptr;
     }
-    NPlotSprite(kShowX, kShowY, piece, save.get());
-    NRefreshWind(kShowX, kShowY, kShowX + 22, kShowY + 22);
+    NSaveWind(x1, y1, x2, y2, save.get());
+    PlotPanelPiece(kShowX, kShowY, piece);
+    NRefreshWind(x1, y1, x2, y2);
     return save;
 }
 

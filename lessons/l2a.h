@@ -49,7 +49,7 @@ int16_t ExerLess2_a(PosExItem* series, int16_t& won, int16_t& lost, int16_t& per
 int16_t SelNum(const PosExItem* series, int16_t start);
 // One attempt at an exercise: 64 all placed, 100 a wrong square, 65, 66, 67, or 110.
 int16_t Pos(PosExItem& ex);
-// Shows the piece to place left of the board; returns its save area.
+// Shows the piece to place left of the board; returns the saved panel window under it.
 std::unique_ptr<uint8_t[]> PosPiece(int16_t piece);
 // 1 when the piece may go on the square: a starting square of that piece not yet taken.
 int16_t TestPos(int16_t square, int16_t piece, const PosExItem& ex);

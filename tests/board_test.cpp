@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "board_fixture.h"
+#include "support/looks.h"
 
 using namespace boardtest;
 namespace hl = platform::headless;
@@ -231,13 +232,14 @@ TEST_F(BoardDraw, RestoreGivesBackTheSavedBoardExactly) {
     for (int16_t s = 0; s < 64; ++s) ASSERT_EQ(squareWindow(s), bareSquare(s)) << s;
 }
 
-// The 2-pixel ring on a square's window, inside untouched.
-void expectFrame(int16_t s, uint8_t color, const std::vector<uint8_t>& under) {
+// The 2-pixel frame on a square's window, its outer and inner lines, inside untouched.
+void expectFrame(int16_t s, uint8_t outer, uint8_t inner, const std::vector<uint8_t>& under) {
     std::vector<uint8_t> w = squareWindow(s);
     for (int y = 0; y < 23; ++y)
         for (int x = 0; x < 23; ++x) {
-            bool ring = x < 2 || x > 20 || y < 2 || y > 20;
-            ASSERT_EQ(w[y * 23 + x], ring ? color : under[y * 23 + x])
+            bool outerLine = x == 0 || x == 22 || y == 0 || y == 22;
+            bool innerLine = !outerLine && (x == 1 || x == 21 || y == 1 || y == 21);
+            ASSERT_EQ(w[y * 23 + x], outerLine ? outer : innerLine ? inner : under[y * 23 + x])
                 << s << ": " << x << "," << y;
         }
 }
@@ -248,16 +250,17 @@ TEST_F(BoardDraw, FramesNestAndComeOffWithoutTrace) {
 
     LightSq(18);
     EXPECT_EQ(LightSquare, 18);
-    expectFrame(18, kLightColor, bishop);
+    expectFrame(18, kLightColor, kLightColor, bishop);
     EXPECT_EQ(squareWindow(18, platform::videoContents()), squareWindow(18));
 
-    // The cursor on the selected square is drawn in the selection colour, elsewhere in its own.
+    // The cursor on the selected square is drawn in the selection colour, elsewhere in its own
+    // two.
     HotSq(18);
-    expectFrame(18, kLightColor, bishop);
+    expectFrame(18, kLightColor, kLightColor, bishop);
     // The next square shares its left column with the selection frame.
     std::vector<uint8_t> nextSquare = squareWindow(19);
     HotSq(19);
-    expectFrame(19, kCursorColor, nextSquare);
+    expectFrame(19, kCursorColor, kLightEdgeColor, nextSquare);
     EXPECT_EQ(squareWindow(19, platform::videoContents()), squareWindow(19));
     std::vector<uint8_t> framed = squareWindow(19);
     HotSq(19);  // a second frame on the same square is not drawn
@@ -268,12 +271,42 @@ TEST_F(BoardDraw, FramesNestAndComeOffWithoutTrace) {
 
     // Cursor off before the selection: each restore puts back what was under it.
     DHotSq(18);
-    expectFrame(18, kLightColor, bishop);
+    expectFrame(18, kLightColor, kLightColor, bishop);
     DLightSq();
     EXPECT_EQ(LightSquare, -1);
     EXPECT_EQ(bLight, nullptr);
     EXPECT_EQ(wholeBuffer(), before);
     EXPECT_EQ(wholeScreen(), before);
+}
+
+// On a light square and on a dark one, one of the cursor frame's two lines is a whole ring in
+// a colour clearly apart from the square's own, so the learner finds the cursor on either.
+TEST_F(BoardDraw, TheCursorShowsOnLightAndDarkSquares) {
+    if (!dataDir.real) GTEST_SKIP() << "needs the lesson picture file and its palette";
+    NSetPalette();
+    std::vector<uint8_t> colours;
+    for (int16_t s : {0, 1, 27, 28}) {  // A1 and D4 are dark, B1 and E4 light
+        const uint8_t own = bareSquare(s)[11 * 23 + 11];
+        colours.push_back(own);
+        HotSq(s);
+        const std::vector<uint8_t> w = squareWindow(s);
+        bool shows = false;
+        for (int inset : {0, 1}) {
+            bool clear = true;
+            for (int y = inset; y <= 22 - inset; ++y)
+                for (int x = inset; x <= 22 - inset; ++x) {
+                    bool ring = x == inset || x == 22 - inset || y == inset || y == 22 - inset;
+                    if (ring && testsupport::contrast(w[y * 23 + x], own) < testsupport::kClearContrast)
+                        clear = false;
+                }
+            shows |= clear;
+        }
+        EXPECT_TRUE(shows) << "square " << s << ", colour " << int(own);
+        DHotSq(s);
+    }
+    EXPECT_EQ(colours[0], colours[2]);
+    EXPECT_EQ(colours[1], colours[3]);
+    EXPECT_NE(colours[0], colours[1]);
 }
 
 TEST_F(BoardDraw, FrameOperationsIgnoreWhatIsNotThere) {

@@ -18,6 +18,7 @@
 #include "input/mouse.h"
 #include "lessons/lutil.h"
 #include "platform/platform.h"
+#include "support/looks.h"
 #include "support/shell.h"
 #include "textvga/textvga.h"
 
@@ -138,6 +139,36 @@ TEST_F(Lesson2a, JudgingAPlacement) {
     for (const Case& c : cases)
         EXPECT_EQ(TestPos(NameToSquare(c.square), c.piece, ex), c.expected)
             << c.square << " " << c.piece;
+}
+
+// The piece to place stands out on the black panel, a black one by a light outline; once it is
+// placed the panel under it is as it was.
+TEST_F(Lesson2a, ThePieceToPlaceShowsOnThePanel) {
+    lessonScreen();
+    NSetPalette();
+    auto shown = [](const uint8_t* from) {
+        std::vector<uint8_t> v;
+        for (int y = 112; y <= 138; ++y) v.insert(v.end(), from + y * 320 + 17, from + y * 320 + 44);
+        return v;
+    };
+    const uint8_t panel = PixlaneBuffer[114 * 320 + 19];
+    for (int16_t piece : {kBlackKnight, kWhiteKnight}) {
+        PosItem item[1] = {{piece, -1, 0}};
+        PosExItem ex{item, 2, &ta2011, 1};
+        const std::vector<uint8_t> before = shown(PixlaneBuffer);
+        bool looked = false;
+        hl::wait(300);
+        hl::checkpoint([&] {
+            looked = true;
+            testsupport::expectPanelPiece(19, 114, piece, panel, piece < kWhiteKing);
+            EXPECT_EQ(shown(platform::videoContents()), shown(PixlaneBuffer));
+        });
+        square(piece == kBlackKnight ? "B8" : "G1");
+        EXPECT_EQ(Pos(ex), result::Ok);
+        EXPECT_TRUE(looked);
+        EXPECT_EQ(shown(PixlaneBuffer), before);
+        EXPECT_EQ(shown(platform::videoContents()), before);
+    }
 }
 
 TEST_F(Lesson2a, RooksOnH1ThenA1AreRightAndH1TwiceIsWrong) {

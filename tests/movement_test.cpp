@@ -7,6 +7,7 @@
 
 #include "board_fixture.h"
 #include "input/input.h"
+#include "support/looks.h"
 
 using namespace boardtest;
 namespace hl = platform::headless;
@@ -382,6 +383,30 @@ TEST_F(Promotion, PanelCellsAndText) {
             t.background == 105)
             written = true;
     EXPECT_TRUE(written);
+}
+
+// Black pieces stand out on the chooser's dark cells by a light outline; white ones, dark-edged
+// already, are drawn as they are.
+TEST_F(Promotion, BlackPiecesAreOutlinedOnThePanel) {
+    if (!dataDir.real) GTEST_SKIP() << "needs the lesson picture file and its palette";
+    NSetPalette();
+    for (int16_t square : {5, 63}) {
+        const bool black = square < 48;
+        hl::wait(50);
+        hl::extended(key::Right);  // the rook's cell selected, the other three not
+        hl::wait(100);
+        hl::checkpoint([&] {
+            const int16_t pieces[2][4] = {{kWhiteQueen, kWhiteRook, kWhiteKnight, kWhiteBishop},
+                                          {kBlackQueen, kBlackRook, kBlackKnight, kBlackBishop}};
+            for (int k = 0; k < 4; ++k) {
+                const int x = 9 + 44 * (k % 2), y = 82 + 44 * (k / 2);
+                testsupport::expectPanelPiece(x + 11, y + 11, pieces[black][k],
+                                              PixlaneBuffer[(y + 1) * 320 + x + 1], black);
+            }
+        });
+        hl::key(13);
+        EXPECT_EQ(choose(square), black ? kBlackRook : kWhiteRook);
+    }
 }
 
 class PromotionWithMouse : public Promotion {
