@@ -157,7 +157,6 @@ std::string rebuild(const std::string& text) {
         // A position loaded from the saved game: no history, castling where the pieces stand.
         resetmoves();
         programcolor = player;
-        uselib = 0;
         if (currentfen() != g.start) return "starts from a position no saved game gives";
     }
     for (size_t i = 0; i < names.size(); ++i) {

@@ -211,7 +211,7 @@ void ClearPrints() {
     }
     ClearWaitingForPC();
     for (int item : {1, 2, 7, 8}) clearline(itemline(item));
-    printmove(static_cast<int16_t>(moveno - 1), -1);
+    printmove(static_cast<int16_t>(moveno - 1), depth);  // moves taken back are not listed
     printlevel(MyLevel);
 }
 

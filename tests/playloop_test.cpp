@@ -260,6 +260,23 @@ TEST_F(PlayLoop, MoveAfterTakeBacksDiscardsTheRest) {
     EXPECT_EQ(e::board[enginetest::sq("e2")].piece, e::pawn);
 }
 
+TEST_F(PlayLoop, AGameResumedAfterATakeBackListsTheMovesStillPlayed) {
+    move("E2", "E4");
+    later(key::CtrlLeft);
+    hl::wait(3000);
+    hl::clearDrawnTexts();
+    later(key::AltM, 3000);
+    freePlay();
+    const std::vector<std::string> list = moveList();
+    ASSERT_EQ(e::depth, -2);
+    hl::clearDrawnTexts();
+    later(key::AltM, 3000);
+    freePlay(2, 0);
+    EXPECT_EQ(moveList(), list);
+    EXPECT_EQ(list[4], "E2E4");
+    EXPECT_EQ(list[5], "    ");
+}
+
 TEST_F(PlayLoop, LessonThirteenResumesUntilALessonTwelveGame) {
     move("E2", "E4");
     leave();
