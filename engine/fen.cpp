@@ -177,8 +177,9 @@ std::string currentfen() {
     --depth;
     fen += castling.empty() ? "-" : castling;
     const MoveRec& last = plymove(depth);
-    const bool doublestep = last.movpiece == pawn && std::abs(last.newsquare - last.oldsquare) == 32;
-    fen += ' ' + (doublestep ? squarename((last.newsquare + last.oldsquare) / 2) : std::string("-"));
+    const bool doublestep =
+        last.movpiece == pawn && std::abs(last.newsquare - last.oldsquare) == 32;
+    fen += doublestep ? ' ' + squarename((last.newsquare + last.oldsquare) / 2) : " -";
     fen += ' ' + std::to_string(fiftymovecnt()) + ' ' + std::to_string(moveno / 2 + 1);
     return fen;
 }

@@ -77,7 +77,8 @@ std::string ProgressText() {
     std::string text = std::string(kHeader) + ' ' + std::to_string(kVersion) + '\n';
     for (const ProgressTable& t : ProgressTables()) text += tableLine(t) + '\n';
     for (const ProgressLine& l : ProgressLines())
-        if (const std::string words = l.text(); !words.empty()) text += l.name + (' ' + words) + '\n';
+        if (const std::string words = l.text(); !words.empty())
+            text += l.name + (' ' + words) + '\n';
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "play/freeplay.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -27,6 +28,7 @@ namespace {
 
 constexpr const char* kInitial = "initial";
 constexpr int kHistory = -1 - minply;  // the most plies the engine's history holds
+constexpr long kLongest = 999999999;   // a clock's hundredths: more than a hundred days
 
 struct Game {
     int startply = 0;
@@ -54,7 +56,7 @@ int sentinel() {
 long hundredths(int16_t colour, bool reading) {
     TimeRec clock = chesstime[colour];
     if (reading && running && runcolor == colour) stoptime(clock);
-    return clock.time > 0 ? std::lround(clock.time * 100) : 0;
+    return clock.time > 0 ? std::min(std::lround(clock.time * 100), kLongest) : 0;
 }
 
 // The legal move of player with this name, or the empty move.
@@ -115,7 +117,7 @@ bool parse(const std::string& text, Game& g, std::vector<std::string>& names) {
     for (std::string s; in >> s;) w.push_back(s);
     if (w.size() < 8) return false;
     long v[7];
-    const long most[7] = {32767, kHistory, kHistory, 200, 1, 99999999, 99999999};
+    const long most[7] = {32767, kHistory, kHistory, 200, 1, kLongest, kLongest};
     for (int i = 0; i < 7; ++i)
         if (!number(w[i], most[i], v[i])) return false;
     size_t i = 7;
@@ -172,7 +174,8 @@ std::string rebuild(const std::string& text) {
     // The history as short as the engine had it: what it no longer held was forgotten.
     const int s = sentinel();
     if (g.window > -1 - s) return "is damaged";
-    for (int p = s + 1; p < s + 1 + (-1 - s - g.window); ++p) {
+    const int dropped = -1 - s - g.window;
+    for (int p = s + 1; p <= s + dropped; ++p) {
         forgetmove(plymove(p));
         plymove(p) = zeromove;
     }
@@ -211,7 +214,8 @@ void FreePlayStep(bool leaving) {
     game.lost = game.lost || length < window;
     if (game.lost) return;
     game.moves.resize(static_cast<size_t>(length));
-    for (int k = 0; k < window; ++k) game.moves[static_cast<size_t>(length - window + k)] = plymove(s + 1 + k);
+    for (int k = 0; k < window; ++k)
+        game.moves[static_cast<size_t>(length - window + k)] = plymove(s + 1 + k);
     game.back = back;
     game.window = window;
     game.book = uselib;

@@ -42,8 +42,16 @@ struct State {
 };
 
 State state() {
-    State s{enginetest::snapshot(), {}, {e::forgottenreach[0], e::forgottenreach[1]},
-            e::depth, e::moveno, e::player, e::opponent, e::programcolor, e::uselib, turned,
+    State s{enginetest::snapshot(),
+            {},
+            {e::forgottenreach[0], e::forgottenreach[1]},
+            e::depth,
+            e::moveno,
+            e::player,
+            e::opponent,
+            e::programcolor,
+            e::uselib,
+            turned,
             {std::lround(e::chesstime[0].time * 100), std::lround(e::chesstime[1].time * 100)}};
     for (int ply = e::minply; ply <= -1; ++ply) {
         uint64_t bytes;
@@ -148,6 +156,33 @@ class FreePlay : public testsupport::Shell {
     }
 };
 
+// The start of a game from a loaded position is written as its FEN.
+TEST(FreePlayStart, CurrentFenSaysWhatThePositionIs) {
+    struct Case {
+        const char* fen;
+        int moveno;
+    };
+    const Case cases[] = {
+        {e::startfen, 0},
+        {"rnbqkbnr/ppp1pppp/8/8/3pP3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 3", 5},
+        {"r3k2r/8/8/8/8/8/8/R3K2R w Qk - 7 41", 80},
+        {"4k3/8/8/8/8/8/8/R3K2R b - - 99 61", 121},
+        {"4k2r/8/8/8/8/8/8/4K3 w k - 0 1", 0},
+    };
+    for (const Case& c : cases) {
+        enginetest::setup(c.fen);
+        e::moveno = static_cast<int16_t>(c.moveno);
+        EXPECT_EQ(e::currentfen(), c.fen);
+    }
+    // After moves: the double step, the rights a king's move loses, the clock.
+    enginetest::setup(e::startfen);
+    e::moveno = 0;
+    enginetest::play({"e2e4"});
+    EXPECT_EQ(e::currentfen(), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
+    enginetest::play({"e7e5", "e1e2", "g8f6"});
+    EXPECT_EQ(e::currentfen(), "rnbqkb1r/pppp1ppp/5n2/4p3/4P3/8/PPPPKPPP/RNBQ1BNR w kq - 2 1");
+}
+
 TEST_F(FreePlay, AKeptGameIsRebuiltAsTheEngineHadIt) {
     struct Case {
         const char* what;
@@ -157,9 +192,9 @@ TEST_F(FreePlay, AKeptGameIsRebuiltAsTheEngineHadIt) {
         {"castling, captures, en passant and promotions, two plies taken back",
          [] {
              newGame();
-             for (const char* m : {"e2e4", "a7a6", "e4e5", "d7d5", "e5d6", "c7d6", "g1f3", "b7b5",
-                                   "f1e2", "b5b4", "e1g1", "b4b3", "d2d3", "b3c2", "b1c3",
-                                   "c2d1n", "f1d1", "g8f6", "a2a4", "c8g4"})
+             for (const char* m :
+                  {"e2e4", "a7a6", "e4e5", "d7d5", "e5d6", "c7d6",  "g1f3", "b7b5", "f1e2", "b5b4",
+                   "e1g1", "b4b3", "d2d3", "b3c2", "b1c3", "c2d1n", "f1d1", "g8f6", "a2a4", "c8g4"})
                  enter(m);
              back(3);
              forward();
@@ -226,7 +261,7 @@ TEST_F(FreePlay, TheWordsSayWhatTheEngineHolds) {
     EXPECT_EQ(FreePlayText().rfind("0 0 103 " + book + " 0 ", 0), 0u) << FreePlayText();
     back(4);
     enter(legalMoves()[0] == e::movename(e::plymove(e::depth + 1)) ? legalMoves()[1]
-                                                                     : legalMoves()[0]);
+                                                                   : legalMoves()[0]);
     EXPECT_EQ(FreePlayText().rfind("0 0 100 " + book + " 0 ", 0), 0u) << FreePlayText();
 }
 
@@ -248,7 +283,8 @@ TEST_F(FreePlay, ADamagedOrIllegalGameGivesANewGameAndOneLine) {
         {"a cut FEN", "0 0 0 0 0 0 0 8/8/8 w - -", false},
         {"an illegal move", "0 0 3 0 0 0 0 initial e2e4 e7e5 e4e5", true},
         {"a move into check", "0 0 4 0 0 0 0 initial e2e4 f7f6 d1h5 e8f7", true},
-        {"a promotion without its piece", "0 0 1 0 0 0 0 4k3/1P6/8/8/8/8/8/4K3 w - - 0 1 b7b8", true},
+        {"a promotion without its piece", "0 0 1 0 0 0 0 4k3/1P6/8/8/8/8/8/4K3 w - - 0 1 b7b8",
+         true},
         {"two white kings", "0 0 0 0 0 0 0 4k3/8/8/8/8/8/8/K3K3 w - - 0 1", true},
         {"castling rights no saved game gives",
          "0 0 0 0 0 0 0 rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w Kk - 0 1", true},
@@ -275,7 +311,8 @@ TEST_F(FreePlay, EndedGamesAndExercisesAreNotKept) {
     for (const char* m : {"f2f3", "e7e5", "g2g4", "d8h4"}) enter(m);
     EXPECT_EQ(FreePlayText(), "");  // mate
     back();
-    EXPECT_EQ(FreePlayText(), "0 1 4 " + std::to_string(e::uselib) + " 0 0 0 initial f2f3 e7e5 g2g4 d8h4");
+    EXPECT_EQ(FreePlayText(),
+              "0 1 4 " + std::to_string(e::uselib) + " 0 0 0 initial f2f3 e7e5 g2g4 d8h4");
     newGame();
     for (int i = 0; i < 2; ++i)
         for (const char* m : {"g1f3", "g8f6", "f3g1", "f6g8"}) enter(m);
