@@ -19,6 +19,7 @@
 #include "platform/backend.h"
 #include "platform/record.h"
 #include "platform/sdl/keymap.h"
+#include "platform/sdl/x11.h"
 
 namespace platform::sdl {
 
@@ -52,6 +53,9 @@ public:
     bool swallowText = false;  // the key went in as a control key: drop its text event
     std::chrono::steady_clock::time_point origin = std::chrono::steady_clock::now();
     Recorder recorder;  // --record: the learner's input as a replay script
+    // Full screen made here, where no window manager does it: the window before, to go back to.
+    bool ownFullScreen = false;
+    SDL_Rect windowed{0, 0, 0, 0};
 
     uint64_t now() override {
         return std::chrono::duration_cast<std::chrono::microseconds>(
@@ -116,6 +120,7 @@ public:
         texture = nullptr;
         renderer = nullptr;
         window = nullptr;
+        ownFullScreen = false;  // the next window opens as a window
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
@@ -182,12 +187,33 @@ public:
         KeyPress key = translateKey(k.keysym.sym, k.keysym.mod);
         swallowText = key.swallowText;
         if (key.count > 0) queueKey(std::vector<int>(key.codes, key.codes + key.count));
-        if (key.fullScreen) {
-            bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-            SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-            machine().videoChanged = true;
-            redraw = true;
+        if (key.fullScreen) toggleFullScreen();
+    }
+
+    // SDL's full screen asks the window manager. On an X server without one nobody answers:
+    // the window keeps its size while SDL draws as if it had the whole screen, and the picture
+    // is cropped. There the window itself is placed over the whole display.
+    void toggleFullScreen() {
+        if (ownFullScreen) {
+            SDL_SetWindowSize(window, windowed.w, windowed.h);
+            SDL_SetWindowPosition(window, windowed.x, windowed.y);
+            ownFullScreen = false;
+        } else if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) {
+            SDL_SetWindowFullscreen(window, 0);
+        } else if (managerTakesFullScreen(window)) {
+            SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else {
+            SDL_Rect screen;
+            if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &screen) != 0) return;
+            SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+            SDL_GetWindowSize(window, &windowed.w, &windowed.h);
+            SDL_SetWindowPosition(window, screen.x, screen.y);
+            SDL_SetWindowSize(window, screen.w, screen.h);
+            SDL_RaiseWindow(window);
+            ownFullScreen = true;
         }
+        machine().videoChanged = true;
+        redraw = true;
     }
 
     void handle(const SDL_Event& e) {
@@ -217,6 +243,7 @@ public:
                 break;
             }
             case SDL_WINDOWEVENT:
+                layout();  // clicks that come before the next picture land by the new size
                 m.videoChanged = true;
                 redraw = true;
                 break;
