@@ -111,19 +111,18 @@ std::string ReadProgress(const std::string& text) {
         const ProgressTable* table = nullptr;
         for (const ProgressTable& t : tables)
             if (name == t.name) table = &t;
+        size_t kind = kinds.size();
+        for (size_t k = 0; k < kinds.size(); ++k)
+            if (name == kinds[k].name) kind = k;
         std::vector<int16_t> values;
         if (table && readValues(*table, in, values)) {
             for (size_t i = 0; i < values.size(); ++i) set(table->values[i], values[i]);
-            continue;
-        }
-        size_t k = 0;
-        while (table == nullptr && k < kinds.size() && name != kinds[k].name) ++k;
-        if (table || k == kinds.size()) {
+        } else if (kind < kinds.size()) {
+            std::getline(in >> std::ws, words[kind]);
+            numbers[kind] = number;
+        } else {
             damage(number);
-            continue;
         }
-        std::getline(in >> std::ws, words[k]);
-        numbers[k] = number;
     }
     // The owned lines are taken once the tables are, which they may depend on.
     for (size_t k = 0; k < kinds.size(); ++k)
