@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Free play's game between runs of the whole program: a run plays two moves in Lesson 13 and
 # quits; the next run, from the same progress file, enters Lesson 13 and shows the same move
-# list, and the game is still kept when it quits.
+# list, and the game is still kept when it quits. A third run, from a file whose move list was
+# spoilt, says so in one line and starts a new game.
 set -u
 replay=$1
 here=$(dirname "$0")/freeplay
@@ -27,4 +28,12 @@ grep -Eq '^FreePlay 0 0 4 [0-9]+ 0 [0-9]+ [0-9]+ initial e2e4 [a-h][1-8][a-h][1-
   fail "the second run shows another move list: $(movelist "$dir/second.txt")"
 again=$(grep '^FreePlay ' "$file") || fail "the second run dropped the game"
 [ "${again#* * * * * * * * }" = "${game#* * * * * * * * }" ] || fail "the second run kept another game: $again"
+
+sed -i 's/ d2d4 / d2d5 /' "$file"
+"$replay" "$here/come_back.replay" --out "$dir" --progress "$file" >"$dir/third.txt" \
+  2>"$dir/third.err" || fail "the third run ended with status $?"
+[ "$(wc -l <"$dir/third.err")" = 1 ] && grep -q "d2d5" "$dir/third.err" ||
+  fail "the third run said: $(cat "$dir/third.err")"
+movelist "$dir/third.txt" | grep -q 'E2E4' && fail "the third run resumed the spoilt game"
+grep -q '^FreePlay 0 0 0 [0-9]* 0 [0-9]* [0-9]* initial$' "$file" || fail "the third run kept: $(grep FreePlay "$file")"
 echo "ok"
