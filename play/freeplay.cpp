@@ -51,12 +51,11 @@ int sentinel() {
     return s;
 }
 
-// The game clock of a colour in hundredths; the running one as it reads now when reading is set
-// (a reading of the clock costs time, so it is done once, as play mode is left).
-long hundredths(int16_t colour, bool reading) {
-    TimeRec clock = chesstime[colour];
-    if (reading && running && runcolor == colour) stoptime(clock);
-    return clock.time > 0 ? std::min(std::lround(clock.time * 100), kLongest) : 0;
+// A game clock in hundredths as it stood at the last move: the engine plans its time from its
+// own clock, which runs only while it thinks, and reading a running clock costs time.
+long hundredths(int16_t colour) {
+    const double time = chesstime[colour].time;
+    return time > 0 ? std::min(std::lround(time * 100), kLongest) : 0;
 }
 
 // The legal move of player with this name, or the empty move.
@@ -205,7 +204,7 @@ void FreePlayNewGame() {
         ProgressChanged();
 }
 
-void FreePlayStep(bool leaving) {
+void FreePlayStep() {
     // Only between moves does the history hold the game alone.
     if (!followed || depth > -1) return;
     const int s = sentinel();
@@ -220,7 +219,7 @@ void FreePlayStep(bool leaving) {
     game.window = window;
     game.book = uselib;
     game.turned = turned ? 1 : 0;
-    for (int16_t c = white; c <= black; ++c) game.clocks[c] = hundredths(c, leaving);
+    for (int16_t c = white; c <= black; ++c) game.clocks[c] = hundredths(c);
     game.ended = ended();
     ProgressChanged();
 }

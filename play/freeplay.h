@@ -9,10 +9,10 @@
 // list, which can still be replayed; WINDOW: how many of the last moves the engine's history
 // holds (at most 103, fewer once moves taken back in a long game were replaced by others);
 // BOOK: the ply count up to which the opening book is consulted; TURNED: 1 when the board is
-// shown from Black's side; WHITE, BLACK: the game clocks in hundredths of a second; START:
-// "initial", or the FEN of the position loaded from the saved game; then every move from the
-// start in coordinate notation ("e2e4", "e7e8n", castling as the king's move), the taken-back
-// ones last. The whole list is kept, so a game of any length is rebuilt: replayed through the
+// shown from Black's side; WHITE, BLACK: the game clocks in hundredths of a second as they
+// stood at the last move; START: "initial", or the FEN of the position loaded from the saved
+// game; then every move from the start in coordinate notation ("e2e4", "e7e8n", castling as
+// the king's move), the taken-back ones last. The whole list is kept, so a game of any length is rebuilt: replayed through the
 // engine, whose history then drops the old moves itself, and cut to WINDOW.
 #pragma once
 
@@ -20,7 +20,5 @@
 // the saved game): it is followed from here when the play mode is not an exercise, and any
 // game kept from an earlier run is given up.
 void FreePlayNewGame();
-// Between two commands: the followed game as the engine holds it now goes to the progress file,
-// with the clocks as they stood at the last move; when play mode is left, with the running
-// clock read as well.
-void FreePlayStep(bool leaving = false);
+// Between two commands: the followed game as the engine holds it now goes to the progress file.
+void FreePlayStep();

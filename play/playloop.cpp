@@ -325,7 +325,6 @@ uint8_t MainPlay(uint8_t level, int16_t colour, int16_t notturned, const int8_t*
         colortoplay(player);
         FreePlayStep();
     } while (control != 3);
-    FreePlayStep(true);
     ShownSquareCentre = SquareCentre;
     return endCause;
 }
