@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -193,6 +194,39 @@ TEST_F(PlayLoop, EngineRepliesAtOnceAndTheHintIsItsExpectedReply) {
     ASSERT_EQ(Shown::moves.size(), 6u);
     for (size_t i = 2; i < 6; ++i)
         EXPECT_EQ(e::movename(Shown::moves[i]), e::movename(e::hintline[0]));
+}
+
+TEST_F(PlayLoop, TheExpectedReplyIsKeptAsSoonAsItIsPlayed) {
+    // A first game finds the reply the engine expects after h2-h4 (the engine plays alike on
+    // the same input); the second plays it while the engine thinks on the learner's time.
+    move("H2", "H4");
+    hl::wait(60000);
+    leave();
+    freePlay();
+    const e::MoveRec expected = e::hintline[0];
+    ASSERT_NE(expected.movpiece, e::empty);
+    const std::string reply = e::movename(e::plymove(-1)), answer = e::movename(expected);
+    static std::vector<std::string> kept;
+    kept.clear();
+    // What the progress file would hold while the engine thinks on its own time.
+    e::hooks.iterationdone = [] {
+        if (e::analysis) kept.push_back(FreePlayText());
+    };
+    hl::clearDrawnTexts();
+    move("H2", "H4");
+    hl::wait(60000);
+    std::string upper = answer;
+    for (char& c : upper) c = static_cast<char>(std::toupper(c));
+    move(upper.substr(0, 2).c_str(), upper.substr(2, 2).c_str());
+    leave();
+    freePlay();
+    ASSERT_EQ(e::moveno, 4);
+    ASSERT_EQ(e::movename(e::plymove(-2)), answer) << "no hit";
+    const std::string played = " initial h2h4 " + reply + " " + answer;
+    bool seen = false;
+    for (const std::string& k : kept)
+        seen = seen || (k.size() >= played.size() && k.substr(k.size() - played.size()) == played);
+    EXPECT_TRUE(seen) << "the learner's move was not kept while the engine thought";
 }
 
 // The position after these moves from the start, with the board and the list a game shows.
