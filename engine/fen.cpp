@@ -1,10 +1,12 @@
 #include "engine/fen.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
 
 #include "engine/movgen.h"
+#include "engine/small.h"
 
 namespace engine {
 
@@ -143,6 +145,43 @@ bool setupfen(const std::string& fen, std::string* error) {
         sentinel.content = 1;
     if (ep == "-") sentinel.spe = halfmoves;
     return true;
+}
+
+std::string currentfen() {
+    std::string fen;
+    for (int rank = 7; rank >= 0; --rank) {
+        int blanks = 0;
+        for (int file = 0; file < 8; ++file) {
+            const BoardEntry& e = board[rank * 16 + file];
+            if (e.piece == empty) {
+                ++blanks;
+                continue;
+            }
+            if (blanks) fen += static_cast<char>('0' + blanks);
+            blanks = 0;
+            const char letter = " kqrbnp"[e.piece];
+            fen += e.color == white ? static_cast<char>(letter - 'a' + 'A') : letter;
+        }
+        if (blanks) fen += static_cast<char>('0' + blanks);
+        if (rank) fen += '/';
+    }
+    fen += player == white ? " w " : " b ";
+    std::string castling;
+    ++depth;  // the rights of the next ply, as the move generator reads them
+    for (int16_t color = white; color <= black; ++color) {
+        uint8_t flags;
+        calccastling(color, flags);
+        if (flags & 2) castling += color == white ? 'K' : 'k';
+        if (flags & 1) castling += color == white ? 'Q' : 'q';
+    }
+    --depth;
+    fen += castling.empty() ? "-" : castling;
+    const MoveRec& last = plymove(depth);
+    const bool doublestep =
+        last.movpiece == pawn && std::abs(last.newsquare - last.oldsquare) == 32;
+    fen += doublestep ? ' ' + squarename((last.newsquare + last.oldsquare) / 2) : " -";
+    fen += ' ' + std::to_string(fiftymovecnt()) + ' ' + std::to_string(moveno / 2 + 1);
+    return fen;
 }
 
 std::string squarename(int square) {

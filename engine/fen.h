@@ -20,6 +20,11 @@ constexpr const char* startfen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w 
 // says why, and the result is false.
 bool setupfen(const std::string& fen, std::string* error = nullptr);
 
+// The FEN of the current position between moves (depth -1 or below): placement, side to move,
+// the castling rights the history and placement leave, the en-passant square after a double
+// step at ply depth, the fifty-move count and the full-move number from moveno.
+std::string currentfen();
+
 std::string squarename(int square);  // "e4"
 // Coordinate notation: "e2e4", "e7e8q", castling as the king's move "e1g1".
 std::string movename(const MoveRec& move);

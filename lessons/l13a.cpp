@@ -32,6 +32,7 @@ void L13a() {
     NRaster();
     NRefreshScreen();
     // The palette is faded in by play mode when it first waits for the learner.
+    if (NewGame && ResumeFreePlay()) NewGame = 0;  // the game of an earlier run goes on
     for (;;) {
         MainPlay(DefLevel, 0, 1, L13Pos.data(), NewGame, L13Input, L13Output, 0);
         if (MenuR()) break;

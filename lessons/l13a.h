@@ -1,6 +1,6 @@
 // Lesson 13: a free game against the engine from the initial position, at the level last chosen
 // on the play screen. The game in progress is resumed on the next visit unless a lesson-12 game
-// was played in between.
+// was played in between, and on the first visit of the next run unless it had ended.
 #pragma once
 
 #include <array>

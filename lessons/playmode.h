@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // 1: Lesson 13's next game is a new one; 0: it resumes the game in progress. 1 at start.
 extern int16_t NewGame;
@@ -32,3 +33,15 @@ extern uint8_t DefStrength;
 // 5 fifty moves; 0 none yet).
 uint8_t MainPlay(uint8_t level, int16_t colour, int16_t notturned, const int8_t* position,
                  int16_t newgame, const uint8_t* input, const uint8_t* output, uint8_t exercise);
+
+// Free play's game kept between runs, as one line of the learner's progress file. The text:
+// empty while no free game is in progress (none started, or it has ended, or a lesson-12 game
+// came after it), else the game's words (play/freeplay.h describes them).
+std::string FreePlayText();
+// Keeps the game of a progress file's line for the next visit of Lesson 13 (empty: none); false,
+// and nothing kept, when the line is damaged.
+bool TakeFreePlay(const std::string& words);
+// On Lesson 13's first visit of a run: rebuilds the kept game in the engine, move by move from
+// its start, and answers true; false, with one line on standard error when the kept game does
+// not hold up, or without when there is none. Either way nothing stays kept.
+bool ResumeFreePlay();

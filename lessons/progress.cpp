@@ -76,6 +76,9 @@ std::string UserProgressPath() {
 std::string ProgressText() {
     std::string text = std::string(kHeader) + ' ' + std::to_string(kVersion) + '\n';
     for (const ProgressTable& t : ProgressTables()) text += tableLine(t) + '\n';
+    for (const ProgressLine& l : ProgressLines())
+        if (const std::string words = l.text(); !words.empty())
+            text += l.name + (' ' + words) + '\n';
     return text;
 }
 
@@ -92,7 +95,13 @@ std::string ReadProgress(const std::string& text) {
         return "written by a newer Veldaro (version " + std::to_string(version) +
                "), left as it is";
     const std::vector<ProgressTable>& tables = ProgressTables();
+    const std::vector<ProgressLine>& kinds = ProgressLines();
+    std::vector<std::string> words(kinds.size());
+    std::vector<int> numbers(kinds.size(), 0);
     int damaged = 0, number = 1, first = 0;
+    auto damage = [&](int n) {
+        if (damaged++ == 0 || n < first) first = n;
+    };
     while (std::getline(lines, line)) {
         ++number;
         if (line.empty()) continue;
@@ -102,13 +111,22 @@ std::string ReadProgress(const std::string& text) {
         const ProgressTable* table = nullptr;
         for (const ProgressTable& t : tables)
             if (name == t.name) table = &t;
+        size_t kind = kinds.size();
+        for (size_t k = 0; k < kinds.size(); ++k)
+            if (name == kinds[k].name) kind = k;
         std::vector<int16_t> values;
-        if (!table || !readValues(*table, in, values)) {
-            if (damaged++ == 0) first = number;
-            continue;
+        if (table && readValues(*table, in, values)) {
+            for (size_t i = 0; i < values.size(); ++i) set(table->values[i], values[i]);
+        } else if (kind < kinds.size()) {
+            std::getline(in >> std::ws, words[kind]);
+            numbers[kind] = number;
+        } else {
+            damage(number);
         }
-        for (size_t i = 0; i < values.size(); ++i) set(table->values[i], values[i]);
     }
+    // The owned lines are taken once the tables are, which they may depend on.
+    for (size_t k = 0; k < kinds.size(); ++k)
+        if (!kinds[k].take(words[k])) damage(numbers[k]);
     if (damaged == 0) return {};
     return std::to_string(damaged) + " damaged line" + (damaged > 1 ? "s" : "") +
            " (the first is line " + std::to_string(first) + ") ignored, the rest taken";

@@ -1,6 +1,7 @@
 // The learner's progress kept between runs: the points still open on every exercise, the found
-// marks, every series' score counters and the level of the games, in a small versioned text
-// file (one line a table, "NAME VALUE ..."), rewritten whole each time it changes.
+// marks, every series' score counters, the level of the games and free play's game in progress,
+// in a small versioned text file (one line a table, "NAME VALUE ..."), rewritten whole each time
+// it changes.
 //
 // A lesson module adds its tables with one entry each in the list of lessons/progress_tables.cpp.
 #pragma once
@@ -23,6 +24,16 @@ struct ProgressTable {
 
 // Every table of the progress file, in the file's order.
 const std::vector<ProgressTable>& ProgressTables();
+
+// A line of the progress file whose words its owner writes and reads itself, after the tables.
+// text: the words, or empty for no line. take: the words the file holds (empty when it has no
+// such line); false when they are damaged, and the owner then keeps nothing of them.
+struct ProgressLine {
+    const char* name;
+    std::string (*text)();
+    bool (*take)(const std::string& words);
+};
+const std::vector<ProgressLine>& ProgressLines();
 
 // The file's text for the progress as it is now.
 std::string ProgressText();

@@ -159,3 +159,8 @@ const std::vector<ProgressTable>& ProgressTables() {
     static const std::vector<ProgressTable> tables = build();
     return tables;
 }
+
+const std::vector<ProgressLine>& ProgressLines() {
+    static const std::vector<ProgressLine> lines = {{"FreePlay", FreePlayText, TakeFreePlay}};
+    return lines;
+}

@@ -14,6 +14,7 @@
 #include "engine/strength.h"
 #include "engine/timelib.h"
 #include "input/mouse.h"
+#include "play/freeplay.h"
 #include "play/playhin.h"
 #include "play/talk.h"
 
@@ -116,6 +117,7 @@ void executecommand() {
             break;
         case 1:
             initgame(1);
+            FreePlayNewGame();
             ClearPrints();
             break;
         case 2:
@@ -152,6 +154,7 @@ void executecommand() {
             break;
         case 8:
             if (loadit(turned) != 1 || !correctBoard()) initgame(1);
+            FreePlayNewGame();
             printboard();
             ClearPrints();
             break;
@@ -240,6 +243,7 @@ void engineturn() {
                 }
                 entermove();
                 storemoves();
+                FreePlayStep();
                 playermove = zeromove;
                 if (fiftymovecnt() >= 100 || repetition(0) >= 3)
                     control = 0;
@@ -297,6 +301,7 @@ uint8_t MainPlay(uint8_t level, int16_t colour, int16_t notturned, const int8_t*
     if (newgame) {
         initplay(level);
         boardLoad(colour, notturned, position);
+        FreePlayNewGame();
     }
     ClearPrints();
     colortoplay(player);
@@ -318,6 +323,7 @@ uint8_t MainPlay(uint8_t level, int16_t colour, int16_t notturned, const int8_t*
                 break;
         }
         colortoplay(player);
+        FreePlayStep();
     } while (control != 3);
     ShownSquareCentre = SquareCentre;
     return endCause;

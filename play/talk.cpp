@@ -15,6 +15,7 @@
 #include "gfx/gfx.h"
 #include "input/mouse.h"
 #include "platform/platform.h"
+#include "play/freeplay.h"
 #include "play/playhin.h"
 
 using namespace engine;
@@ -211,7 +212,7 @@ void ClearPrints() {
     }
     ClearWaitingForPC();
     for (int item : {1, 2, 7, 8}) clearline(itemline(item));
-    printmove(static_cast<int16_t>(moveno - 1), -1);
+    printmove(static_cast<int16_t>(moveno - 1), depth);  // moves taken back are not listed
     printlevel(MyLevel);
 }
 
@@ -337,9 +338,11 @@ void PlayHooks() {
     hooks.scankeys = scankeys;
     hooks.takecommand = takecommand;
     hooks.dropcommand = emptyCommand;
-    // The learner played the reply the engine expected: it goes on thinking, now on its own time.
+    // The learner played the reply the engine expected: it goes on thinking, now on its own time,
+    // and the move is kept at once (the search's line is off the board meanwhile).
     hooks.enterkeymove = [] {
         enterkeymove();
+        FreePlayStep();
         PrintWaitingForPC(1);
     };
 }

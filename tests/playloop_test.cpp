@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -199,6 +200,39 @@ TEST_F(PlayLoop, EngineRepliesAtOnceAndTheHintIsItsExpectedReply) {
         EXPECT_EQ(e::movename(Shown::moves[i]), e::movename(e::hintline[0]));
 }
 
+TEST_F(PlayLoop, TheExpectedReplyIsKeptAsSoonAsItIsPlayed) {
+    // A first game finds the reply the engine expects after h2-h4 (the engine plays alike on
+    // the same input); the second plays it while the engine thinks on the learner's time.
+    move("H2", "H4");
+    hl::wait(60000);
+    leave();
+    freePlay();
+    const e::MoveRec expected = e::hintline[0];
+    ASSERT_NE(expected.movpiece, e::empty);
+    const std::string reply = e::movename(e::plymove(-1)), answer = e::movename(expected);
+    static std::vector<std::string> kept;
+    kept.clear();
+    // What the progress file would hold while the engine thinks on its own time.
+    e::hooks.iterationdone = [] {
+        if (e::analysis) kept.push_back(FreePlayText());
+    };
+    hl::clearDrawnTexts();
+    move("H2", "H4");
+    hl::wait(60000);
+    std::string upper = answer;
+    for (char& c : upper) c = static_cast<char>(std::toupper(c));
+    move(upper.substr(0, 2).c_str(), upper.substr(2, 2).c_str());
+    leave();
+    freePlay();
+    ASSERT_EQ(e::moveno, 4);
+    ASSERT_EQ(e::movename(e::plymove(-2)), answer) << "no hit";
+    const std::string played = " initial h2h4 " + reply + " " + answer;
+    bool seen = false;
+    for (const std::string& k : kept)
+        seen = seen || (k.size() >= played.size() && k.substr(k.size() - played.size()) == played);
+    EXPECT_TRUE(seen) << "the learner's move was not kept while the engine thought";
+}
+
 // The position after these moves from the start, with the board and the list a game shows.
 e::MoveRec afterMoves(const std::vector<std::string>& moves) {
     enginetest::setup(e::startfen);
@@ -262,6 +296,23 @@ TEST_F(PlayLoop, MoveAfterTakeBacksDiscardsTheRest) {
     EXPECT_EQ(e::moveno, 2);
     EXPECT_EQ(e::movename(e::plymove(-2)), "d2d4");
     EXPECT_EQ(e::board[enginetest::sq("e2")].piece, e::pawn);
+}
+
+TEST_F(PlayLoop, AGameResumedAfterATakeBackListsTheMovesStillPlayed) {
+    move("E2", "E4");
+    later(key::CtrlLeft);
+    hl::wait(3000);
+    hl::clearDrawnTexts();
+    later(key::AltM, 3000);
+    freePlay();
+    const std::vector<std::string> list = moveList();
+    ASSERT_EQ(e::depth, -2);
+    hl::clearDrawnTexts();
+    later(key::AltM, 3000);
+    freePlay(2, 0);
+    EXPECT_EQ(moveList(), list);
+    EXPECT_EQ(list[4], "E2E4");
+    EXPECT_EQ(list[5], "    ");
 }
 
 TEST_F(PlayLoop, LessonThirteenResumesUntilALessonTwelveGame) {
