@@ -174,13 +174,6 @@ await key("End");
 await sleep(800);
 await key("n");
 await sleep(2500);
-await click(200, 193);  // the menu's "13." line
-await sleep(6000);
-await click(134 + 4 * 22 + 11, 164 - 22 + 11);  // e2
-await sleep(500);
-await click(134 + 4 * 22 + 11, 164 - 3 * 22 + 11);  // e4
-await sleep(8000);
-await settle();
 // The board's pixels, with the pointer moved off it first.
 const board = async () => {
   const [px0, py0] = await pictureAt(60, 194);
@@ -192,6 +185,15 @@ const board = async () => {
   for (let y = 10; y <= 186; ++y) rows.push(px.slice((y * 320 + 134) * 4, (y * 320 + 311) * 4).join());
   return rows.join("|");
 };
+await click(200, 193);  // the menu's "13." line
+await sleep(6000);
+// Lesson 13 may resume the game a run before kept: the engine's answer is told from this board.
+const unplayed = await board();
+await click(134 + 4 * 22 + 11, 164 - 22 + 11);  // e2
+await sleep(500);
+await click(134 + 4 * 22 + 11, 164 - 3 * 22 + 11);  // e4
+await sleep(8000);
+await settle();
 const played = await board();
 await key("F7");
 await sleep(3000);
@@ -203,14 +205,14 @@ await key("g");
 await sleep(3000);
 await click(200, 193);
 await sleep(6000);
-const fresh = await board();
+await settle();
 await key("F8");
 await sleep(1500);
 await key("y");  // "Loading game. Are you sure?"
 await sleep(4000);
 await settle();
 const loaded = await board();
-if (fresh === played) fail("free play: the engine did not answer e2-e4");
+if (played === unplayed) fail("free play: the engine did not answer e2-e4");
 if (loaded !== played) fail("free play: F8 after a reload did not bring the saved position back");
 else console.log("ok free play saved, reloaded and loaded");
 
