@@ -88,10 +88,15 @@ TEST_F(Gfx, FadesWriteTheirLevelsInChunksOf52) {
 
 // Each chunk of a fade waits for a retrace of its own, as on the card, whose retrace pulse is
 // too short for two chunks: every level reaches the screen, and a fade of step 20 lasts 65
-// frames (0.93 s), of step 8 160 frames (2.29 s), of step 6 215 frames (3.07 s).
+// frames (0.93 s), of step 8 160 frames (2.29 s), of step 6 215 frames (3.07 s). The mouse
+// moves all the while, and the input wakes the waits for the retrace before it comes.
 TEST_F(Gfx, EveryChunkOfAFadeGoesToTheScreenInAFrameOfItsOwn) {
     load({});
     constexpr uint64_t kFrame = 1000000 / 70;
+    for (int k = 0; k < 2500; ++k) {
+        hl::wait(3);
+        hl::mouseMove(k % 320, 100);
+    }
     for (auto [step, frames] : {std::pair{20, 65u}, {8, 160u}, {6, 215u}}) {
         hl::logDac(true);
         const uint64_t start = hl::nowMicros();
