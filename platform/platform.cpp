@@ -19,18 +19,23 @@ constexpr uint64_t kRetraceMicros = 64;          // bit 3 is set for about two s
 constexpr uint64_t kPollMicros = 10000;          // longest wait of an idle keyboard/mouse poll
 constexpr uint64_t kSpinMicros = 300;            // two empty polls this close: the program idles
 
-uint64_t lastEmptyPoll = 0;
+// The last empty poll of each kind. Kept apart, so a loop that looks at the keyboard and the
+// clock once a pass and sleeps in between (the mouse poll does) is not taken for a spin: its
+// idle wait would show the screen with the pointer taken away for the pass.
+struct EmptyPolls {
+    uint64_t keyboard = 0, mouse = 0, ticks = 0;
+} lastEmpty;
 uint16_t lastTicks = 0;
 std::string failedDataFile;  // the data file a load last failed on
 uint64_t seenFrame = UINT64_MAX;  // the frame whose retrace a wait last saw begin
 
 // An empty poll waits only when the program is spinning on polls, so a computation that looks
 // at the keyboard now and then (the engine thinking) is never slowed down.
-void emptyPoll(uint64_t horizon) {
+void emptyPoll(uint64_t& last, uint64_t horizon) {
     Backend& b = backend();
     uint64_t t = b.now();
-    if (t - lastEmptyPoll < kSpinMicros) b.idle(horizon);
-    lastEmptyPoll = b.now();
+    if (t - last < kSpinMicros) b.idle(horizon);
+    last = b.now();
 }
 
 uint64_t ticksToMicros(uint64_t ticks) { return (ticks * 65536 * 1000000 + 1193181) / 1193182; }
@@ -64,7 +69,7 @@ Machine& machine() { return theMachine; }
 void install(Backend* b) {
     current = b;
     theMachine = Machine{};
-    lastEmptyPoll = 0;
+    lastEmpty = EmptyPolls{};
     lastTicks = 0;
     failedDataFile.clear();
     seenFrame = UINT64_MAX;
@@ -168,9 +173,7 @@ uint16_t biosTicks() {
     uint16_t ticks = static_cast<uint16_t>(microsToTicks(micros));
     if (ticks == lastTicks) {
         uint64_t next = ticksToMicros(microsToTicks(micros) + 1);
-        uint64_t t = b.now();
-        if (t - lastEmptyPoll < kSpinMicros) b.idle(next > micros ? next - micros : 1);
-        lastEmptyPoll = b.now();
+        emptyPoll(lastEmpty.ticks, next > micros ? next - micros : 1);
         ticks = static_cast<uint16_t>(microsToTicks(b.microsSinceMidnight()));
     }
     lastTicks = ticks;
@@ -210,7 +213,7 @@ void mouseStatus(int& x, int& y, int& buttons) {
     backend().pump();
     static int lastX = -1, lastY = -1, lastButtons = -1;
     if (m.mouseX == lastX && m.mouseY == lastY && m.mouseButtons == lastButtons)
-        emptyPoll(kPollMicros);
+        emptyPoll(lastEmpty.mouse, kPollMicros);
     lastX = m.mouseX;
     lastY = m.mouseY;
     lastButtons = m.mouseButtons;
@@ -237,7 +240,7 @@ int takeCount(int* counts, const int* xs, const int* ys, int button, int& x, int
     counts[button] = 0;
     x = xs[button];
     y = ys[button];
-    if (n == 0) emptyPoll(kPollMicros);
+    if (n == 0) emptyPoll(lastEmpty.mouse, kPollMicros);
     return n;
 }
 
@@ -257,7 +260,7 @@ int mouseReleaseCount(int button, int& x, int& y) {
 
 bool kbhit() {
     backend().pump();
-    if (theMachine.keys.empty()) emptyPoll(kPollMicros);
+    if (theMachine.keys.empty()) emptyPoll(lastEmpty.keyboard, kPollMicros);
     return !theMachine.keys.empty();
 }
 

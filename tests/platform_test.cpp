@@ -56,6 +56,21 @@ TEST(Platform, TicksAndTimeOfDay) {
     while (biosTicks() == t) {
     }
     EXPECT_LE(hl::nowMicros() - before, 55000u + 2000u);
+    // So does one that looks at the keyboard and the counter in turn.
+    t = biosTicks();
+    before = hl::nowMicros();
+    while (biosTicks() == t) kbhit();
+    EXPECT_LE(hl::nowMicros() - before, 55000u + 2000u);
+    // A pass that sleeps (as the mouse poll does) and then looks at the keyboard and the counter
+    // once is no spin: neither look waits, so the screen is never left for a tick without what
+    // the pass takes away and draws again (the pointer).
+    for (int pass = 0; pass < 4; ++pass) {
+        delayMs(40);
+        before = hl::nowMicros();
+        kbhit();
+        biosTicks();
+        EXPECT_EQ(hl::nowMicros() - before, 0u) << pass;
+    }
 }
 
 TEST(Platform, MouseDriverCountsPressesAndReleasesUntilAsked) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # How much CPU the program uses while it waits at a prompt (the language screen, then the
-# menu): runs it under Xvfb, lets it settle, and reads its CPU time over 10 seconds.
+# menu, a lesson's pause): runs it under Xvfb, lets it settle, and reads its CPU time over 10 seconds.
 # Usage: tools/bench/idle_cpu.sh [build directory]
 set -u
 build=${1:-build}
@@ -20,5 +20,9 @@ measure() {
     'BEGIN { printf "idle CPU at the %s: %.2f %% of one core\n", what, (b - a) / hz / 10 * 100 }'
 }
 measure "language screen"
-press "$win" e
+press "$win" g
 measure "menu"
+# Lesson 1 from the menu's first line, past the rotating board and the presentation, to the
+# exercises' heading, whose "press any key" blinks while the mouse is polled.
+press "$win" Return; sleep 5; press "$win" space; sleep 8; press "$win" ctrl+Right
+measure "pause before Lesson 1's exercises"
