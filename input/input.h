@@ -24,6 +24,8 @@ constexpr int16_t Move = 120;    // getMove: a move was entered
 constexpr int16_t Yes = 120;     // getYN, getYNSosp
 constexpr int16_t No = 130;
 constexpr int16_t Idle = 200;  // a non-blocking poll found nothing
+// The arrows, help and answer icons: the codes an exercise hands back to its runner.
+constexpr bool isArrowOrHelp(int16_t code) { return code >= Back && code <= Answer; }
 }  // namespace result
 
 // Key codes as getKey returns them: a plain key is its character (a signed byte widened), an

@@ -198,7 +198,7 @@ int16_t MakeExL3(ExSerItem* entry) {
             DLightSq();
             return result::Menu;
         }
-        if (r >= result::Back && r <= result::Answer) {
+        if (result::isArrowOrHelp(r)) {
             DLightSq();
             return r;
         }

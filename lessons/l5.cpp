@@ -265,7 +265,7 @@ int16_t MakeExL5(ExSerItem* entry) {
             DLightSq();
             return result::Menu;
         }
-        if (r >= result::Back && r <= result::Answer) {
+        if (result::isArrowOrHelp(r)) {
             DLightSq();
             return r;
         }
@@ -286,7 +286,7 @@ int16_t MakeExL52(ExSerItem* entry) {
             return result::Ok;
         }
         if (MenuR()) return result::Menu;
-        if (r >= result::Back && r <= result::Answer) return r;
+        if (result::isArrowOrHelp(r)) return r;
     }
 }
 

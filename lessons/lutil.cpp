@@ -20,9 +20,6 @@ namespace {
 bool isSquare(int16_t code) {
     return code >= 0 && code <= 63;
 }
-bool isArrowOrHelp(int16_t code) {
-    return code >= result::Back && code <= result::Answer;
-}
 
 // A line in the title colour; the colour in force before comes back afterwards.
 void _WrTitleLine(int16_t line, const char* text) {
@@ -396,7 +393,7 @@ int16_t MakeExL2(ExSerItem* entry) {
             DLightSq();
             return result::Menu;
         }
-        if (isArrowOrHelp(r)) {
+        if (result::isArrowOrHelp(r)) {
             DLightSq();
             return r;
         }
@@ -421,7 +418,7 @@ int16_t MakeExLx(ExSerItem* entry) {
         if (r == result::Move)
             return from == firstSquare(ex) && to == firstSolution(ex) ? result::Ok : result::Wrong;
         if (MenuR()) return result::Menu;
-        if (isArrowOrHelp(r)) return r;
+        if (result::isArrowOrHelp(r)) return r;
     }
 }
 
@@ -434,7 +431,7 @@ int16_t MakeExL8(ExSerItem* entry) {
         int16_t r = getMouseSquare();
         if (isSquare(r)) return r == firstSolution(ex) ? result::Ok : result::Wrong;
         if (MenuR()) return result::Menu;
-        if (isArrowOrHelp(r)) return r;
+        if (result::isArrowOrHelp(r)) return r;
     }
 }
 
@@ -456,7 +453,7 @@ int16_t MakeExL9(ExSerItem* entry) {
         int16_t r = getMove(from, to);
         if (r != result::Move) {
             if (MenuR()) return result::Menu;
-            if (isArrowOrHelp(r)) return r;
+            if (result::isArrowOrHelp(r)) return r;
             continue;  // OK: the first capture is still awaited
         }
         bool accepted = to == target && (from == first || (ex.orders == 2 && from == second));
@@ -474,7 +471,7 @@ int16_t MakeExL9(ExSerItem* entry) {
                 return result::Ok;
             }
             if (MenuR()) return result::Menu;
-            if (isArrowOrHelp(r)) return r;
+            if (result::isArrowOrHelp(r)) return r;
         }
     }
 }

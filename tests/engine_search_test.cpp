@@ -9,6 +9,7 @@
 
 // The helpers first: their own makemove is then the only one they see.
 #include "support/engine_helpers.h"
+#include "support/search_fixture.h"
 //
 #include "engine/evalu.h"
 #include "engine/hooks.h"
@@ -26,20 +27,8 @@ using enginetest::Snapshot;
 
 namespace {
 
-// Every search starts from empty hooks, thinking on its own time with no time limit, on a level
-// without a random bonus.
-class EngineSearch : public ::testing::Test {
+class EngineSearch : public QuietSearch {
   protected:
-    void SetUp() override {
-        hooks = EngineHooks{};
-        MyLevel = 5;
-        level = 1;
-        analysis = 1;
-        opan = 0;
-        wantedtime = 1e9;
-        moveno = 0;
-        initchesstime();
-    }
     void TearDown() override { hooks = EngineHooks{}; }
 
     // Sets the position (with the moves of a game, coordinate names) as the play mode does:

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "support/engine_helpers.h"
+#include "support/search_fixture.h"
 //
 #include "engine/hooks.h"
 #include "engine/search.h"
@@ -17,18 +18,8 @@ using namespace engine;
 
 namespace {
 
-class EngineStrength : public ::testing::Test {
+class EngineStrength : public QuietSearch {
   protected:
-    void SetUp() override {
-        hooks = EngineHooks{};
-        MyLevel = 5;
-        level = 1;
-        analysis = 1;
-        opan = 0;
-        wantedtime = 1e9;
-        moveno = 0;
-        initchesstime();
-    }
     void TearDown() override { strength = fullstrength; }
 
     // The move of the step at the seed, searched to at most limit iterations.

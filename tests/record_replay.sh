@@ -11,33 +11,17 @@ exe=$1 replay=$2 data=$3
 out=${VELDARO_RECORD_OUT:-$(mktemp -d)}
 mkdir -p "$out"
 . "$(dirname "$0")/xvfb_lib.sh"
-for tool in Xvfb xdotool xdpyinfo; do
-  command -v $tool >/dev/null || { echo "missing $tool"; exit 1; }
-done
-xvfb_start || exit 1
-trap xvfb_stop EXIT
-fail() { echo "FAIL: $*"; [ -n "${pid:-}" ] && kill $pid 2>/dev/null; exit 1; }
+window_script_start
 
 cd "$out"
 VELDARO_DATA="$data" "$exe" --record session.replay >stdout.txt 2>stderr.txt &
 pid=$!
 win=$(find_window) || fail "no window appeared"
-eval "$(xdotool getwindowgeometry --shell "$win")"  # WIDTH, HEIGHT
-scale=$(( WIDTH / 320 < HEIGHT / 240 ? WIDTH / 320 : HEIGHT / 240 ))
-left=$(( (WIDTH - 320 * scale) / 2 )) top=$(( (HEIGHT - 240 * scale) / 2 ))
-# The mouse driver's position on picture pixel (x, y): the middle of its cell in the window
-# (each picture row is 1.2 pixels high).
-pixel() {
-  xdotool mousemove --window "$win" $(( left + $1 * scale + scale / 2 )) \
-    $(( top + ($2 * 240 * scale + 120 * scale) / 200 ))
-}
 # A click with the pointer's hot spot (4 pixels right of and below the driver's position) on
 # the centre of a lesson board square: x 134 + 22 * file + 11, y 164 - 22 * rank + 11.
 square() {
   local file=$(( $(printf '%d' "'${1:0:1}") - 97 )) rank=$(( ${1:1:1} - 1 ))
-  pixel $(( 141 + 22 * file )) $(( 171 - 22 * rank ))
-  sleep 0.3
-  xdotool click 1
+  click_at $(( 141 + 22 * file )) $(( 171 - 22 * rank ))
   sleep 1.8
 }
 
@@ -64,7 +48,7 @@ press "$win" n
 sleep 1
 press "$win" alt+m
 sleep 2.5
-pixel 200 150
+point_at 200 150
 sleep 1
 press "$win" End
 sleep 1

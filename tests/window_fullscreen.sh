@@ -15,18 +15,6 @@ cd "$out"
 
 geometry() { eval "$(xdotool getwindowgeometry --shell "$win")"; echo "$X,$Y ${WIDTH}x$HEIGHT"; }
 
-# Clicks the picture point (x, y), placed as the backend places it: the largest whole-number
-# scale of 320 x 240 that fits the window, centred.
-click_picture() {
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  local scale=$(( WIDTH / 320 < HEIGHT / 240 ? WIDTH / 320 : HEIGHT / 240 ))
-  xdotool mousemove --window "$win" $(( (WIDTH - 320 * scale) / 2 + $1 * scale + scale / 2 )) \
-    $(( (HEIGHT - 240 * scale) / 2 + $2 * scale * 6 / 5 + scale / 2 ))
-  sleep 0.3
-  xdotool click 1
-  sleep 1
-}
-
 # Fails unless the two pictures are the same at 160 x 120 (a pointer drawn elsewhere or the
 # resampling of another scale is a small difference, a cropped or shifted picture a large one).
 same_picture() {
@@ -74,7 +62,8 @@ run() {
   # The quit box answered "no" by a click on the no word in full screen: the menu is back.
   press "$win" End
   sleep 1
-  click_picture 125 103
+  click_at 125 103
+  sleep 1
   kill -0 $pid 2>/dev/null || fail "$name: the program ended on a click on the no word"
   import -window root "$name-full-no.png"
   convert "$name-full-no.png" -crop "$picture" +repage "$name-full-no.png"
@@ -89,7 +78,8 @@ run() {
   # A click on the yes word in the window again quits to the credits.
   press "$win" End
   sleep 1
-  click_picture 95 103
+  click_at 95 103
+  sleep 1
   sleep 1.5
   press "$win" space
   for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done

@@ -9,22 +9,6 @@ mkdir -p "$out"
 . "$(dirname "$0")/xvfb_lib.sh"
 window_script_start
 
-# Clicks the picture point (x, y): the window shows the picture scaled by a whole number, each
-# picture row 1.2 times as high as a column is wide.
-click() {
-  local geometry w h scale ox oy
-  geometry=$(xdotool getwindowgeometry --shell "$win")
-  w=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
-  h=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
-  scale=$(( w / 320 < h / 240 ? w / 320 : h / 240 ))
-  ox=$(( (w - 320 * scale) / 2 ))
-  oy=$(( (h - 240 * scale) / 2 ))
-  xdotool mousemove --window "$win" $(( ox + $1 * scale + scale / 2 )) $(( oy + $2 * 12 * scale / 10 + scale / 2 ))
-  sleep 0.3
-  xdotool click --window "$win" 1
-  sleep 0.7
-}
-
 cd "$out"
 rm -f CHESS.SAV
 VELDARO_DATA="$data" "$exe" >stdout.txt 2>stderr.txt &
@@ -40,8 +24,10 @@ sleep 0.5
 press "$win" Return
 sleep 5.5
 capture "$win" play-start.png || fail "the play screen"
-click 233 153        # e2
-click 233 109        # e4
+click_at 233 153        # e2
+sleep 0.7
+click_at 233 109        # e4
+sleep 0.7
 sleep 8              # the engine's reply
 capture "$win" play-reply.png || fail "the reply"
 press "$win" F7

@@ -92,14 +92,6 @@ press "$win" space
 sleep 2
 press "$win" g
 sleep 2.5
-# A point of the picture (x, y) in window coordinates: the picture is scaled by whole numbers
-# with rows 1.2 pixels high, centred in the window.
-click_at() {
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  scale=$(( WIDTH / 320 < HEIGHT / 240 ? WIDTH / 320 : HEIGHT / 240 ))
-  xdotool mousemove --window "$win" $(( (WIDTH - 320 * scale) / 2 + $1 * scale )) \
-    $(( (HEIGHT - 240 * scale) / 2 + $2 * scale * 6 / 5 )) click 1
-}
 press "$win" End
 sleep 1
 click_at 125 103

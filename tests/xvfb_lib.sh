@@ -44,6 +44,24 @@ capture() {
   if [ "$colours" -le 1 ]; then echo "$2 is one flat colour" >&2; return 1; fi
 }
 
+# The pointer on picture pixel (x, y) of the window $win, in the middle of the pixel's cell: the
+# backend shows the picture at the largest whole-number scale of 320 x 240 that fits, centred,
+# each of its 200 rows 1.2 pixels high.
+point_at() {
+  local WINDOW X Y WIDTH HEIGHT SCREEN scale
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  scale=$(( WIDTH / 320 < HEIGHT / 240 ? WIDTH / 320 : HEIGHT / 240 ))
+  xdotool mousemove --window "$win" $(( (WIDTH - 320 * scale) / 2 + $1 * scale + scale / 2 )) \
+    $(( (HEIGHT - 240 * scale) / 2 + ($2 * 240 * scale + 120 * scale) / 200 ))
+}
+
+# A click on picture pixel (x, y), once the program has seen the pointer there.
+click_at() {
+  point_at "$1" "$2"
+  sleep 0.3
+  xdotool click 1
+}
+
 press() {
   xdotool windowfocus --sync "$1" 2>/dev/null || true
   xdotool key --clearmodifiers "$2"

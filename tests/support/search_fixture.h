@@ -1,0 +1,24 @@
+// The ground every search test stands on: empty hooks, thinking on its own time with no time
+// limit, on a level without a random bonus.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/hooks.h"
+#include "engine/search.h"
+#include "engine/small.h"
+#include "engine/timelib.h"
+
+class QuietSearch : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::hooks = engine::EngineHooks{};
+        engine::MyLevel = 5;
+        engine::level = 1;
+        engine::analysis = 1;
+        engine::opan = 0;
+        engine::wantedtime = 1e9;
+        engine::moveno = 0;
+        engine::initchesstime();
+    }
+};
