@@ -1,6 +1,6 @@
-// Every text the program shows, each a table of its five languages in the order of Lang. The
-// type, the language and the texts the lower modules draw (yes and no words, the promotion
-// chooser) come from base/texts.h; AllTexts lists them too.
+// The shell's and the lessons' texts. The texts themselves are in the catalogues art/<lang>.texts,
+// compiled into texts/catalogue.h (which declares every one of them and AllTexts, the list of
+// all); these declarations say where each is used.
 #pragma once
 
 #include <cstdint>
@@ -63,11 +63,3 @@ extern const LangText LNPtn, LNPcn, LNPan, LNPdn, LNPrn, LNPpn;
 extern const LangText Lmb, Lmn;
 
 // ---- End of the exercise texts -----------------------------------------------------------
-
-// Every table above, for checks of the whole collection.
-struct NamedText {
-    const char* name;
-    const LangText* text;
-};
-extern const NamedText AllTexts[];
-extern const int AllTextsCount;

@@ -1,19 +1,14 @@
-// The text-table type, the current language, and the texts the modules below the shell draw
+// The current language, and the texts the modules below the shell draw
 // themselves: the yes and no words of the input services and the promotion chooser's line.
-// Every other table lives in app/testi.h.
+// The texts themselves are in the catalogues art/<lang>.texts.
 #pragma once
 
 #include <cstdint>
 
-// Five texts in the order of Lang (Italian, English, French, German, Spanish). Texts use only
-// the font's characters: digits, letters without accents (German umlauts spelt ae, oe, ue) and
-// ? / . ' , ! and the degree sign.
-struct LangText {
-    const char* text[5];
-    const char* operator[](int lang) const { return text[lang]; }
-};
+// LangText (one text in every language, in the order of Lang) and every text of the catalogues.
+#include "texts/catalogue.h"
 
-// The current language: 0 Italian, 1 English, 2 French, 3 German, 4 Spanish.
+// The current language: 0 Italian, 1 English, 2 French, 3 German, 4 Spanish (kLanguages).
 extern int16_t Lang;
 
 // The yes and no words.

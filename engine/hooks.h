@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/board.h"
-#include "engine/msgfile.h"
+#include "texts/catalogue.h"
 
 namespace engine {
 
@@ -33,7 +33,7 @@ struct EngineHooks {
     // Shows a move made on the board (forward, or taken back when back is set).
     void (*showmove)(const MoveRec& move, bool back) = nullptr;
     // Shows a text of the engine (an error) in a message box.
-    void (*showmessage)(const MsgText& text) = nullptr;
+    void (*showmessage)(const LangText& text) = nullptr;
 
     // Game control on the play screen: the comment line cleared; the piece the player promotes
     // a pawn to (an engine piece type); the move list redrawn for the move of that movtab ply
@@ -87,7 +87,7 @@ inline bool hookstopkey() {
 inline void hookshowmove(const MoveRec& move, bool back) {
     if (hooks.showmove) hooks.showmove(move, back);
 }
-inline void hookshowmessage(const MsgText& text) {
+inline void hookshowmessage(const LangText& text) {
     if (hooks.showmessage) hooks.showmessage(text);
 }
 inline void hookclearcomments() {

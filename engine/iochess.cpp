@@ -250,7 +250,7 @@ void smalltalk() {
     }
 }
 
-void error(const MsgText& text) {
+void error(const LangText& text) {
     hookshowmessage(text);
 }
 

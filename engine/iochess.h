@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "engine/board.h"
-#include "engine/msgfile.h"
+#include "texts/catalogue.h"
 
 namespace engine {
 
@@ -75,7 +75,7 @@ void smalltalk();
 // Matches a four-character move against the legal moves; on success the command is "Move",
 // keymove holds the move and fromreadopt is 12.
 void parsemove();
-void error(const MsgText& text);
+void error(const LangText& text);
 
 // The search's hook that takes the command scankeys found: interpreted, then its code (12 with
 // the matched move), or -1 when nothing is left of it. A promotion is never handed over as the

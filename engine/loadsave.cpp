@@ -8,7 +8,7 @@
 #include "engine/hooks.h"
 #include "engine/iochess.h"
 #include "engine/movgen.h"
-#include "engine/msgfile.h"
+#include "texts/catalogue.h"
 #include "engine/openlib.h"
 #include "engine/small.h"
 #include "platform/platform.h"

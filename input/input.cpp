@@ -40,7 +40,7 @@ void pressIcon(const Icon& icon) {
 }
 
 int16_t lang() {
-    return Lang >= 0 && Lang < 5 ? Lang : 1;
+    return Lang >= 0 && Lang < kLanguages ? Lang : 1;
 }
 
 // The first letter of a word, in upper case.

@@ -5,6 +5,3 @@
 #include "app/testi.h"
 
 extern const LangText L_11000, L_11001;
-
-extern const NamedText L11Texts[];
-extern const int L11TextsCount;

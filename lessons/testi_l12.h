@@ -9,6 +9,3 @@ extern const LangText L12_02, L12_03, L12_04, L12_05, L12_06, L12_09, L12_10, L1
 // The repeat question of a lesson-12 game.
 extern const LangText L12_12;
 extern const LangText L12_13, L12_14, L12_15, L12_16, L12_17, L12_18;
-
-extern const NamedText L12Texts[];
-extern const int L12TextsCount;

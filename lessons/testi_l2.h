@@ -23,5 +23,3 @@ extern const LangText tb2000fin, tb2001fin, tb2002fin;
 extern const LangText tb2010f, tb2011f, tb2012f, tb2013f, tb2014f, tb2015f;
 
 // Every table above, for checks of the whole collection.
-extern const NamedText L2Texts[];
-extern const int L2TextsCount;

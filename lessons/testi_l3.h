@@ -9,6 +9,3 @@ extern const LangText t3000, t3000b, t3001, t3002b, t3010;
 extern const LangText t3010b, t3016b, t3023b, t3026b;
 // 3b's questions for the white and the black pawn, "GOOD !", and the closing rule.
 extern const LangText t3031b, t3031n, t3040b, t3041b;
-
-extern const NamedText L3Texts[];
-extern const int L3TextsCount;

@@ -12,6 +12,3 @@ extern const LangText t4b00, t4b001, t4b01c, t4b01l, t4b02, t4b09;
 extern const LangText L4b1, t4b26, t4b29, t4b33, t4b40;
 // 4c: "LESSON 4.c", "CHECKMATE"; the presentation's pages.
 extern const LangText t4c00, t4c01, t4c10, t4c13, t4c18;
-
-extern const NamedText L4Texts[];
-extern const int L4TextsCount;

@@ -11,6 +11,3 @@ extern const LangText L7p01, L7p02, L7p03, L7p04, L7p05, L7p06, L7p08, L7p09, L7
 extern const LangText L7h_1, L7h_3, L7h_4, L7h_5;
 extern const LangText L7h_21, L7h_22, L7h_23, L7h_24, L7h_25, L7h_26, L7h_27, L7h_28, L7h_29,
     L7h_30;
-
-extern const NamedText L7Texts[];
-extern const int L7TextsCount;

@@ -12,6 +12,3 @@ extern const LangText L9h_1, L9h_2, L9h_3, L9h_4, L9h_5, L9h_6, L9h_8;
 extern const LangText L10_00, L10_01, L10_11, L10_12, L10_13, L10_14, L10_15, L10_22;
 // "White moves" before the stalemating move: the text every lesson shares.
 extern const LangText& L10_21;
-
-extern const NamedText L9Texts[];
-extern const int L9TextsCount;

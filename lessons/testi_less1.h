@@ -12,6 +12,3 @@ extern const LangText t01002, t01003, t01004, t01005, t01006;
 extern const LangText t01007, t01008;
 // The help heading, the exercises' instruction and the two steps of the answer.
 extern const LangText t01009, t01010, t01011, t01012;
-
-extern const NamedText Less1Texts[];
-extern const int Less1TextsCount;

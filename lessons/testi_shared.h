@@ -5,6 +5,3 @@
 
 // The grades "FAIR", "EXCELLENT", "OUTSTANDING!", and the advice to review the lesson.
 extern const LangText tb2200f, tb2201f, tb2202f, tb2203f;
-
-extern const NamedText SharedTexts[];
-extern const int SharedTextsCount;

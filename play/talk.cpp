@@ -9,7 +9,7 @@
 #include "board/board.h"
 #include "engine/hooks.h"
 #include "engine/iochess.h"
-#include "engine/msgfile.h"
+#include "texts/catalogue.h"
 #include "engine/small.h"
 #include "engine/timelib.h"
 #include "gfx/gfx.h"
@@ -40,7 +40,7 @@ bool shown(int item) {
     return itemline(item) != 0;
 }
 
-const char* text(const MsgText& t) {
+const char* text(const LangText& t) {
     return t[Lang];
 }
 
@@ -217,7 +217,7 @@ void ClearPrints() {
 }
 
 void printComments(int cause, int n) {
-    const MsgText* box = nullptr;
+    const LangText* box = nullptr;
     switch (cause) {
         case 1:
             box = &commentCM;
@@ -320,7 +320,7 @@ void PlayHooks() {
         else
             printForwdMove(move);
     };
-    hooks.showmessage = [](const MsgText& t) { SendMsg(t[Lang]); };
+    hooks.showmessage = [](const LangText& t) { SendMsg(t[Lang]); };
     hooks.timeofday = [](engine::TimeOfDay& now) {
         const platform::TimeOfDay t = platform::timeOfDay();
         now = {static_cast<uint16_t>(t.hour), static_cast<uint16_t>(t.minute),

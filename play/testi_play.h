@@ -11,6 +11,3 @@ extern const LangText _ActLevel, _SelLevel;
 // from beginner to full.
 extern const LangText _SelStrength, _ActStrength;
 extern const LangText* const StrengthNames[5];
-
-extern const NamedText PlayTexts[];
-extern const int PlayTextsCount;

@@ -122,7 +122,7 @@ TEST_F(Shell, QuitIsConfirmedWithTheYesLetterOfTheLanguage) {
             EXPECT_TRUE(platform::kbhit());  // the space is still there
         } else {
             EXPECT_FALSE(platform::inGraphicsMode());
-            EXPECT_TRUE(drew((*CreditTexts[0].text)[c.lang]));
+            EXPECT_TRUE(drew(credTitle[c.lang]));
         }
         while (platform::inGraphicsMode() && platform::kbhit()) platform::getch();
     }

@@ -288,20 +288,21 @@ TEST_F(DataFiles, PieceTwinsDifferOnlyInColour) {
         for (int b = a + 1; b <= 13; ++b) EXPECT_NE(covered(134, 164, a), covered(134, 164, b));
 }
 
-TEST(DataFont, LoadsWithTheProgramsLoaderAsSixtyNineProportionalGlyphs) {
+TEST(DataFont, LoadsWithTheProgramsLoaderAsAGlyphForEveryByteOfTheCharacterMap) {
     textgraf_init();
     std::string path = std::string(VELDARO_TEST_DATA) + "/font8.chv";
     ASSERT_EQ(loadtextfont(1, path.c_str(), 1), 0);
     const TextSlot& s = TextSlots[0];
-    ASSERT_EQ(s.numchar, 69);
+    ASSERT_EQ(s.numchar, kMaxGlyphs);
+    ASSERT_GT(kMaxGlyphs, 69);
     std::set<int> shades;
-    for (int g = 0; g < 69; ++g) {
+    for (int g = 0; g < kMaxGlyphs; ++g) {
         EXPECT_GE(s.prop8[g], 1) << g;
         EXPECT_LE(s.prop8[g], 8) << g;
         int ink = 0;
         for (int r = 0; r < 8; ++r)
             for (int c = 0; c < 8; ++c) {
-                uint8_t v = s.font8[r * 8 * 69 + 8 * g + c];
+                uint8_t v = s.font8[r * 8 * kMaxGlyphs + 8 * g + c];
                 shades.insert(v);
                 if (v) {
                     ++ink;

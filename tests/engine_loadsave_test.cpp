@@ -16,7 +16,7 @@
 //
 #include "engine/hooks.h"
 #include "engine/loadsave.h"
-#include "engine/msgfile.h"
+#include "texts/catalogue.h"
 #include "engine/openlib.h"
 #include "engine/small.h"
 #include "support/scratch.h"
@@ -38,7 +38,7 @@ class SavedGames : public ::testing::Test {
             EXPECT_FALSE(datafile);
             return savedir + "/" + name;
         };
-        hooks.showmessage = [](const MsgText& text) { shown.push_back(text[1]); };
+        hooks.showmessage = [](const LangText& text) { shown.push_back(text[1]); };
         hooks.showcomment = [](int cause, int) {
             shown.push_back(cause == commentload   ? "comment Load game"
                             : cause == commentsave ? "comment Save game"

@@ -237,10 +237,9 @@ TEST_F(Shell, CreditsIgnoreAClickAndEndAtAKey) {
 
 // Every credits line keeps to the font and fits the screen's width in every language.
 TEST_F(Shell, CreditsInEveryLanguageFitTheScreen) {
-    testsupport::expectFontTexts(CreditTexts, CreditTextsCount);
-    for (int i = 0; i < CreditTextsCount; ++i)
-        for (int lang = 0; lang < 5; ++lang)
-            EXPECT_LE(TestLen((*CreditTexts[i].text)[lang]), 320) << CreditTexts[i].name << lang;
+    for (const NamedText& t : testsupport::textsFrom("credTitle", "credProject"))
+        for (int lang = 0; lang < kLanguages; ++lang)
+            EXPECT_LE(TestLen((*t.text)[lang]), 320) << t.name << lang;
 }
 
 // A missing frame ends the program when that frame is reached, after the frames before it

@@ -50,8 +50,7 @@ class Lesson11 : public Lesson {
     }
 };
 
-TEST(Lesson11Data, TextsKeepToTheFontAndTheMenuRunsTheLesson) {
-    testsupport::expectFontTexts(L11Texts, L11TextsCount);
+TEST(Lesson11Data, TheMenuRunsTheLesson) {
     EXPECT_EQ(LessonTable[20], &L11);
 }
 

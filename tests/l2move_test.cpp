@@ -184,12 +184,6 @@ TEST(PieceLessonData, EveryExerciseIsInTheLessonDump) {
     EXPECT_EQ(bishop->answer, (std::vector<std::string>{"b4", "c3", "d2", "b6", "c7"}));
 }
 
-// ---- The texts -----------------------------------------------------------------------------
-
-TEST(PieceLessonTexts, KeepToTheFont) {
-    expectFontTexts(L2Texts, L2TextsCount);
-}
-
 class PieceLessons : public Shell {
   protected:
     void SetUp() override {

@@ -418,9 +418,7 @@ TEST_F(Lesson3, TheEnPassantPresentationStopsRepeatsAndGoesOn) {
     EXPECT_TRUE(wrote("EXERCISES"));
 }
 
-TEST_F(Lesson3, TheTextsKeepToTheFontAndFitThePanel) {
-    expectFontTexts(L3Texts, L3TextsCount);
-    expectFontTexts(SharedTexts, SharedTextsCount);
+TEST_F(Lesson3, TheTextsFitThePanel) {
     lessonScreen();
     struct Case {
         const LangText* text;

@@ -592,14 +592,13 @@ TEST_F(Lesson4, CheckAndMateWithTheKeyboardAlone) {
     EXPECT_EQ(ScoreTot4c, 2);
 }
 
-TEST_F(Lesson4, TheTextsKeepToTheFontAndFitThePanel) {
-    expectFontTexts(L4Texts, L4TextsCount);
+TEST_F(Lesson4, TheTextsFitThePanel) {
     lessonScreen();
-    for (int i = 0; i < L4TextsCount; ++i)
-        for (int16_t lang = 0; lang < 5; ++lang) {
-            const char* text = (*L4Texts[i].text)[lang];
+    for (const NamedText& named : textsFrom("t400", "t4c18"))
+        for (int16_t lang = 0; lang < kLanguages; ++lang) {
+            const char* text = (*named.text)[lang];
             hl::clearDrawnTexts();
-            _MyTxt(L4Texts[i].text == &t420 ? 2 : 1, text);  // the instruction under the title
+            _MyTxt(named.text == &t420 ? 2 : 1, text);  // the instruction under the title
             std::string all;
             for (const auto& t : panelTexts()) {
                 EXPECT_LE(t.y, 74 + 8 * 8) << text;  // above the counter and the scores

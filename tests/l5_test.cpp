@@ -33,8 +33,7 @@ class Lesson5 : public Lesson {
     static bool marked(const char* name) { return BrdCnf[NameToSquare(name)].mark != kNoMark; }
 };
 
-TEST(Lesson5Data, TextsKeepToTheFontAndTheMenuRunsTheLesson) {
-    testsupport::expectFontTexts(L5Texts, L5TextsCount);
+TEST(Lesson5Data, TheMenuRunsTheLesson) {
     EXPECT_EQ(LessonTable[14], &L5);
 }
 

@@ -34,8 +34,7 @@ class Lesson6 : public Lesson {
     }
 };
 
-TEST(Lesson6Data, TextsKeepToTheFontAndTheMenuRunsTheLesson) {
-    testsupport::expectFontTexts(L6Texts, L6TextsCount);
+TEST(Lesson6Data, TheMenuRunsTheLesson) {
     EXPECT_EQ(LessonTable[15], &L6);
 }
 

@@ -26,8 +26,7 @@ class Lesson7 : public Lesson {
     static int16_t at(const char* name) { return IsPiece(NameToSquare(name)); }
 };
 
-TEST(Lesson7Data, TextsKeepToTheFontAndTheMenuRunsTheLesson) {
-    testsupport::expectFontTexts(L7Texts, L7TextsCount);
+TEST(Lesson7Data, TheMenuRunsTheLesson) {
     EXPECT_EQ(LessonTable[16], &L7);
 }
 

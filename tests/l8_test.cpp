@@ -30,8 +30,7 @@ class Lesson8 : public Lesson {
     static int16_t at(const char* name) { return IsPiece(NameToSquare(name)); }
 };
 
-TEST(Lesson8Data, TextsKeepToTheFontAndTheMenuRunsTheLesson) {
-    testsupport::expectFontTexts(L8Texts, L8TextsCount);
+TEST(Lesson8Data, TheMenuRunsTheLesson) {
     EXPECT_EQ(LessonTable[17], &L8);
 }
 

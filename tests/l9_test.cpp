@@ -55,8 +55,7 @@ class Lesson9 : public Lesson {
     }
 };
 
-TEST(Lesson9Data, TextsKeepToTheFontAndTheMenuRunsLessons9And10) {
-    testsupport::expectFontTexts(L9Texts, L9TextsCount);
+TEST(Lesson9Data, TheMenuRunsLessons9And10) {
     EXPECT_EQ(LessonTable[18], &L9);
     EXPECT_EQ(LessonTable[19], &L10);
 }

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The modules depend in one direction: each includes only itself and the modules below it,
-#   platform, gfx, textvga, base, input, board, app, lessons, play,
-# and the engine stands beside them: it includes only itself and platform, and only play (at
-# the top) includes it. Tools and tests sit above everything and are not checked.
+#   texts, platform, gfx, textvga, base, input, board, app, lessons, play,
+# and the engine stands beside them: it includes only itself, texts (the text table both read)
+# and platform, and only play (at the top) includes it. Tools and tests sit above everything and are not checked.
 set -u
 cd "$1" || exit 2
-order=(platform gfx textvga base input board app lessons play)
+order=(texts platform gfx textvga base input board app lessons play)
 declare -A level
 for i in "${!order[@]}"; do level[${order[$i]}]=$i; done
 
@@ -13,7 +13,7 @@ for i in "${!order[@]}"; do level[${order[$i]}]=$i; done
 allowed() {
     local from=$1 to=$2
     [ "$from" = "$to" ] && return 0
-    if [ "$from" = engine ]; then [ "$to" = platform ]; return; fi
+    if [ "$from" = engine ]; then [ "$to" = platform ] || [ "$to" = texts ]; return; fi
     if [ "$to" = engine ]; then [ "$from" = play ]; return; fi
     [ -n "${level[$to]+x}" ] || return 0  # not a module of the program (a system header)
     [ "${level[$to]}" -lt "${level[$from]}" ]

@@ -14,6 +14,7 @@ put app/app.cpp board/board.h
 put play/playhin.cpp engine/search.h
 put play/talk.cpp lessons/lutil.h
 put engine/timelib.cpp platform/platform.h
+put engine/iochess.h texts/catalogue.h
 put board/board.cpp "cstdint/not-a-module.h"
 if ! out=$("$check" "$tree"); then
     echo "a tree in order was refused:"; echo "$out"; exit 1

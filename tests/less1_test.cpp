@@ -428,8 +428,7 @@ TEST(Lesson1Data, EachExerciseAsksTheNameOfTheSquareItMarks) {
     }
 }
 
-TEST_F(Lesson1, TheTextsKeepToTheFontAndFitTheirLines) {
-    testsupport::expectFontTexts(Less1Texts, Less1TextsCount);
+TEST_F(Lesson1, TheTextsFitTheirLines) {
     lessonScreen();
     struct Case {
         const LangText* text;

@@ -140,7 +140,7 @@ TEST_F(Shell, MenuColoursAndTheBlankEntry) {
     EXPECT_EQ(menu(0), 23);
 }
 
-TEST(ShellTexts, EveryTextHasFiveLanguagesInTheFontsCharacters) {
+TEST(ShellTexts, EveryTextHasEveryLanguageInTheFontsCharacters) {
     testsupport::expectFontTexts(AllTexts, AllTextsCount);
 }
 

@@ -21,7 +21,7 @@
 #include "engine/fen.h"
 #include "engine/hooks.h"
 #include "engine/iochess.h"
-#include "engine/msgfile.h"
+#include "texts/catalogue.h"
 #include "engine/search.h"
 #include "engine/small.h"
 #include "engine/strength.h"
@@ -783,21 +783,6 @@ TEST_F(Play, ItemsGoOnlyOnTheirLines) {
     ClearPrints();
     printtime(e::white, 1);
     EXPECT_TRUE(hl::drawnTexts().empty() || !drawn("Brivenor"));
-}
-
-TEST(PlayTexts, KeepToTheFont) {
-    testsupport::expectFontTexts(PlayTexts, PlayTextsCount);
-    testsupport::expectFontTexts(L12Texts, L12TextsCount);
-    std::vector<LangText> copies;
-    std::vector<NamedText> named;
-    copies.reserve(e::AllMsgsCount);
-    for (int i = 0; i < e::AllMsgsCount; ++i) {
-        const e::MsgText& m = *e::AllMsgs[i].text;
-        copies.push_back(LangText{{m[0], m[1], m[2], m[3], m[4]}});
-    }
-    for (int i = 0; i < e::AllMsgsCount; ++i) named.push_back({e::AllMsgs[i].name, &copies[i]});
-    testsupport::expectFontTexts(named.data(), static_cast<int>(named.size()));
-    EXPECT_EQ(e::AllMsgsCount, 27);
 }
 
 // ---- Pictures ------------------------------------------------------------------------------

@@ -555,7 +555,7 @@ struct Learner {
             realShow = e::hooks.showmove;
             e::hooks.showmove = show;
             e::hooks.askpromotion = [] { return e::queen; };
-            e::hooks.showmessage = [](const e::MsgText&) { ++illegalShown; };
+            e::hooks.showmessage = [](const LangText&) { ++illegalShown; };
             e::hooks.showcomment = [](int cause, int) { causes.push_back(cause); };
         });
     }

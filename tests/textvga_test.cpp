@@ -37,7 +37,7 @@ uint8_t shade(int g, int r, int c) {
 }
 
 // Widths: "i" (glyph 44) 2, "W" (glyph 32) 8, all others 5.
-std::vector<uint8_t> testWidths(int glyphs = 69) {
+std::vector<uint8_t> testWidths(int glyphs = kMaxGlyphs) {
     std::vector<uint8_t> w(glyphs, 5);
     if (glyphs > 44) w[44] = 2;
     if (glyphs > 32) w[32] = 8;
@@ -50,7 +50,7 @@ class Text : public testing::Test {
         hl::start();
         ASSERT_EQ(NInitGraph(), 0);
         textgraf_init();
-        ASSERT_EQ(loadtextfont(1, writeTemp("font.chv", fontFile(69, testWidths())).c_str(), 1), 0);
+        ASSERT_EQ(loadtextfont(1, writeTemp("font.chv", fontFile(kMaxGlyphs, testWidths())).c_str(), 1), 0);
         settextcolorvga(1, 0, 0);
     }
     void TearDown() override {
@@ -70,14 +70,15 @@ TEST_F(Text, WidthsComeFromTheTableAndBlanksAreEightWide) {
         {"W", 8},
         {" ", 8},
         {"iW i", 2 + 8 + 8 + 2},
-        {"-", 8},
-        {":", 8},
-        {";", 8},
+        {"-", 5},
+        {":", 5},
+        {";", 5},
         {"%", 8},
         {"E4", 10},
-        {"?/.',!\xF8", 35},
-        {"\xE9", 8},
-        {"a-b", 5 + 8 + 5},
+        {"?/.',!\xB0", 35},  // the degree sign at its ISO 8859-15 place
+        {"\xE9\xDF\xC7", 15},  // e acute, sharp s, C cedilla
+        {"\xF8\xA4", 16},       // o slash, the Euro sign: no glyph
+        {"a-b", 5 + 5 + 5},
     };
     for (const Case& c : cases) {
         std::memset(PixlaneBuffer, 77, 64000);
@@ -93,11 +94,11 @@ TEST_F(Text, WidthsComeFromTheTableAndBlanksAreEightWide) {
 
 TEST_F(Text, BlankCellsAndZeroBytesTakeTheBackground) {
     settextcolorvga(1, 0, 0);
-    _textvga(1, 0, 0, "-");
+    _textvga(1, 0, 0, "%");
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) EXPECT_EQ(at(x, y), 0);
     textcolorvga(1, 200, 33);
-    _textvga(1, 0, 10, "a-");
+    _textvga(1, 0, 10, "a%");
     EXPECT_EQ(at(0, 10), 33);  // glyph byte 0
     for (int x = 5; x < 13; ++x) EXPECT_EQ(at(x, 12), 33);
 }
@@ -196,10 +197,6 @@ TEST_F(Text, FontsWithFewerGlyphsPrintTheRestAsBlanks) {
         for (int c = 0; c < 5; ++c)
             EXPECT_EQ(at(c, r), shade(9, r, c) ? 69 + shade(9, r, c) : 0) << r << "," << c;
     for (int x = 5; x < 13; ++x) EXPECT_EQ(at(x, 3), 0);
-    // A damaged width table cannot make a glyph wider than its 8-byte rows.
-    std::vector<uint8_t> wide(69, 200);
-    ASSERT_EQ(loadtextfont(3, writeTemp("wide.chv", fontFile(69, wide)).c_str(), 1), 0);
-    EXPECT_EQ(_textvga(3, 0, 20, "W"), 8);
     // A slot without a font prints blanks.
     textgraf_init();
     donetext();
@@ -213,14 +210,20 @@ struct LoadCase {
 };
 
 TEST_F(Text, LoadingChecksTheHeaderAndTheLength) {
-    std::vector<uint8_t> full = fontFile(69, testWidths());
+    std::vector<uint8_t> full = fontFile(kMaxGlyphs, testWidths());
     std::vector<uint8_t> shortFile(full.begin(), full.end() - 10);
-    std::vector<uint8_t> noWidths(full.begin(), full.end() - 69);
+    std::vector<uint8_t> noWidths(full.begin(), full.end() - kMaxGlyphs);
+    std::vector<uint8_t> zeroWide = testWidths(), nineWide = testWidths();
+    zeroWide[70] = 0;
+    nineWide[kMaxGlyphs - 1] = 9;
     std::vector<LoadCase> cases = {
-        {"69 glyphs", full, 0},
-        {"70 glyphs", fontFile(70, std::vector<uint8_t>(70, 5)), -1},
-        {"7 rows", fontFile(69, testWidths(), 7), -1},
-        {"9 bytes a row", fontFile(69, testWidths(), 8, 9), -1},
+        {"every glyph of the map", full, 0},
+        {"a glyph more than the map has",
+         fontFile(kMaxGlyphs + 1, std::vector<uint8_t>(kMaxGlyphs + 1, 5)), -1},
+        {"a glyph 0 wide", fontFile(kMaxGlyphs, zeroWide), -1},
+        {"a glyph 9 wide", fontFile(kMaxGlyphs, nineWide), -1},
+        {"7 rows", fontFile(kMaxGlyphs, testWidths(), 7), -1},
+        {"9 bytes a row", fontFile(kMaxGlyphs, testWidths(), 8, 9), -1},
         {"widths cut short", shortFile, -1},
         {"no header", {8, 8}, -1},
     };
@@ -254,8 +257,8 @@ TEST(TextInit, LoadsTheGeneratedFontAndStartsOnColourIndexZero) {
     EXPECT_EQ(TextSlots[0].color, 69);
     EXPECT_EQ(TextSlots[0].back, 0);
     EXPECT_EQ(TextSlots[0].prop, 1);
-    ASSERT_EQ(TextSlots[0].numchar, 69);
-    for (int g = 0; g < 69; ++g) {
+    ASSERT_EQ(TextSlots[0].numchar, kMaxGlyphs);
+    for (int g = 0; g < kMaxGlyphs; ++g) {
         EXPECT_GE(TextSlots[0].prop8[g], 1) << g;
         EXPECT_LE(TextSlots[0].prop8[g], 8) << g;
     }

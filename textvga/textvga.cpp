@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gfx/gfx.h"
+#include "textvga/charmap.h"
 #include "platform/platform.h"
 
 TextSlot TextSlots[kTextSlots];
@@ -18,31 +19,6 @@ namespace {
 
 TextSlot* slotOf(int slot) {
     return slot >= 1 && slot <= kTextSlots ? &TextSlots[slot - 1] : nullptr;
-}
-
-// The glyph of a character, or -1 for a blank cell.
-int glyphOf(uint8_t c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'Z') return 10 + (c - 'A');
-    if (c >= 'a' && c <= 'z') return 36 + (c - 'a');
-    switch (c) {
-        case '?':
-            return 62;
-        case '/':
-            return 63;
-        case '.':
-            return 64;
-        case '\'':
-            return 65;
-        case ',':
-            return 66;
-        case '!':
-            return 67;
-        case 0xF8:
-            return 68;
-        default:
-            return -1;
-    }
 }
 
 void freeSlot(TextSlot& s) {
@@ -93,7 +69,11 @@ int loadtextfont(int slot, const char* path, int prop) {
     bool whole = std::fread(s->font8, 1, 64 * glyphs, f) == 64 * glyphs;
     if (whole && s->prop) whole = std::fread(s->prop8, 1, glyphs, f) == glyphs;
     std::fclose(f);
-    // A short file leaves no half-read glyphs behind: the slot then has none and prints blanks.
+    // A glyph is 1 to 8 pixels wide: a row holds 8.
+    for (size_t g = 0; whole && s->prop && g < glyphs; ++g)
+        if (s->prop8[g] == 0 || s->prop8[g] > 8) whole = false;
+    // A short file or a bad width leaves no half-read glyphs behind: the slot then has none and
+    // prints blanks.
     s->numchar = whole ? head[2] : 0;
     return whole ? 0 : -1;
 }
@@ -149,7 +129,7 @@ int OUTTEXTVGA(const TextSlot& slot, uint8_t color, uint8_t back, int x, int y,
         const uint8_t* row = loaded ? slot.font8 + r * stride : nullptr;
         int advance = 0;
         for (int i = 0; i < length; ++i) {
-            int g = glyphOf(chars[i]);
+            int g = kGlyphOfByte[chars[i]];
             if (g >= glyphs) g = -1;
             if (g < 0) {
                 for (int c = 0; c < blank; ++c) buffer[at++] = back;
@@ -157,7 +137,7 @@ int OUTTEXTVGA(const TextSlot& slot, uint8_t color, uint8_t back, int x, int y,
                 continue;
             }
             int w = slot.prop && slot.prop8 ? slot.prop8[g] : slot.numbyte;
-            if (w > 8) w = 8;  // a glyph row has 8 bytes
+            if (w > 8) w = 8;  // a glyph row has 8 bytes (a loaded font has none wider)
             const uint8_t* px = row + 8 * g;
             for (int c = 0; c < w; ++c) {
                 uint8_t v = px[c];

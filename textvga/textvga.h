@@ -2,23 +2,23 @@
 // numbers added to a base colour, drawn straight into the picture buffer.
 //
 // Three font slots, 1 to 3; the program loads font8.chv into slot 1 and draws with slot 1.
-// Characters: "0".."9" are glyphs 0..9, "A".."Z" 10..35, "a".."z" 36..61, then ? / . ' , ! and
-// the degree sign (byte F8h) as 62..68. Every other byte, and a glyph the loaded font does not
-// have, prints as a blank cell 8 pixels wide.
+// Characters are ISO 8859-15 bytes, each mapped to its glyph by textvga/charmap.h. A byte with
+// no glyph, and a glyph the loaded font does not have, prints as a blank cell 8 pixels wide.
 #pragma once
 
 #include <cstdint>
 
+#include "textvga/charmap.h"
+
 constexpr int kTextSlots = 3;
-constexpr int kMaxGlyphs = 69;
-constexpr int kGlyphTableLen = kMaxGlyphs * 8 * 8;  // 4,416 bytes
+constexpr int kGlyphTableLen = kMaxGlyphs * 8 * 8;
 
 struct TextSlot {
     uint8_t* font8;    // glyph table: row r of glyph g, column c at r * 8 * numchar + 8 * g + c
     uint8_t* prop8;    // width of each glyph (proportional slots only)
     uint8_t numrighe;  // rows per glyph (8)
     uint8_t numbyte;   // bytes per glyph row, also the width of a blank cell (8)
-    uint8_t numchar;   // glyphs in the table, at most 69
+    uint8_t numchar;   // glyphs in the table, at most kMaxGlyphs
     uint8_t prop;      // 1 when the slot has a width table
     uint8_t dim;       // 8 when the slot's tables are allocated, 0 when the slot is free
     uint8_t color;     // base colour of the glyph pixels
@@ -42,7 +42,8 @@ int InitTextVga();
 // Every slot: colour 0, background 255, 8 x 8, no glyphs, free.
 void textgraf_init();
 // Loads a font file into slot 1..3; prop 1 reads the width table too. 0, or -1 when the file is
-// missing, short, not 8 x 8, has more than 69 glyphs, or memory runs out.
+// missing, short, not 8 x 8, has more glyphs than the character map uses, has a glyph 0 or
+// more than 8 pixels wide, or memory runs out.
 int loadtextfont(int slot, const char* path, int prop);
 // Frees every slot's tables.
 void donetext();

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (loadtextfont(1, path.c_str(), prop) != 0) continue;
         settextcolorvga(1, 1, 0);
         static const char* const lines[] = {
-            "Exer. 3 of 10", "abcdefghijklmnopqrstuvwxyz ?/.',!\xF8", "0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+            "Exer. 3 of 10", "abcdefghijklmnopqrstuvwxyz ?/.',!\xB0;:-()+\xE9\xFC", "0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ",
             "\x01\x7F\xFF unknown bytes"};
         static const int corners[][2] = {{0, 0}, {9, 82}, {300, 150}, {310, 192}, {319, 199}};
         for (const char* s : lines)

@@ -2,25 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <cstring>
+#include "textvga/charmap.h"
 
 namespace testsupport {
 
 void expectFontTexts(const NamedText* texts, int count) {
-    // Besides the font's glyphs: the space, and "-" and ";", which print as gaps.
-    auto allowed = [](unsigned char c) {
-        return std::isalnum(c) || std::strchr(" ?/.',!-;", c) || c == 0xF8;
-    };
+    // Besides the font's glyphs: the space, and the % of a conversion.
+    auto allowed = [](unsigned char c) { return c == ' ' || c == '%' || kGlyphOfByte[c] >= 0; };
     for (int i = 0; i < count; ++i) {
         const NamedText& t = texts[i];
         int conversions = -1;
-        for (int lang = 0; lang < 5; ++lang) {
+        for (int lang = 0; lang < kLanguages; ++lang) {
             const char* s = (*t.text)[lang];
             ASSERT_NE(s, nullptr) << t.name;
             int n = 0;
             for (const char* p = s; *p; ++p) {
-                EXPECT_TRUE(allowed(*p) || *p == '%') << t.name << " " << lang << " '" << *p << "'";
+                EXPECT_TRUE(allowed(*p)) << t.name << " " << lang << " '" << *p << "'";
                 n += *p == '%';
             }
             if (conversions >= 0) {
@@ -29,6 +26,18 @@ void expectFontTexts(const NamedText* texts, int count) {
             conversions = n;
         }
     }
+}
+
+std::vector<NamedText> textsFrom(const std::string& first, const std::string& last) {
+    std::vector<NamedText> out;
+    bool in = false;
+    for (int i = 0; i < AllTextsCount; ++i) {
+        in = in || AllTexts[i].name == first;
+        if (in) out.push_back(AllTexts[i]);
+        if (in && AllTexts[i].name == last) return out;
+    }
+    ADD_FAILURE() << "no texts from " << first << " to " << last;
+    return {};
 }
 
 }  // namespace testsupport

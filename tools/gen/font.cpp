@@ -3,23 +3,11 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "latin9.h"
+
 namespace gen {
 
-int Font::glyphOf(unsigned char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'Z') return 10 + c - 'A';
-    if (c >= 'a' && c <= 'z') return 36 + c - 'a';
-    switch (c) {
-    case '?': return 62;
-    case '/': return 63;
-    case '.': return 64;
-    case '\'': return 65;
-    case ',': return 66;
-    case '!': return 67;
-    case 0xF8: return 68;
-    default: return -1;
-    }
-}
+int Font::glyphOf(unsigned char c) { return kGlyphOfByte[c]; }
 
 int Font::textWidth(const std::string& s) const {
     int w = 0;
@@ -79,7 +67,13 @@ Font loadFont(const std::string& path) {
         if (line.rfind("# ", 0) == 0) continue;  // comments; glyph rows never hold spaces
         if (line.rfind("char ", 0) == 0) {
             std::string name = line.substr(5);
-            cur = name == "deg" ? 68 : name.size() == 1 ? Font::glyphOf(name[0]) : -1;
+            std::vector<Utf8Char> chars;
+            int bad = 0;
+            cur = -1;
+            if (decodeUtf8(name, chars, bad) && chars.size() == 1) {
+                int byte = latin9Byte(chars[0].code);
+                if (byte >= 0) cur = Font::glyphOf(static_cast<unsigned char>(byte));
+            }
             if (cur < 0 || seen[cur]) fail("bad or repeated glyph " + name);
             seen[cur] = true;
             row = 0;
@@ -112,7 +106,7 @@ Font loadFont(const std::string& path) {
 }
 
 std::vector<uint8_t> fontBytes(const Font& f) {
-    std::vector<uint8_t> out = {8, 8, kGlyphs, 0, 0};
+    std::vector<uint8_t> out = {8, 8, static_cast<uint8_t>(kGlyphs), 0, 0};
     for (int r = 0; r < 8; ++r)
         for (int g = 0; g < kGlyphs; ++g)
             for (int c = 0; c < 8; ++c) out.push_back(f.px[g][r][c]);

@@ -8,16 +8,17 @@
 #include <vector>
 
 #include "canvas.h"
+#include "textvga/charmap.h"
 
 namespace gen {
 
-constexpr int kGlyphs = 69;
+constexpr int kGlyphs = kMaxGlyphs;
 
 struct Font {
     std::array<std::array<std::array<uint8_t, 8>, 8>, kGlyphs> px{};  // [glyph][row][col]
     std::array<uint8_t, kGlyphs> width{};
 
-    // The glyph of a character, or -1 for a blank cell (8 pixels).
+    // The glyph of an ISO 8859-15 byte, or -1 for a blank cell (8 pixels).
     static int glyphOf(unsigned char c);
     int textWidth(const std::string& s) const;
     // Draws like the program does: every pixel of the text's box is written, in the background
