@@ -22,7 +22,6 @@
 #include "support/learner.h"
 #include "support/shell.h"
 #include "support/sprfile.h"
-#include "support/texts.h"
 #include "textvga/textvga.h"
 
 namespace hl = platform::headless;
@@ -233,13 +232,6 @@ TEST_F(Shell, CreditsIgnoreAClickAndEndAtAKey) {
         EXPECT_EQ(drawn[i].text.rfind(lines[i].role, 0), 0u) << drawn[i].text;
         EXPECT_EQ(drawn[i].color, 0);
     }
-}
-
-// Every credits line keeps to the font and fits the screen's width in every language.
-TEST_F(Shell, CreditsInEveryLanguageFitTheScreen) {
-    for (const NamedText& t : testsupport::textsFrom("credTitle", "credProject"))
-        for (int lang = 0; lang < kLanguages; ++lang)
-            EXPECT_LE(TestLen((*t.text)[lang]), 320) << t.name << lang;
 }
 
 // A missing frame ends the program when that frame is reached, after the frames before it

@@ -11,7 +11,6 @@
 #include "lessons/testi_l3.h"
 #include "lessons/testi_l4.h"
 #include "support/lesson_play.h"
-#include "support/texts.h"
 
 using namespace lessonplay;
 

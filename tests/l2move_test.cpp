@@ -24,7 +24,6 @@
 #include "lessons/testi_l2.h"
 #include "support/learner.h"
 #include "support/shell.h"
-#include "support/texts.h"
 #include "textvga/textvga.h"
 
 namespace hl = platform::headless;

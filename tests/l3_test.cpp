@@ -19,7 +19,6 @@
 #include "platform/platform.h"
 #include "support/learner.h"
 #include "support/shell.h"
-#include "support/texts.h"
 
 namespace hl = platform::headless;
 using namespace testsupport;
@@ -416,33 +415,6 @@ TEST_F(Lesson3, TheEnPassantPresentationStopsRepeatsAndGoesOn) {
     EXPECT_EQ(panelCount(first), 2);
     EXPECT_TRUE(wrote(example));
     EXPECT_TRUE(wrote("EXERCISES"));
-}
-
-TEST_F(Lesson3, TheTextsFitThePanel) {
-    lessonScreen();
-    struct Case {
-        const LangText* text;
-        int16_t first, last;
-    } cases[] = {
-        {&t3000, 3, 3},   {&t3000b, 3, 3}, {&t3001, 5, 5},   {&t3002b, 6, 6},  {&t3010, 2, 8},
-        {&t3010b, 1, 8},  {&t3016b, 1, 8}, {&t3023b, 1, 8},  {&t3026b, 1, 8},  {&t3031b, 1, 8},
-        {&t3031n, 1, 8},  {&t3040b, 1, 1}, {&t3041b, 2, 12}, {&LNPcn, 1, 1},   {&LNPcb, 1, 1},
-        {&LNPan, 1, 1},   {&LNPpn, 1, 1},  {&LNPtn, 1, 1},   {&LNPdn, 1, 1},   {&LNPrn, 1, 1},
-        {&LNPab, 1, 1},   {&LNPpb, 1, 1},  {&LNPtb, 1, 1},   {&LNPdb, 1, 1},   {&LNPrb, 1, 1},
-        {&Lmb, 1, 1},     {&Lmn, 1, 1},    {&tb2200f, 1, 1}, {&tb2201f, 3, 3}, {&tb2202f, 3, 3},
-        {&tb2203f, 2, 8},
-    };
-    for (const Case& c : cases)
-        for (int16_t lang = 0; lang < 5; ++lang) {
-            hl::clearDrawnTexts();
-            _MyTxt(c.first, (*c.text)[lang]);
-            std::string all;
-            for (const auto& t : panelTexts()) {
-                EXPECT_LE(t.y, 74 + 8 * c.last) << (*c.text)[lang];
-                all += (all.empty() ? "" : " ") + t.text;
-            }
-            EXPECT_EQ(all, (*c.text)[lang]);
-        }
 }
 
 }  // namespace

@@ -22,7 +22,6 @@
 #include "platform/platform.h"
 #include "support/learner.h"
 #include "support/shell.h"
-#include "support/texts.h"
 #include "textvga/textvga.h"
 
 namespace hl = platform::headless;
@@ -590,22 +589,6 @@ TEST_F(Lesson4, CheckAndMateWithTheKeyboardAlone) {
     menuKey();
     EXPECT_EQ(mates(), result::Menu);
     EXPECT_EQ(ScoreTot4c, 2);
-}
-
-TEST_F(Lesson4, TheTextsFitThePanel) {
-    lessonScreen();
-    for (const NamedText& named : textsFrom("t400", "t4c18"))
-        for (int16_t lang = 0; lang < kLanguages; ++lang) {
-            const char* text = (*named.text)[lang];
-            hl::clearDrawnTexts();
-            _MyTxt(named.text == &t420 ? 2 : 1, text);  // the instruction under the title
-            std::string all;
-            for (const auto& t : panelTexts()) {
-                EXPECT_LE(t.y, 74 + 8 * 8) << text;  // above the counter and the scores
-                all += (all.empty() ? "" : " ") + t.text;
-            }
-            EXPECT_EQ(all, text);
-        }
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "lessons/l8.h"
 #include "lessons/testi_l6.h"
 #include "support/lesson_play.h"
-#include "support/texts.h"
 
 using namespace lessonplay;
 

@@ -7,7 +7,6 @@
 #include "app/lessons.h"
 #include "lessons/testi_l7.h"
 #include "support/lesson_play.h"
-#include "support/texts.h"
 
 using namespace lessonplay;
 

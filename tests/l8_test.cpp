@@ -7,7 +7,6 @@
 #include "app/lessons.h"
 #include "lessons/testi_l8.h"
 #include "support/lesson_play.h"
-#include "support/texts.h"
 
 using namespace lessonplay;
 

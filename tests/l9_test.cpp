@@ -9,7 +9,6 @@
 #include "app/panel.h"
 #include "lessons/testi_l9.h"
 #include "support/lesson_play.h"
-#include "support/texts.h"
 
 using namespace lessonplay;
 

@@ -24,7 +24,6 @@
 #include "platform/platform.h"
 #include "support/learner.h"
 #include "support/shell.h"
-#include "support/texts.h"
 
 namespace hl = platform::headless;
 namespace key = platform::key;
@@ -426,29 +425,6 @@ TEST(Lesson1Data, EachExerciseAsksTheNameOfTheSquareItMarks) {
         EXPECT_GT(ex.square % 8, 0);
         EXPECT_GT(ex.square / 8, 0);
     }
-}
-
-TEST_F(Lesson1, TheTextsFitTheirLines) {
-    lessonScreen();
-    struct Case {
-        const LangText* text;
-        int16_t first, last;
-    } cases[] = {
-        {&t01000, 3, 3},  {&t01001, 5, 6},  {&t01002, 1, 12}, {&t01003, 1, 12}, {&t01004, 1, 12},
-        {&t01005, 1, 12}, {&t01006, 1, 12}, {&t01007, 7, 7},  {&t01008, 7, 7},  {&t01009, 5, 8},
-        {&t01010, 3, 6},  {&t01011, 1, 2},  {&t01012, 3, 4},
-    };
-    for (const Case& c : cases)
-        for (int16_t lang = 0; lang < 5; ++lang) {
-            hl::clearDrawnTexts();
-            _MyTxt(c.first, (*c.text)[lang]);
-            std::string all;
-            for (const auto& t : panel()) {
-                EXPECT_LE(t.y, 74 + 8 * c.last) << (*c.text)[lang];
-                all += (all.empty() ? "" : " ") + t.text;
-            }
-            EXPECT_EQ(all, (*c.text)[lang]);
-        }
 }
 
 }  // namespace

@@ -39,7 +39,6 @@
 #include "support/engine_helpers.h"
 #include "support/learner.h"
 #include "support/shell.h"
-#include "support/texts.h"
 
 namespace hl = platform::headless;
 namespace key = platform::key;

@@ -28,16 +28,4 @@ void expectFontTexts(const NamedText* texts, int count) {
     }
 }
 
-std::vector<NamedText> textsFrom(const std::string& first, const std::string& last) {
-    std::vector<NamedText> out;
-    bool in = false;
-    for (int i = 0; i < AllTextsCount; ++i) {
-        in = in || AllTexts[i].name == first;
-        if (in) out.push_back(AllTexts[i]);
-        if (in && AllTexts[i].name == last) return out;
-    }
-    ADD_FAILURE() << "no texts from " << first << " to " << last;
-    return {};
-}
-
 }  // namespace testsupport
