@@ -324,7 +324,9 @@ int16_t MySure(const char* question) {
         if (platform::kbhit()) {
             int c = platform::getch();
             if (c == 0) platform::getch();  // an extended key answers no; its scan code goes with it
-            answer = c != 0 && std::toupper(c) == YL[Lang][0] ? 1 : 0;
+            // The first letter of the yes word, in either case, answers yes.
+            const int yes = std::toupper(static_cast<unsigned char>(YL[Lang][0]));
+            answer = c != 0 && std::toupper(c) == yes ? 1 : 0;
         } else if (MousePresent != -1) {
             int16_t status, presses, x, y;
             GetMousePress(0, status, presses, x, y);

@@ -1,6 +1,9 @@
 // The exit path, the picture-file wrappers and the quit question.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <vector>
+
 #include "app/app.h"
 #include "app/credits.h"
 #include "app/testi.h"
@@ -83,18 +86,25 @@ TEST_F(Shell, ExitLessLeavesABlackBufferAndNoFile) {
     EXPECT_EQ(hl::dacLog().size(), 13u * 5);  // levels 255 down to 15
 }
 
-// The quit question in every language: its yes letter quits through the credits with status 0,
-// anything else comes back to exactly the screen that was there.
+// The quit question in every language: the first letter of its yes word, in either case, quits
+// through the credits with status 0; the no word's letter, another language's yes letter and an
+// extended key come back to exactly the screen that was there. The box asks in the language.
 TEST_F(Shell, QuitIsConfirmedWithTheYesLetterOfTheLanguage) {
     struct Case {
         int16_t lang;
         int key;
         bool quits;
-    } cases[] = {
-        {1, 'y', true}, {1, 'Y', true}, {1, 'n', false}, {1, 's', false}, {0, 's', true},
-        {4, 'S', true}, {2, 'o', true}, {2, 'n', false}, {3, 'j', true}, {3, 'y', false},
-        {1, 0, false},  // an extended key
     };
+    std::vector<Case> cases = {{1, 0, false}};  // an extended key
+    for (int16_t lang = 0; lang < kLanguages; ++lang) {
+        const int yes = static_cast<unsigned char>(YL[lang][0]);
+        const int no = static_cast<unsigned char>(NL[lang][0]);
+        ASSERT_NE(std::toupper(yes), std::toupper(no)) << "yes and no share their letter: " << lang;
+        cases.push_back({lang, std::tolower(yes), true});
+        cases.push_back({lang, std::toupper(yes), true});
+        cases.push_back({lang, std::tolower(no), false});
+        if (std::toupper(yes) != 'Y') cases.push_back({lang, 'y', false});
+    }
     for (const Case& c : cases) {
         restart();
         Lang = c.lang;
@@ -114,6 +124,8 @@ TEST_F(Shell, QuitIsConfirmedWithTheYesLetterOfTheLanguage) {
             status = 1000 + t.status;
         }
         EXPECT_EQ(status, c.quits ? 1000 : 0) << c.lang << " " << c.key;
+        for (const LangText* word : {&t0000end, &t0001end, &YL, &NL})
+            EXPECT_TRUE(drew((*word)[c.lang])) << c.lang << " " << (*word)[c.lang];
         EXPECT_EQ(box[90 * 320 + 81], static_cast<uint8_t>(prcolbke));
         EXPECT_EQ(box[58 * 320 + 78], static_cast<uint8_t>(prcolare));
         if (!c.quits) {
