@@ -42,3 +42,18 @@ constexpr std::array<int16_t, 256> kGlyphOfByte = [] {
     for (int g = 0; g < kMaxGlyphs; ++g) map[kGlyphBytes[g]] = static_cast<int16_t>(g);
     return map;
 }();
+
+// The Unicode code point of a byte of the set: ISO 8859-1's but for eight places.
+constexpr char32_t latin9Unicode(uint8_t b) {
+    switch (b) {
+        case 0xA4: return 0x20AC;  // the Euro sign
+        case 0xA6: return 0x0160;
+        case 0xA8: return 0x0161;
+        case 0xB4: return 0x017D;
+        case 0xB8: return 0x017E;
+        case 0xBC: return 0x0152;  // the oe ligature, capital and small
+        case 0xBD: return 0x0153;
+        case 0xBE: return 0x0178;
+        default: return b;
+    }
+}

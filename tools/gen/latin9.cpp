@@ -1,5 +1,7 @@
 #include "latin9.h"
 
+#include "textvga/charmap.h"
+
 namespace gen {
 
 bool decodeUtf8(const std::string& line, std::vector<Utf8Char>& out, int& badColumn) {
@@ -31,19 +33,9 @@ bool decodeUtf8(const std::string& line, std::vector<Utf8Char>& out, int& badCol
 }
 
 int latin9Byte(char32_t code) {
-    switch (code) {
-        case 0x20AC: return 0xA4;
-        case 0x0160: return 0xA6;
-        case 0x0161: return 0xA8;
-        case 0x017D: return 0xB4;
-        case 0x017E: return 0xB8;
-        case 0x0152: return 0xBC;
-        case 0x0153: return 0xBD;
-        case 0x0178: return 0xBE;
-        case 0xA4: case 0xA6: case 0xA8: case 0xB4: case 0xB8: case 0xBC: case 0xBD: case 0xBE:
-            return -1;  // the places 8859-15 gave to the letters above
-        default: return code < 0x100 ? static_cast<int>(code) : -1;
-    }
+    for (int b = 0; b < 256; ++b)
+        if (latin9Unicode(static_cast<uint8_t>(b)) == code) return b;
+    return -1;
 }
 
 }  // namespace gen

@@ -17,6 +17,7 @@
 #include "platform/keynames.h"
 #include "platform/platform.h"
 #include "platform/png.h"
+#include "textvga/charmap.h"
 
 namespace replay {
 
@@ -35,11 +36,30 @@ inline int driverY(int hotY) {
     return std::max(0, hotY - 4);
 }
 
+// A drawn text, in the font's ISO 8859-15, as UTF-8.
+inline std::string utf8(const std::string& latin9) {
+    std::string out;
+    for (unsigned char c : latin9) {
+        const char32_t u = latin9Unicode(c);
+        if (u < 0x80) {
+            out += static_cast<char>(u);
+        } else if (u < 0x800) {
+            out += static_cast<char>(0xC0 | u >> 6);
+            out += static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | u >> 12);
+            out += static_cast<char>(0x80 | (u >> 6 & 0x3F));
+            out += static_cast<char>(0x80 | (u & 0x3F));
+        }
+    }
+    return out;
+}
+
 inline void printTexts() {
     const auto& all = hl::drawnTexts();
     for (; textsShown < all.size(); ++textsShown) {
         const auto& t = all[textsShown];
-        std::printf("%d %d %d %s\n", t.x, t.y, t.color, t.text.c_str());
+        std::printf("%d %d %d %s\n", t.x, t.y, t.color, utf8(t.text).c_str());
     }
     std::fflush(stdout);
 }
