@@ -229,6 +229,23 @@ TEST_F(OpeningBook, DamagedBookNeverPlaysPastTheListNorReadsPastTheArray) {
     }
 }
 
+// A damaged book whose line leads to a move that leaves the king in check (1.e4 f6 2.Qh5+ and
+// then d7-d6): the engine neither plays that move nor offers it as a hint, no line is decoded
+// through it, and the book is done with for the rest of the game, moves taken back or not.
+TEST_F(OpeningBook, AnIllegalBookMoveEndsTheBookForTheGame) {
+    install(std::vector<uint8_t>{0x00, 0xC1, 0xC6, 0xDC, 0x80});
+    EXPECT_TRUE(booklines().empty());
+    play("e2e4");
+    EXPECT_EQ(bookmove(), "f7f6");
+    play("f7f6");
+    play("d1h5");
+    EXPECT_EQ(bookmove(), "");
+    EXPECT_EQ(uselib, 0);
+    takeback();
+    takeback();
+    EXPECT_EQ(bookmove(), "") << "the book is not used again in this game";
+}
+
 TEST_F(OpeningBook, ReadOnlyBookLoadsAndMissingBookIsNone) {
     install("e4 e5\n");
     ASSERT_EQ(chmod(bookpath.c_str(), 0444), 0);
