@@ -124,10 +124,12 @@ void resetopening() {
     const platform::ReadStatus read =
         platform::readFile(hookfilepath("OPENING.LIB", true), openingsize, book);
     if (read != platform::ReadStatus::ok && read != platform::ReadStatus::tooLarge) return;
-    // A short file leaves nothing of an earlier book behind it; an empty one is no book.
+    // A short file leaves nothing of an earlier book behind it; an empty one is no book. Past
+    // its end every byte is a group of one node without children, so a damaged book whose walk
+    // runs off the end meets one candidate there, not a group of thousands.
     std::copy(book.begin(), book.end(), openings);
-    std::fill(openings + book.size(), openings + openingsize, uint8_t{0});
-    if (!book.empty()) openings[0] = bookloaded;
+    std::fill(openings + book.size(), openings + openingsize, nodelast);
+    openings[0] = book.empty() ? 0 : bookloaded;
 }
 
 void calclibno() {

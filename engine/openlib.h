@@ -31,7 +31,8 @@ extern uint16_t libno;
 extern int16_t uselib;
 
 // Reads OPENING.LIB (the data file named by hookfilepath) into openings, up to openingsize
-// bytes; byte 0 stays 0 when it is not a regular file, cannot be read or is empty.
+// bytes, and fills the rest with nodelast; byte 0 stays 0 when it is not a regular file, cannot
+// be read or is empty.
 void resetopening();
 // Looks the current game up (depth is the ply of the last move, -1 between moves) and sets
 // libno; leaves uselib at 200 when the game is in the book, else at moveno, so that the book is
