@@ -1,6 +1,7 @@
 #include "engine/loadsave.h"
 
 #include <cctype>
+#include <cstdio>
 #include <string>
 
 #include "engine/board.h"
@@ -44,10 +45,10 @@ std::string writeposition(int16_t turned) {
     for (int c = white; c <= black; ++c)
         for (const PieceEntry& p : piecetab[c]) {
             if (p.ipiece == empty) continue;
-            const char line[] = {c == white ? 'W' : 'B', pieceletter[p.ipiece], ' ',
-                                 static_cast<char>('A' + (p.isquare & 7)),
-                                 static_cast<char>('1' + (p.isquare >> 4)), '\n'};
-            text.append(line, sizeof line);
+            char line[8];
+            std::snprintf(line, sizeof line, "%c%c %c%c\n", c == white ? 'W' : 'B',
+                          pieceletter[p.ipiece], 'A' + (p.isquare & 7), '1' + (p.isquare >> 4));
+            text += line;
         }
     return text;
 }

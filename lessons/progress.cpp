@@ -16,8 +16,8 @@ namespace {
 constexpr const char* kHeader = "veldaro-progress";
 constexpr int kVersion = 1;
 
-std::string filePath;     // empty: the progress is not kept
-std::string lastWritten;  // the text the file holds
+std::string filePath;      // empty: the progress is not kept
+std::string lastWritten;   // the text the file holds
 bool writeFailed = false;  // said once on standard error
 platform::FileLock lock;   // held while the progress is kept
 
@@ -144,7 +144,8 @@ void StartProgress(const std::string& path, bool load) {
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
     if (!lock.take(path + ".lock")) {
-        std::fprintf(stderr, "veldaro: %s is in use by another copy of Veldaro, progress not kept\n",
+        std::fprintf(stderr,
+                     "veldaro: %s is in use by another copy of Veldaro, progress not kept\n",
                      path.c_str());
         filePath.clear();
         return;

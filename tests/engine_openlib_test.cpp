@@ -265,8 +265,8 @@ TEST_F(OpeningBook, ReadOnlyBookLoadsAndMissingBookIsNone) {
     // one node without children); an empty file is no book.
     install("e4 e5 Nf3 Nc6\nd4 d5\n");
     install(std::vector<uint8_t>{0, 2});
-    EXPECT_TRUE(std::all_of(openings + 2, openings + openingsize,
-                            [](uint8_t b) { return b == nodelast; }));
+    EXPECT_TRUE(
+        std::all_of(openings + 2, openings + openingsize, [](uint8_t b) { return b == nodelast; }));
     install(std::vector<uint8_t>{});
     EXPECT_EQ(openings[0], 0);
 }

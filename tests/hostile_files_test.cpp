@@ -33,7 +33,9 @@ namespace {
 std::string target;  // the file the engine's hooks name
 std::string shown;   // the engine's last message
 
-std::string data(const char* name) { return scratch::read(std::string(VELDARO_TEST_DATA) + "/" + name); }
+std::string data(const char* name) {
+    return scratch::read(std::string(VELDARO_TEST_DATA) + "/" + name);
+}
 
 void engineFiles() {
     engine::hooks = engine::EngineHooks{};
@@ -67,8 +69,8 @@ std::string startProgress(const std::string& path) {
     if (said.empty()) return "taken";
     // One line that says why: "veldaro: cannot read PATH (WHY), starting afresh".
     const bool afresh = said.rfind("veldaro: cannot read " + path + " (", 0) == 0 &&
-                        said.find('\n') == said.size() - 1 &&
-                        said.size() > 18 && said.substr(said.size() - 18) == ", starting afresh\n";
+                        said.find('\n') == said.size() - 1 && said.size() > 18 &&
+                        said.substr(said.size() - 18) == ", starting afresh\n";
     return afresh ? "cannot read, starting afresh" : said;
 }
 
@@ -159,7 +161,8 @@ bool saveGame(const std::string& path) {
 bool saveProgress(const std::string& path) {
     StartProgress(path, false);
     const uint8_t level = DefLevel;
-    DefLevel = static_cast<uint8_t>(level == 3 ? 4 : 3);  // a change, so there is something to write
+    DefLevel =
+        static_cast<uint8_t>(level == 3 ? 4 : 3);  // a change, so there is something to write
     ProgressChanged();
     DefLevel = level;
     StartProgress("", false);
@@ -275,7 +278,8 @@ TEST_F(HostileFiles, ASecondCopyKeepsNoProgress) {
     DefLevel = level;
     const std::string said = testing::internal::GetCapturedStderr();
     StartProgress("", false);
-    EXPECT_EQ(said, "veldaro: " + path + " is in use by another copy of Veldaro, progress not kept\n");
+    EXPECT_EQ(said,
+              "veldaro: " + path + " is in use by another copy of Veldaro, progress not kept\n");
     EXPECT_EQ(scratch::read(path), "veldaro-progress 1\nDefLevel 2\n");
     // Once the first copy has ended, the progress is kept again.
     first.release();

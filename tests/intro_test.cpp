@@ -202,7 +202,8 @@ TEST_F(Shell, AFrameTooLargeForTheAnimationAreaEndsWithInsufficientMemory) {
     }
     std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, -1);
-    EXPECT_EQ(printed.rfind("\n\tInsufficient Memory -1\n\t" + file + ": missing or unusable", 0), 0u)
+    EXPECT_EQ(printed.rfind("\n\tInsufficient Memory -1\n\t" + file + ": missing or unusable", 0),
+              0u)
         << printed;
 }
 

@@ -21,7 +21,8 @@ template <class Work>
 double millisEach(int count, Work work) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < count; ++i) work(i);
-    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double, std::milli> spent =
+        std::chrono::steady_clock::now() - start;
     return spent.count() / count;
 }
 
@@ -46,6 +47,6 @@ int main(int argc, char** argv) {
                    first);
         ProgressChanged();
     });
-    std::printf("CHESS.SAV: %.3f ms a save\nprogress:  %.3f ms a save (%d saves each in %s)\n", game,
-                progress, count, directory.c_str());
+    std::printf("CHESS.SAV: %.3f ms a save\nprogress:  %.3f ms a save (%d saves each in %s)\n",
+                game, progress, count, directory.c_str());
 }
