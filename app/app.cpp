@@ -32,6 +32,7 @@ void ExitLess() {
 
 void VeldaroMain() {
     QuitRequest = AskToQuit;
+    NPictureMissing = PictureMissing;
     if (int status = NInitGraph(); status != 0) myexit(static_cast<int16_t>(status));
     if (InitTextVga() == -1) myexit(2);
     if (StartMouse() == -1) Sq_Hot = OldSq_Hot = 0;

@@ -10,6 +10,7 @@
 #include "board/board.h"
 #include "gfx/gfx.h"
 #include "input/input.h"
+#include "platform/platform.h"
 #include "textvga/textvga.h"
 
 int16_t EndPresent = 0;
@@ -43,7 +44,10 @@ void freeBuffer() {
 // go. A picture whose record would not fit what is left of Buffer is refused like a failed
 // allocation, so no data file can make a frame write past the area.
 uint8_t* plotFrame(int x, int y, int n, uint8_t* at) {
-    if (NSpriteRecLen(n) > kBufferLen - static_cast<size_t>(at - Buffer)) myexit(-1);
+    if (NSpriteRecLen(n) > kBufferLen - static_cast<size_t>(at - Buffer)) {
+        platform::dataFileFailed(NFilePath());  // the message names the file
+        myexit(-1);
+    }
     return NPlotSprite(x, y, n, at);
 }
 

@@ -12,13 +12,14 @@ extern const LessonProc LessonTable[24];
 // lessons/progress.h) ----------------------------------------------------------------------
 
 // $XDG_DATA_HOME/veldaro/progress, else ~/.local/share/veldaro/progress; empty when neither
-// variable is set.
+// variable is set (the start-up then says that no progress is kept).
 std::string UserProgressPath();
 
 // Keeps the progress in path from now on (none when empty); when load is set, first takes the
 // progress the file holds. A missing, unreadable, damaged or newer file costs one line on
 // standard error: a damaged line leaves its table as it is and the other lines are taken; a
-// newer file is neither read nor written over.
+// newer file is neither read nor written over. The progress is kept by one copy of the program
+// at a time (a lock on path.lock): a second copy says so once and keeps none.
 void StartProgress(const std::string& path, bool load);
 
 // Writes the file when the progress differs from what was last read or written. The first

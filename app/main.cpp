@@ -1,6 +1,8 @@
 // The program on the real machine: an SDL window, the keyboard and the mouse.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "app/app.h"
 #include "app/lessons.h"
@@ -55,9 +57,14 @@ int main(int argc, char** argv) {
     }
     platform::sdl::install();
     if (recordTo && !platform::sdl::record(recordTo)) {
-        std::fprintf(stderr, "veldaro: cannot write %s\n", recordTo);
+        std::fprintf(stderr, "veldaro: cannot write %s (%s)\n", recordTo, std::strerror(errno));
         return 2;
     }
-    StartProgress(UserProgressPath(), !fresh);
+    const std::string progress = UserProgressPath();
+    if (progress.empty())
+        std::fprintf(stderr,
+                     "veldaro: neither HOME nor an absolute XDG_DATA_HOME is set, progress not "
+                     "kept\n");
+    StartProgress(progress, !fresh);
     VeldaroMain();
 }

@@ -46,14 +46,18 @@ int myexit(int16_t status) {
         platform::terminate(0);
     }
     _myexit();
-    std::printf(ExitMessageFormat(status), status);
-    std::printf("\n");
+    std::fprintf(stderr, ExitMessageFormat(status), status);
+    std::fprintf(stderr, "\n");
     // Which file, and where it was looked for: the status alone does not say.
-    if (status == 2 || status == -2 || status == 3 || status == -3)
-        if (std::string note = platform::dataFailureNote(); !note.empty())
-            std::printf("%s\n", note.c_str());
-    std::fflush(stdout);
+    if (std::string note = platform::dataFailureNote(); !note.empty())
+        std::fprintf(stderr, "%s\n", note.c_str());
+    std::fflush(stderr);
     platform::terminate(status);
+}
+
+void PictureMissing(const char* path) {
+    platform::dataFileFailed(path);
+    myexit(-2);
 }
 
 int MyLoadGraph(const char* path) {

@@ -17,7 +17,8 @@ extern int16_t prcolbke;
 extern bool (*QuitRequest)();
 
 // Status 0 asks to quit: returns 0 when the learner declines, else ends with status 0. Any other
-// status gives the display back, prints its message and ends with that status.
+// status gives the display back, prints its message on standard error (with the data file a
+// failure was about, when one was) and ends with that status.
 int myexit(int16_t status);
 // Releases the picture file, the picture buffer (back to text mode) and the font.
 void _myexit();
@@ -27,6 +28,10 @@ const char* ExitMessageFormat(int16_t status);
 int MyLoadGraph(const char* path);
 void NUMyLoadGraph();
 int MyReload();
+
+// Ends the program as for a picture file that is not found, naming path: the file lacks a
+// picture the program draws (the picture files' NPictureMissing).
+void PictureMissing(const char* path);
 
 // Loads a picture file through MyLoadGraph and ends the program with its status on failure.
 void LoadGraphOrExit(const char* path);

@@ -1,7 +1,7 @@
 #include "engine/loadsave.h"
 
+#include <cctype>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "engine/board.h"
@@ -11,6 +11,7 @@
 #include "texts/catalogue.h"
 #include "engine/openlib.h"
 #include "engine/small.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 
 namespace engine {
@@ -26,65 +27,71 @@ int16_t piecefromletter(char c) {
     return empty;
 }
 
-// Reads one line, keeping its first size - 1 characters and dropping the rest up to the line
-// feed. False at the end of the file.
-bool readline(std::FILE* f, char* text, int size) {
+// One line of the file from at, keeping its first size - 1 characters and dropping the rest up
+// to the line feed. False at the end of the file.
+bool readline(const std::string& file, size_t& at, char* text, int size) {
+    if (at >= file.size()) return false;
     int n = 0;
-    int c = std::getc(f);
-    if (c == EOF) return false;
-    for (; c != EOF && c != '\n'; c = std::getc(f))
-        if (n < size - 1) text[n++] = static_cast<char>(c);
+    for (; at < file.size() && file[at] != '\n'; ++at)
+        if (n < size - 1) text[n++] = file[at];
+    if (at < file.size()) ++at;  // the line feed
     text[n] = '\0';
     return true;
 }
 
-bool writeposition(std::FILE* f, int16_t turned) {
-    bool ok = std::fprintf(f, "%s to play\n", player == white ? "WHITE" : "BLACK") > 0;
-    ok = ok && std::fprintf(f, "%s=Program\n", turned ? "WHITE" : "BLACK") > 0;
-    for (int c = white; c <= black && ok; ++c)
+std::string writeposition(int16_t turned) {
+    std::string text = std::string(player == white ? "WHITE" : "BLACK") + " to play\n";
+    text += std::string(turned ? "WHITE" : "BLACK") + "=Program\n";
+    for (int c = white; c <= black; ++c)
         for (const PieceEntry& p : piecetab[c]) {
             if (p.ipiece == empty) continue;
-            ok = ok && std::fprintf(f, "%c%c %c%c\n", c == white ? 'W' : 'B', pieceletter[p.ipiece],
-                                    'A' + (p.isquare & 7), '1' + (p.isquare >> 4)) > 0;
+            char line[8];
+            std::snprintf(line, sizeof line, "%c%c %c%c\n", c == white ? 'W' : 'B',
+                          pieceletter[p.ipiece], 'A' + (p.isquare & 7), '1' + (p.isquare >> 4));
+            text += line;
         }
-    return ok && std::fflush(f) == 0 && !std::ferror(f);
+    return text;
 }
 
-bool readposition(std::FILE* f, int16_t& turned) {
+bool readposition(const std::string& file, int16_t& turned) {
+    size_t at = 0;
     char text[30];
-    if (!readline(f, text, sizeof text)) return false;
+    if (!readline(file, at, text, sizeof text)) return false;
     player = programcolor = text[0] == 'W' ? white : black;
     opponent = static_cast<int16_t>(1 - player);
-    if (!readline(f, text, sizeof text)) return false;
+    if (!readline(file, at, text, sizeof text)) return false;
     if (text[0] == 'W') turned = 1;
-    // One entry a line: the white space before an entry (the line feed) is skipped.
-    char color, piece, file, rank;
-    while (std::fscanf(f, " %c%c %c%c", &color, &piece, &file, &rank) == 4) {
-        const int square = calcsquare(file, rank);
+    // One entry a line, "WK E1": white space before the entry and before its square is
+    // skipped; the entries end where one is not whole.
+    auto skipspace = [&] {
+        while (at < file.size() && std::isspace(static_cast<unsigned char>(file[at]))) ++at;
+    };
+    for (;;) {
+        skipspace();
+        if (file.size() - at < 2) break;
+        const char color = file[at], piece = file[at + 1];
+        at += 2;
+        skipspace();
+        if (file.size() - at < 2) break;
+        const char filechar = file[at], rank = file[at + 1];
+        at += 2;
+        const int square = calcsquare(filechar, rank);
         if (square < 0) return false;
-        insPieceInBoard(piecefromletter(piece), color == 'W' ? white : black, square);
+        const int16_t type = piecefromletter(piece);
+        // No pawn stands on its first or last rank: such a file was not written by a save.
+        if (type == pawn && (rank == '1' || rank == '8')) return false;
+        insPieceInBoard(type, color == 'W' ? white : black, square);
     }
-    return !std::ferror(f);
+    return true;
 }
 
 }  // namespace
 
 int saveit(int16_t turned) {
-    const std::string path = hookfilepath(savename, false);
-    const std::string temporary = path + ".tmp";
-    std::FILE* f = std::fopen(temporary.c_str(), "w");
-    if (!f) {
-        hookshowmessage(saveErr);
-        return -1;
-    }
     hookshowcomment(commentsave, 0);
-    bool ok = writeposition(f, turned);
-    ok = std::fclose(f) == 0 && ok;
-    std::error_code error;
-    if (ok) std::filesystem::rename(temporary, path, error);
+    const bool ok = platform::replaceFile(hookfilepath(savename, false), writeposition(turned));
     hookclearcomments();
-    if (!ok || error) {
-        std::filesystem::remove(temporary, error);
+    if (!ok) {
         hookshowmessage(saveErr);
         return -1;
     }
@@ -94,13 +101,13 @@ int saveit(int16_t turned) {
 
 int loadit(int16_t& turned) {
     hookshowcomment(commentload, 0);
-    // Read only: a saved game the learner may not write to still loads.
-    const std::string path = hookfilepath(savename, false);
-    if (std::FILE* f = std::fopen(path.c_str(), "r")) {
+    // Read only: a saved game the learner may not write to still loads. Anything but a regular
+    // file of at most 64 KiB is no saved game.
+    std::string file;
+    if (platform::readFile(hookfilepath(savename, false), platform::kSavedGameLimit, file) ==
+        platform::ReadStatus::ok) {
         clearboard();
-        const bool ok = readposition(f, turned);
-        std::fclose(f);
-        if (ok) return 1;
+        if (readposition(file, turned)) return 1;
     }
     hookshowmessage(loadErr);
     return 0;

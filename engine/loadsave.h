@@ -20,15 +20,17 @@ constexpr int commentload = 8;  // commentLC, "Load game"
 constexpr int commentsave = 9;  // commentSC, "Save game"
 
 // Writes the current position with the board's orientation. A save never destroys the previous
-// one: it writes a temporary file beside CHESS.SAV and renames it over the old file only once
-// it is complete. Answers 1, or -1 when any step fails (the old file is then left as it was).
+// one: it writes a new temporary file of a unique name beside CHESS.SAV, flushes it to the disk
+// and renames it over the old file (whose mode it keeps) only once it is complete. Answers 1,
+// or -1 when any step fails (the old file is then left as it was).
 int saveit(int16_t turned);
 
 // Reads CHESS.SAV into board (cleared first) and sets player, opponent and programcolor; a file
 // whose second line begins with W sets turned, any other leaves it. Answers 1 when the file was
-// read, 0 when it is missing, unreadable, short of its two header lines or names a square
-// outside A1..H8 (board then holds what was read so far). A piece letter other than K Q R B N P
-// leaves its square empty.
+// read, 0 when it is missing, not a regular file of at most 64 KiB, unreadable, short of its two
+// header lines, names a square outside A1..H8 or puts a pawn on the first or last rank (board
+// then holds what was read so far). A piece letter other than K Q R B N P leaves its square
+// empty.
 int loadit(int16_t& turned);
 
 // Accepts a loaded position: at most 16 pieces and exactly one king a colour; then an empty

@@ -1,7 +1,6 @@
 #include "engine/openlib.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "engine/evalu.h"
@@ -9,6 +8,7 @@
 #include "engine/movgen.h"
 #include "engine/search.h"
 #include "engine/small.h"
+#include "platform/files.h"
 
 namespace engine {
 
@@ -67,8 +67,9 @@ void walkgroup(uint16_t group, std::vector<MoveRec>& line,
         ++depth;
         const MoveRec move = ordinalmove(byte & nodeordinal);
         --depth;
-        // A node past the generated list is no move (a damaged book): nothing to decode.
-        if (move.movpiece != empty) {
+        // A node past the generated list, or a move that leaves the king attacked, is no move
+        // (a damaged book): the line ends before it.
+        if (move.movpiece != empty && !illegalmove(move)) {
             line.push_back(move);
             if ((byte & nodechildren) != 0 && depth + 1 < maxply && node + 1 < openingsize) {
                 plymove(depth + 1) = move;
@@ -117,15 +118,18 @@ uint16_t previousnode(uint16_t node) {
 
 void resetopening() {
     openings[0] = 0;
-    // Read only: a book installed without write permission loads all the same.
-    const std::string path = hookfilepath("OPENING.LIB", true);
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return;
-    const size_t got = std::fread(openings, 1, openingsize, f);
-    std::fclose(f);
-    // A short file leaves nothing of an earlier book behind it; an empty one is no book.
-    std::fill(openings + got, openings + openingsize, uint8_t{0});
-    if (got > 0) openings[0] = bookloaded;
+    // Read only: a book installed without write permission loads all the same. A regular file
+    // only, and no more of it than the array holds.
+    std::string book;
+    const platform::ReadStatus read =
+        platform::readFile(hookfilepath("OPENING.LIB", true), openingsize, book);
+    if (read != platform::ReadStatus::ok && read != platform::ReadStatus::tooLarge) return;
+    // A short file leaves nothing of an earlier book behind it; an empty one is no book. Past
+    // its end every byte is a group of one node without children, so a damaged book whose walk
+    // runs off the end meets one candidate there, not a group of thousands.
+    std::copy(book.begin(), book.end(), openings);
+    std::fill(openings + book.size(), openings + openingsize, nodelast);
+    openings[0] = book.empty() ? 0 : bookloaded;
 }
 
 void calclibno() {
@@ -142,16 +146,19 @@ void calclibno() {
     }
     while (depth < libstart) makemove(plymove(depth + 1));
 
-    // A damaged book can name an ordinal past the end of the list: that is out of book.
+    // A damaged book can name an ordinal past the end of the list, or a move that leaves the
+    // king attacked: the book is then wrong about this game and is not used again in it.
+    bool damaged = false;
     if (libfound) {
         ++depth;
-        libfound = ordinalmove(openings[libno] & nodeordinal).movpiece != empty;
+        const MoveRec move = ordinalmove(openings[libno] & nodeordinal);
         --depth;
+        damaged = move.movpiece == empty || illegalmove(move);
     }
-    if (libfound) {
+    if (libfound && !damaged) {
         uselib = 200;
     } else {
-        uselib = moveno;
+        uselib = damaged ? 0 : moveno;
         libno = 0;
     }
 }

@@ -30,12 +30,14 @@ extern uint16_t libno;
 // the initial position with a book loaded, else 0).
 extern int16_t uselib;
 
-// Reads OPENING.LIB (the data file named by hookfilepath) into openings; byte 0 stays 0 when
-// it cannot be read or is empty.
+// Reads OPENING.LIB (the data file named by hookfilepath) into openings, up to openingsize
+// bytes, and fills the rest with nodelast; byte 0 stays 0 when it is not a regular file, cannot
+// be read or is empty.
 void resetopening();
 // Looks the current game up (depth is the ply of the last move, -1 between moves) and sets
 // libno; leaves uselib at 200 when the game is in the book, else at moveno, so that the book is
-// not searched again until moves are taken back.
+// not searched again until moves are taken back. A candidate that is no legal move (a damaged
+// book) is out of book too, and sets uselib to 0: the book is not used again in this game.
 void calclibno();
 // Puts the candidate at libno, found by calclibno, into mainline[0] (mainline[1] empty) as the
 // engine's move at ply depth, with no value, no iteration and no nodes.
@@ -48,7 +50,8 @@ uint16_t previousnode(uint16_t node);  // the previous sibling (node is not a gr
 
 // Every line of the loaded book from root to leaf, in the book's order, decoded with the tree
 // walks and the move generator from the current position (the initial position at ply -1).
-// A line whose ordinal lies past the generated list, or that reaches ply 23, ends there.
+// A line whose ordinal lies past the generated list or names a move that leaves the king
+// attacked, or that reaches ply 23, ends there.
 std::vector<std::vector<MoveRec>> booklines();
 
 }  // namespace engine

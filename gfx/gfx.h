@@ -52,11 +52,18 @@ extern uint8_t* NSpriteDef;
 extern int16_t MSi;
 
 // Loads a picture file (a DOS path such as ".\spr\_board.spr", found in the data directory) as
-// the current one: 0, or -1 no memory, -2 cannot open or unusable, -3 read failed. A file
-// whose entry table, palette or run streams reach past its end is unusable.
+// the current one: 0, or -1 no memory, -2 cannot open or unusable, -3 read failed. Anything but
+// a regular file of at most 4 MiB is unusable, and so is a file whose entry table, palette or
+// run streams reach past its end.
 int NLoadGraph(const char* path);
+// Called with the current file's path when a drawing asks it for a picture it does not hold (a
+// picture number past its last entry): the file is unusable, and the shell ends the program.
+// While it is empty, such a picture draws nothing.
+extern void (*NPictureMissing)(const char* path);
 void NUnLoadGraph();
 void N0RelocTable();
+// The DOS path the current file was loaded from, "" without one.
+const char* NFilePath();
 // Number of entries of the current file (palette included), 0 without one.
 int NEntryCount();
 // The palette of the current file (768 bytes), or null.

@@ -4,20 +4,23 @@
 // skip, an 8-bit count and count pixels, ending at the first skip that would carry the offset
 // past 65,535, or after the first run that reaches past it. Every read stays inside the loaded file and every write inside the buffer and
 // its margin, whatever the file holds.
-#include <cstdio>
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "gfx/gfx.h"
+#include "platform/files.h"
 
 uint8_t* NSpriteDef = nullptr;
 int16_t MSi = -1;
+void (*NPictureMissing)(const char* path) = nullptr;
 
 namespace {
 
 size_t fileLength = 0;
+std::string loadedPath;  // the current file's DOS path
 // The entry table as pointers into the loaded file.
 std::vector<const uint8_t*> entries;
 
@@ -28,7 +31,12 @@ uint32_t read32(const uint8_t* p) {
 }
 
 const uint8_t* stream(int n) {
-    if (n < 1 || n >= static_cast<int>(entries.size())) return nullptr;
+    if (n < 1) return nullptr;
+    if (n >= static_cast<int>(entries.size())) {
+        // The loaded file lacks a picture the program draws: it is not the file it needs.
+        if (NSpriteDef && NPictureMissing) NPictureMissing(loadedPath.c_str());
+        return nullptr;
+    }
     return entries[n] + 4;  // four bytes that drawing skips
 }
 
@@ -95,40 +103,25 @@ bool fileIsSound() {
 }
 
 int loadGraph(const char* path) {
-    std::FILE* f = std::fopen(platform::dataPath(path).c_str(), "rb");
-    if (!f) return -2;
-    long length = -1;
-    // A read that fails at once (a directory, say) is a read error, whatever its length.
-    bool readable = !(std::fgetc(f) == EOF && std::ferror(f));
-    if (readable && std::fseek(f, 0, SEEK_END) == 0) length = std::ftell(f);
-    if (length < 0 || std::fseek(f, 0, SEEK_SET) != 0) {
-        std::fclose(f);
-        return -3;
-    }
-    NSpriteDef = new (std::nothrow) uint8_t[length + 32]();
-    if (!NSpriteDef) {
-        std::fclose(f);
-        return -1;
-    }
-    fileLength = static_cast<size_t>(length);
-    uint8_t* dest = NSpriteDef;
-    size_t remaining = fileLength;
-    while (remaining > 0) {
-        size_t chunk = remaining > 65500 ? 65500 : remaining;
-        if (std::fread(dest, 1, chunk, f) != chunk) {
-            std::fclose(f);
-            NUnLoadGraph();
+    std::string file;
+    switch (platform::readFile(platform::dataPath(path), platform::kPictureFileLimit, file)) {
+        case platform::ReadStatus::ok:
+            break;
+        case platform::ReadStatus::failed:  // a directory, say
             return -3;
-        }
-        dest += chunk;
-        remaining -= chunk;
+        default:  // missing, or no regular file of a picture file's size
+            return -2;
     }
-    std::fclose(f);
+    NSpriteDef = new (std::nothrow) uint8_t[file.size() + 32]();
+    if (!NSpriteDef) return -1;
+    fileLength = file.size();
+    std::memcpy(NSpriteDef, file.data(), fileLength);
     if (!fileIsSound()) {
         NUnLoadGraph();
         return -2;
     }
     N0RelocTable();
+    loadedPath = path;
     return 0;
 }
 
@@ -153,6 +146,8 @@ void NUnLoadGraph() {
     fileLength = 0;
     entries.clear();
 }
+
+const char* NFilePath() { return NSpriteDef ? loadedPath.c_str() : ""; }
 
 int NEntryCount() { return static_cast<int>(entries.size()); }
 

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <type_traits>
 
+#include "platform/files.h"
 #include "platform/platform.h"
 
 namespace {
@@ -16,9 +16,10 @@ namespace {
 constexpr const char* kHeader = "veldaro-progress";
 constexpr int kVersion = 1;
 
-std::string filePath;     // empty: the progress is not kept
-std::string lastWritten;  // the text the file holds
+std::string filePath;      // empty: the progress is not kept
+std::string lastWritten;   // the text the file holds
 bool writeFailed = false;  // said once on standard error
+platform::FileLock lock;   // held while the progress is kept
 
 int16_t get(const ProgressTable::Value& v) {
     return std::visit([](auto* p) { return static_cast<int16_t>(*p); }, v);
@@ -136,20 +137,33 @@ void StartProgress(const std::string& path, bool load) {
     filePath = path;
     writeFailed = false;
     lastWritten = ProgressText();  // nothing to write while nothing changed
-    if (path.empty() || !load) return;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    lock.release();
+    if (path.empty()) return;
+    // One copy of the program keeps the progress; a second one started meanwhile would write
+    // over the first one's changes.
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+    if (!lock.take(path + ".lock")) {
+        std::fprintf(stderr,
+                     "veldaro: %s is in use by another copy of Veldaro, progress not kept\n",
+                     path.c_str());
+        filePath.clear();
+        return;
+    }
+    if (!load) return;
+    std::string text;
+    const platform::ReadStatus read = platform::readFile(path, platform::kProgressLimit, text);
+    if (read == platform::ReadStatus::missing) {
         std::fprintf(stderr, "veldaro: cannot open %s (%s), starting afresh\n", path.c_str(),
                      std::strerror(errno));
         return;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        std::fprintf(stderr, "veldaro: cannot read %s, starting afresh\n", path.c_str());
+    if (read != platform::ReadStatus::ok) {
+        std::fprintf(stderr, "veldaro: cannot read %s (%s), starting afresh\n", path.c_str(),
+                     platform::readProblem(read, platform::kProgressLimit).c_str());
         return;
     }
-    const std::string complaint = ReadProgress(text.str());
+    const std::string complaint = ReadProgress(text);
     if (!complaint.empty()) std::fprintf(stderr, "veldaro: %s: %s\n", path.c_str(), complaint.c_str());
     if (complaint.rfind("written by a newer", 0) == 0) filePath.clear();
     lastWritten = ProgressText();
@@ -160,26 +174,16 @@ void ProgressChanged() {
     if (filePath.empty()) return;
     const std::string text = ProgressText();
     if (text == lastWritten) return;
-    // A temporary file beside the progress, renamed over it once complete: a failure at any
-    // step leaves the old file whole.
-    namespace fs = std::filesystem;
+    // Replaced in one step: a failure at any step leaves the old file whole.
     std::error_code error;
-    fs::create_directories(fs::path(filePath).parent_path(), error);
-    const std::string temporary = filePath + ".tmp";
-    bool ok = false;
-    if (std::FILE* f = std::fopen(temporary.c_str(), "wb")) {
-        ok = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0;
-        ok = std::fclose(f) == 0 && ok;
-        if (ok) fs::rename(temporary, filePath, error);
-        ok = ok && !error;
-        if (!ok) fs::remove(temporary, error);
-    }
-    if (ok) {
+    std::filesystem::create_directories(std::filesystem::path(filePath).parent_path(), error);
+    if (platform::replaceFile(filePath, text)) {
         lastWritten = text;
         writeFailed = false;
         platform::userFileSaved();
     } else if (!writeFailed) {
         writeFailed = true;
-        std::fprintf(stderr, "veldaro: cannot write %s, progress not kept\n", filePath.c_str());
+        std::fprintf(stderr, "veldaro: cannot write %s (%s), progress not kept\n", filePath.c_str(),
+                     std::strerror(errno));
     }
 }

@@ -1,6 +1,8 @@
 #include "platform/record.h"
 
+#include <cerrno>
 #include <cinttypes>
+#include <cstring>
 
 #include "platform/keynames.h"
 #include "platform/platform.h"
@@ -21,12 +23,28 @@ Recorder::~Recorder() {
 }
 
 bool Recorder::open(const std::string& path) {
+    path_ = path;
     file_ = std::fopen(path.c_str(), "w");
     if (!file_) return false;
     std::fprintf(file_, "# A session of Veldaro recorded in its window: play it again with\n");
     std::fprintf(file_, "# veldaro-replay FILE.\n");
-    std::fflush(file_);
+    if (std::fflush(file_) != 0 || std::ferror(file_)) {
+        const int error = errno;
+        std::fclose(file_);
+        file_ = nullptr;
+        errno = error;
+        return false;
+    }
     return true;
+}
+
+void Recorder::written() {
+    if (std::fflush(file_) == 0 && !std::ferror(file_)) return;
+    // A full disk: said once, and nothing more is written.
+    std::fprintf(stderr, "veldaro: cannot write %s (%s), the recording stops here\n", path_.c_str(),
+                 std::strerror(errno));
+    std::fclose(file_);
+    file_ = nullptr;
 }
 
 void Recorder::start(uint64_t micros) {
@@ -44,7 +62,7 @@ void Recorder::line(const std::string& text, uint64_t micros) {
         last_ += ms * 1000;
     }
     std::fprintf(file_, "%s\n", text.c_str());
-    std::fflush(file_);  // a session that ends in a crash keeps its input
+    written();  // flushed: a session that ends in a crash keeps its input
 }
 
 void Recorder::key(const std::vector<int>& codes, uint64_t micros) {
@@ -82,7 +100,8 @@ void Recorder::mark(uint64_t micros) {
 void Recorder::end(int status) {
     if (!file_) return;
     std::fprintf(file_, "# the program ended with status %d\n", status);
-    std::fclose(file_);
+    written();
+    if (file_) std::fclose(file_);
     file_ = nullptr;
 }
 

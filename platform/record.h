@@ -15,7 +15,8 @@ namespace platform {
 class Recorder {
   public:
     ~Recorder();
-    // Starts a new script at path; false when it cannot be written.
+    // Starts a new script at path; false when it cannot be written (errno says why). A write
+    // that fails later (a full disk) is said once on standard error and ends the recording.
     bool open(const std::string& path);
     bool active() const { return file_ != nullptr; }
     // The moment the waits count from: when the program's screen first appears.
@@ -32,7 +33,9 @@ class Recorder {
 
   private:
     void line(const std::string& text, uint64_t micros);
+    void written();
 
+    std::string path_;
     std::FILE* file_ = nullptr;
     bool started_ = false;
     uint64_t last_ = 0;

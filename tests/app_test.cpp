@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "support/learner.h"
 #include "support/shell.h"
+#include "support/sprfile.h"
 
 namespace hl = platform::headless;
 using testsupport::Shell;
@@ -20,17 +21,18 @@ using testsupport::Shell;
 namespace {
 
 int exitStatus(int16_t status, std::string* printed) {
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     int seen = 1000;
     try {
         myexit(status);
     } catch (const platform::Terminated& t) {
         seen = t.status;
     }
-    *printed = testing::internal::GetCapturedStdout();
+    *printed = testing::internal::GetCapturedStderr();
     return seen;
 }
 
+// The messages go to standard error.
 TEST_F(Shell, FatalExitsPrintTheirMessageInTextModeAndEndWithTheStatus) {
     struct Case {
         int16_t status;
@@ -60,6 +62,27 @@ TEST_F(Shell, AFatalFileErrorNamesTheFileAndTheDataDirectories) {
     EXPECT_EQ(exitStatus(-2, &printed), -2);
     EXPECT_EQ(printed, "\n\tFile not found -2\n\tspr/_missing.spr: missing or unusable; data "
                        "directories searched: " + platform::dataDirectory() + " (VELDARO_DATA)\n");
+}
+
+// A picture file that loads but lacks a picture the program draws (here one holding only its
+// palette) is unusable: the program ends on the file-not-found path, naming the file.
+TEST_F(Shell, APictureFileWithoutThePictureAskedForIsUnusable) {
+    const std::string file =
+        testsupport::writeTemp("palette_only.spr", testsupport::sprFile({}, {}));
+    ASSERT_EQ(MyLoadGraph(file.c_str()), 0);
+    NPictureMissing = PictureMissing;
+    testing::internal::CaptureStderr();
+    int status = 0;
+    try {
+        NPlotBlob(0, 0, 1);
+    } catch (const platform::Terminated& t) {
+        status = t.status;
+    }
+    const std::string printed = testing::internal::GetCapturedStderr();
+    NPictureMissing = nullptr;
+    EXPECT_EQ(status, -2);
+    EXPECT_EQ(printed.rfind("\n\tFile not found -2\n\t" + file + ": missing or unusable", 0), 0u)
+        << printed;
 }
 
 TEST_F(Shell, WrappersRememberTheFileAndPointerToComeBackTo) {

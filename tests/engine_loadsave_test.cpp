@@ -152,13 +152,15 @@ TEST_F(SavedGames, BadFilesAreRefused) {
         {"bad square", true, header() + "WK E1\nBK E9\n", 0},
         {"lower-case square", true, header() + "WK e1\nBK e8\n", 0},
         {"bad file letter", true, header() + "WK I1\nBK E8\n", 0},
-        {"10 MB of pieces", true, tenmegabytes, 1},
+        {"10 MB of pieces", true, tenmegabytes, 0},
         {"10 MB on the first line", true, oneline, 0},
         {"binary junk", true, junk, -1},
         {"seventeen queens", true, queens, 1},
         {"no king", true, header() + "WQ D1\nBK E8\n", 1},
         {"two kings", true, header() + "WK E1\nWK E2\nBK E8\n", 1},
         {"side not to move in check", true, header() + "WK E1\nWR E7\nBK E8\n", 1},
+        {"white pawn on the last rank", true, header() + "WK E1\nWP A8\nBK E8\n", 0},
+        {"black pawn on the first rank", true, header() + "WK E1\nBK E8\nBP H1\n", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,7 +202,11 @@ class FailingSaves : public SavedGames {
     void expectOldSaveKept(int result) {
         EXPECT_EQ(result, -1);
         EXPECT_EQ(scratch::read(savefile()), old);
-        EXPECT_FALSE(std::filesystem::exists(savefile() + ".tmp"));
+        // Nothing but the old save in the directory: no temporary file left behind.
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(savedir))
+            names.push_back(e.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"CHESS.SAV"});
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown.back(), "Game not saved");
     }
@@ -215,7 +221,8 @@ TEST_F(FailingSaves, WhenTheDirectoryTakesNoNewFile) {
         result = saveit(0);
     }
     expectOldSaveKept(result);
-    EXPECT_EQ(shown, std::vector<std::string>{"Game not saved"});
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"comment Save game", "comment cleared", "Game not saved"}));
 }
 
 TEST_F(FailingSaves, WhenTheWriteFails) {

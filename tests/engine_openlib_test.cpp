@@ -229,6 +229,23 @@ TEST_F(OpeningBook, DamagedBookNeverPlaysPastTheListNorReadsPastTheArray) {
     }
 }
 
+// A damaged book whose line leads to a move that leaves the king in check (1.e4 f6 2.Qh5+ and
+// then d7-d6): the engine neither plays that move nor offers it as a hint, no line is decoded
+// through it, and the book is done with for the rest of the game, moves taken back or not.
+TEST_F(OpeningBook, AnIllegalBookMoveEndsTheBookForTheGame) {
+    install(std::vector<uint8_t>{0x00, 0xC1, 0xC6, 0xDC, 0x80});
+    EXPECT_TRUE(booklines().empty());
+    play("e2e4");
+    EXPECT_EQ(bookmove(), "f7f6");
+    play("f7f6");
+    play("d1h5");
+    EXPECT_EQ(bookmove(), "");
+    EXPECT_EQ(uselib, 0);
+    takeback();
+    takeback();
+    EXPECT_EQ(bookmove(), "") << "the book is not used again in this game";
+}
+
 TEST_F(OpeningBook, ReadOnlyBookLoadsAndMissingBookIsNone) {
     install("e4 e5\n");
     ASSERT_EQ(chmod(bookpath.c_str(), 0444), 0);
@@ -244,10 +261,12 @@ TEST_F(OpeningBook, ReadOnlyBookLoadsAndMissingBookIsNone) {
     newgame();
     EXPECT_EQ(bookmove(), "");
 
-    // A book read after a longer one keeps nothing of it; an empty file is no book.
+    // A book read after a longer one keeps nothing of it (past its end, every byte is a group of
+    // one node without children); an empty file is no book.
     install("e4 e5 Nf3 Nc6\nd4 d5\n");
     install(std::vector<uint8_t>{0, 2});
-    EXPECT_TRUE(std::all_of(openings + 2, openings + openingsize, [](uint8_t b) { return b == 0; }));
+    EXPECT_TRUE(
+        std::all_of(openings + 2, openings + openingsize, [](uint8_t b) { return b == nodelast; }));
     install(std::vector<uint8_t>{});
     EXPECT_EQ(openings[0], 0);
 }

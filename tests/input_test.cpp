@@ -19,6 +19,7 @@
 #include "input/mouse.h"
 #include "platform/headless/headless.h"
 #include "support/sprfile.h"
+#include "textvga/charmap.h"
 #include "textvga/textvga.h"
 
 namespace hl = platform::headless;
@@ -53,9 +54,9 @@ std::string lessonFile() {
 
 // A font whose glyphs are all 5 wide and solid shade 1.
 std::string fontFile() {
-    std::vector<uint8_t> f = {8, 8, 69, 0, 0};
-    f.insert(f.end(), 64 * 69, 1);
-    f.insert(f.end(), 69, 5);
+    std::vector<uint8_t> f = {8, 8, static_cast<uint8_t>(kMaxGlyphs), 0, 0};
+    f.insert(f.end(), 64 * kMaxGlyphs, 1);
+    f.insert(f.end(), kMaxGlyphs, 5);
     return writeTemp("font.chv", f);
 }
 

@@ -192,16 +192,18 @@ TEST_F(Shell, AFrameTooLargeForTheAnimationAreaEndsWithInsufficientMemory) {
     std::array<uint8_t, 768> palette{};
     std::string file = testsupport::writeTemp("huge.spr", testsupport::sprFile(palette, streams));
     InitDrawBoard();
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     int status = 0;
     try {
         Present(file.c_str(), "THE BISHOP");
     } catch (const platform::Terminated& t) {
         status = t.status;
     }
-    std::string printed = testing::internal::GetCapturedStdout();
+    std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, -1);
-    EXPECT_EQ(printed, "\n\tInsufficient Memory -1\n");
+    EXPECT_EQ(printed.rfind("\n\tInsufficient Memory -1\n\t" + file + ": missing or unusable", 0),
+              0u)
+        << printed;
 }
 
 // The credits show without a fade and wait for a key: a click does not end them.
@@ -253,14 +255,14 @@ TEST(IntroMissingFrame, EndsWithFileNotFoundWhenTheFrameIsReached) {
         NInitGraph();
         InitTextVga();
         StartMouse();
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         int status = 0;
         try {
             Intro();
         } catch (const platform::Terminated& t) {
             status = t.status;
         }
-        std::string printed = testing::internal::GetCapturedStdout();
+        std::string printed = testing::internal::GetCapturedStderr();
         // Sixteen frames of at least 3 ticks each came before.
         std::fprintf(stderr, "status %d at %s, %s, in text mode: %d\n%s", status, SprName,
                      seconds() >= 16 * 3 * kTick ? "frames 1 to 16 played" : "too early",

@@ -12,7 +12,8 @@ fail() { echo "FAIL: $*"; exit 1; }
   || fail "the first run ended with status $?"
 grep -qx 'ex11 0 0 2 2 2' "$dir/veldaro/progress" || fail "the file lacks the two exercises"
 grep -qx 'Score1 4 0 100' "$dir/veldaro/progress" || fail "the file lacks the score"
-[ -e "$dir/veldaro/progress.tmp" ] && fail "the temporary file was left behind"
+left=$(ls "$dir/veldaro" | grep -vx -e progress -e progress.lock)
+[ -n "$left" ] && fail "a temporary file was left behind: $left"
 
 "$replay" "$here/come_back.replay" --progress "$dir/veldaro/progress" >"$dir/second.txt" \
   2>"$dir/second.err" || fail "the second run ended with status $?"

@@ -188,15 +188,7 @@ TEST_F(Text, LongLinesRunOnWithoutLeavingTheBuffer) {
     EXPECT_EQ(PixlaneBuffer[0], 0);
 }
 
-TEST_F(Text, FontsWithFewerGlyphsPrintTheRestAsBlanks) {
-    // Ten glyphs: the digits; the strip's rows are 80 bytes apart.
-    ASSERT_EQ(loadtextfont(2, writeTemp("digits.chv", fontFile(10, testWidths(10))).c_str(), 1), 0);
-    textcolorvga(2, 69, 0);
-    EXPECT_EQ(_textvga(2, 0, 0, "9A"), 5 + 8);
-    for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 5; ++c)
-            EXPECT_EQ(at(c, r), shade(9, r, c) ? 69 + shade(9, r, c) : 0) << r << "," << c;
-    for (int x = 5; x < 13; ++x) EXPECT_EQ(at(x, 3), 0);
+TEST_F(Text, EmptySlotsPrintBlanks) {
     // A slot without a font prints blanks.
     textgraf_init();
     donetext();
@@ -224,6 +216,8 @@ TEST_F(Text, LoadingChecksTheHeaderAndTheLength) {
         {"a glyph 9 wide", fontFile(kMaxGlyphs, nineWide), -1},
         {"7 rows", fontFile(kMaxGlyphs, testWidths(), 7), -1},
         {"9 bytes a row", fontFile(kMaxGlyphs, testWidths(), 8, 9), -1},
+        {"one glyph fewer than the map uses", fontFile(GlyphsUsed() - 1, testWidths()), -1},
+        {"no glyphs", fontFile(0, {}), -1},
         {"widths cut short", shortFile, -1},
         {"no header", {8, 8}, -1},
     };
@@ -238,12 +232,10 @@ TEST_F(Text, LoadingChecksTheHeaderAndTheLength) {
     EXPECT_EQ(loadtextfont(1, "/nonexistent/font8.chv", 1), -1);
     EXPECT_EQ(loadtextfont(0, writeTemp("ok.chv", full).c_str(), 1), -1);
     EXPECT_EQ(loadtextfont(4, writeTemp("ok.chv", full).c_str(), 1), -1);
-    // A short file leaves no half-read glyphs: the slot prints blanks.
+    // A refused file leaves no half-read glyphs: the slot keeps the font it had.
     ASSERT_EQ(loadtextfont(1, writeTemp("short.chv", shortFile).c_str(), 1), -1);
-    settextcolorvga(1, 0, 0);
-    std::memset(PixlaneBuffer, 77, 64000);
-    EXPECT_EQ(_textvga(1, 0, 0, "A"), 8);
-    EXPECT_EQ(at(3, 3), 0);
+    EXPECT_EQ(TextSlots[0].prop, 0);
+    EXPECT_EQ(_textvga(1, 0, 0, "iW"), 16);
 }
 
 TEST(TextInit, LoadsTheGeneratedFontAndStartsOnColourIndexZero) {

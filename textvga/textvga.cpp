@@ -1,14 +1,15 @@
 // The proportional font and the text routine.
 #include "textvga/textvga.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <string>
 
 #include "gfx/gfx.h"
-#include "textvga/charmap.h"
+#include "platform/files.h"
 #include "platform/platform.h"
+#include "textvga/charmap.h"
 
 TextSlot TextSlots[kTextSlots];
 const uint8_t colarr[10] = {69, 102, 55, 49, 60, 76, 102, 102, 25, 103};
@@ -46,36 +47,42 @@ void textgraf_init() {
 int loadtextfont(int slot, const char* path, int prop) {
     TextSlot* s = slotOf(slot);
     if (!s) return -1;
-    std::FILE* f = std::fopen(platform::dataPath(path).c_str(), "rb");
-    if (!f) return -1;
-    uint8_t head[5];
-    if (std::fread(head, 1, 5, f) != 5 || head[0] != 8 || head[1] != 8 || head[2] > kMaxGlyphs) {
-        std::fclose(f);
+    std::string file;
+    if (platform::readFile(platform::dataPath(path), platform::kFontFileLimit, file) !=
+        platform::ReadStatus::ok)
         return -1;
-    }
+    const auto* bytes = reinterpret_cast<const uint8_t*>(file.data());
+    // A font that lacks a glyph of the character map would print blanks for some letters.
+    if (file.size() < 5 || bytes[0] != 8 || bytes[1] != 8 || bytes[2] > kMaxGlyphs ||
+        bytes[2] < GlyphsUsed())
+        return -1;
+    const size_t glyphs = bytes[2];
+    if (file.size() < 5 + 64 * glyphs + (prop ? glyphs : 0)) return -1;
+    // A glyph is 1 to 8 pixels wide: a row holds 8.
+    const uint8_t* widths = bytes + 5 + 64 * glyphs;
+    for (size_t g = 0; prop && g < glyphs; ++g)
+        if (widths[g] == 0 || widths[g] > 8) return -1;
     s->prop = prop ? 1 : 0;
     // A slot loaded before keeps its tables; a width table is added when this load needs one.
     if (s->prop && !s->prop8) s->prop8 = new (std::nothrow) uint8_t[kMaxGlyphs]();
     if (!s->font8) s->font8 = new (std::nothrow) uint8_t[kGlyphTableLen]();
     if (!s->font8 || (s->prop && !s->prop8)) {
-        std::fclose(f);
         freeSlot(*s);
         return -1;
     }
     s->dim = 8;
-    s->numrighe = head[0];
-    s->numbyte = head[1];
-    const size_t glyphs = head[2];
-    bool whole = std::fread(s->font8, 1, 64 * glyphs, f) == 64 * glyphs;
-    if (whole && s->prop) whole = std::fread(s->prop8, 1, glyphs, f) == glyphs;
-    std::fclose(f);
-    // A glyph is 1 to 8 pixels wide: a row holds 8.
-    for (size_t g = 0; whole && s->prop && g < glyphs; ++g)
-        if (s->prop8[g] == 0 || s->prop8[g] > 8) whole = false;
-    // A short file or a bad width leaves no half-read glyphs behind: the slot then has none and
-    // prints blanks.
-    s->numchar = whole ? head[2] : 0;
-    return whole ? 0 : -1;
+    s->numrighe = bytes[0];
+    s->numbyte = bytes[1];
+    std::memcpy(s->font8, bytes + 5, 64 * glyphs);
+    if (s->prop) std::memcpy(s->prop8, widths, glyphs);
+    s->numchar = bytes[2];
+    return 0;
+}
+
+int GlyphsUsed() {
+    int used = 0;
+    for (int16_t g : kGlyphOfByte) used = std::max(used, g + 1);
+    return used;
 }
 
 void donetext() {

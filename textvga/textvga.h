@@ -42,9 +42,12 @@ int InitTextVga();
 // Every slot: colour 0, background 255, 8 x 8, no glyphs, free.
 void textgraf_init();
 // Loads a font file into slot 1..3; prop 1 reads the width table too. 0, or -1 when the file is
-// missing, short, not 8 x 8, has more glyphs than the character map uses, has a glyph 0 or
-// more than 8 pixels wide, or memory runs out.
+// missing, not a regular file of at most 64 KiB, short, not 8 x 8, has more glyphs than the
+// character map uses or fewer (GlyphsUsed), has a glyph 0 or more than 8 pixels wide, or memory
+// runs out. The slot is left as it was when the file is refused.
 int loadtextfont(int slot, const char* path, int prop);
+// The glyphs the character map uses: one past the highest glyph any byte prints with.
+int GlyphsUsed();
 // Frees every slot's tables.
 void donetext();
 

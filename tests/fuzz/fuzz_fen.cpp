@@ -1,5 +1,5 @@
 // A position set up from a FEN line: its legal moves counted three ways agree, and a short
-// search from it answers a legal move.
+// search from it (two plies, at most 20,000 nodes) answers a legal move.
 #include <set>
 #include <sstream>
 #include <string>
@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         engine::UciSession session(out);
         session.command("position fen " + fen);
-        session.command("go depth 2");
+        // Bounded by nodes too: a crafted position can make two plies take millions of them.
+        session.command("go depth 2 nodes 20000");
     }
     std::istringstream lines(out.str());
     std::string line, best;

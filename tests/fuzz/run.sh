@@ -8,6 +8,8 @@ set -euo pipefail
 build=$1 data=$2 seconds=${3:-30}
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$build/artifacts"
+# A sanitizer's report ends the run (the build also makes UBSan's reports fatal).
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 status=0
 for t in picture font fen uci book save script; do
   extra=()
@@ -18,11 +20,12 @@ for t in picture font fen uci book save script; do
     script) extra=("$here/../replays") ;;
   esac
   corpus=$(mktemp -d)
-  quiet=()
-  [ $t = script ] && quiet=(-close_fd_mask=2)  # the reader's refusals, one a line
+  flags=()
+  [ $t = script ] && flags=(-close_fd_mask=2)  # the reader's refusals, one a line
+  [ $t = book ] && flags=(-max_len=1024)  # the target reads no more of an input
   echo "fuzz_$t: $seconds s"
   if ! "$build/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=20 \
-      -print_final_stats=1 -artifact_prefix="$build/artifacts/$t-" "${quiet[@]}" \
+      -print_final_stats=1 -artifact_prefix="$build/artifacts/$t-" "${flags[@]}" \
       "$corpus" "$here/seeds/$t" "$here/regressions/$t" "${extra[@]}" > "$build/fuzz_$t.log" 2>&1; then
     tail -40 "$build/fuzz_$t.log"
     status=1
