@@ -6,7 +6,21 @@
 #include "platform/platform.h"
 #include "textvga/textvga.h"
 
+int16_t LastLang = -1;
+
 namespace {
+
+// The words of the progress file's "Language" line, in the order of Lang.
+const char* const kLanguageWords[5] = {"it", "en", "fr", "de", "es"};
+
+// The frame around the flag of the language chosen last time.
+void frameFlag(int16_t lang) {
+    static const int16_t ranges[5][2] = {{20, 70}, {80, 123}, {135, 180}, {195, 240}, {248, 301}};
+    const int16_t x1 = ranges[lang][0] - 3, x2 = ranges[lang][1] + 3;
+    for (int16_t y : {116, 117, 143, 144}) NFillWind(x1, y, x2, y, 240);
+    for (int16_t x : {x1, static_cast<int16_t>(x1 + 1), static_cast<int16_t>(x2 - 1), x2})
+        NFillWind(x, 116, x, 144, 240);
+}
 
 int16_t languageOfKey(int c) {
     switch (c) {
@@ -15,6 +29,7 @@ int16_t languageOfKey(int c) {
         case 'F': case 'f': return 2;
         case 'D': case 'd': return 3;
         case 'E': case 'e': return 4;
+        case 13: return LastLang;  // Enter: the language of last time, when there is one
         default: return -1;
     }
 }
@@ -38,6 +53,7 @@ int16_t SelectLang() {
     textcolorvga(1, 240, 209);
     _textvga(1, 20, 150, "   I      GB      F       D       E");
     settextcolorvga(1, 0, 0);
+    if (LastLang >= 0 && LastLang < 5) frameFlag(LastLang);
     NRefreshScreen();
     NFadePaletteIn(0, 255, 20);
     NSetPalette();
@@ -64,5 +80,18 @@ int16_t SelectLang() {
     StopMs();
     NFadePaletteOut(0, 255, 20);
     NUMyLoadGraph();
+    LastLang = choice;
     return choice;
+}
+
+std::string LanguageText() {
+    return LastLang >= 0 && LastLang < 5 ? kLanguageWords[LastLang] : "";
+}
+
+bool TakeLanguage(const std::string& words) {
+    LastLang = -1;
+    if (words.empty()) return true;
+    for (int16_t i = 0; i < 5; ++i)
+        if (words == kLanguageWords[i]) LastLang = i;
+    return LastLang != -1;
 }

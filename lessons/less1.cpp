@@ -305,7 +305,7 @@ int16_t Less1() {
         if (MenuR()) return result::Menu;
         ClearTable();
         if (ScorePerCent1 >= 60) {
-            WriteScoreEnd(ScoreTot1, ScorePerCent1);
+            LessonComplete(ScoreTot1, ScorePerCent1);
             return getContinueSosp();
         }
         WrRepEx();
@@ -324,7 +324,7 @@ int16_t Less1() {
     if (MenuR()) return result::Menu;
     ClearTable();
     if (ScorePerCent2 < 60) WrRepLess();
-    WriteScoreEnd(ScoreTot2, ScorePerCent2);
+    LessonComplete(ScoreTot2, ScorePerCent2);
     int16_t r = getContinueSosp();
     ResetLess1();
     return r;

@@ -571,7 +571,7 @@ TEST_F(Input, TheSquareNameFieldEditsAndConfirms) {
         {"a full field takes no more", {'a', '1', 'b', 13}, 64, "A1"},
         {"backspace", {'a', 8, 'b', '2', 13}, 64, "B2"},
         {"Ctrl+Backspace", {'a', '1', 127, '3', 13}, 64, "A3"},
-        {"Escape asks for the menu", {'c', 27}, 110, "C"},
+        {"Escape clears the field", {'c', 27, 'd', '5', 13}, 64, "D5"},
         {"help", {'c', '?'}, 67, "C"},
         {"answer", {'!'}, 68, ""},
         {"back", {0x7300}, 65, ""},

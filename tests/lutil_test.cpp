@@ -20,6 +20,10 @@
 #include "platform/platform.h"
 #include "support/learner.h"
 #include "support/shell.h"
+#include "lessons/testi_l2.h"
+#include "lessons/testi_l3.h"
+#include "lessons/testi_shared.h"
+#include "support/texts.h"
 #include "textvga/textvga.h"
 
 namespace hl = platform::headless;
@@ -622,9 +626,10 @@ TEST_F(Framework, WhatEachSuccessShows) {
     menuKey();
     EXPECT_EQ(marks.run(), result::Menu);
     EXPECT_EQ(count("Lesson"), 1);  // the third heading's
-    EXPECT_EQ(first, tu0002[1]);
-    EXPECT_EQ(second, tu0002[1]);
-    EXPECT_EQ(third, tu0003[1]);
+    const std::string ok = std::string(" ") + tuMarkOk[1];
+    EXPECT_EQ(first, tu0002[1] + ok);
+    EXPECT_EQ(second, tu0002[1] + ok);
+    EXPECT_EQ(third, tu0003[1] + ok);
     Series moves(Kind::Rx, {2});
     hl::clearDrawnTexts();
     menuKey();
@@ -670,6 +675,22 @@ TEST_F(Framework, TheInstructionsFitAboveTheMessageLine) {
             _MyTxt(c.first, (*c.text)[lang]);
             for (const auto& t : panel()) EXPECT_LE(t.y, 74 + 8 * c.last) << (*c.text)[lang];
         }
+}
+
+// The framework's own texts stand where they go in every language: the lesson's end and the
+// marking exercises' OK line on one panel line each, with the grades beside them.
+TEST_F(Framework, TheEndAndOkLinesFitOnePanelLine) {
+    testsupport::expectFontTexts(FrameworkTexts, FrameworkTextsCount);
+    for (int16_t lang = 0; lang < 5; ++lang) {
+        Lang = lang;
+        for (const LangText* t : {&tuLessonDone, &tuMarkOk, &tb2200f, &tb2201f, &tb2202f})
+            EXPECT_LE(TestLen((*t)[lang]), 94) << (*t)[lang];
+        // The instructions of the marking exercises, from line 2, leave line 8 to the OK line,
+        // but for the German one with captures, whose series said it in its first half.
+        for (const LangText* t : {&tu0002, &tu0003, &tb2002fin, &t3010})
+            EXPECT_EQ(_MyTxt(2, (*t)[lang]) < 8, lang != 3 || t != &tu0003) << (*t)[lang];
+    }
+    Lang = 1;
 }
 
 }  // namespace
