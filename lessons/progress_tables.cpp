@@ -183,8 +183,7 @@ std::vector<int16_t> values(const std::vector<ProgressTable>& tables) {
 
 namespace {
 
-// The tables, and their values as the program was built with them: they are made on the first
-// call, which start-up makes before the file is read.
+// The tables, and their values as the program was built with them.
 struct Built {
     std::vector<ProgressTable> tables = build();
     std::vector<int16_t> initial = values(tables);
@@ -193,6 +192,9 @@ const Built& built() {
     static const Built b;
     return b;
 }
+// Made before main, while every value still is the compiled-in one (they are all constants,
+// set before any code runs).
+[[maybe_unused]] const Built& builtAtStart = built();
 
 }  // namespace
 

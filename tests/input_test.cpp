@@ -234,11 +234,18 @@ TEST_F(Input, ClicksHitTheIconRectanglesAndNotTheGaps) {
         {5, 40, 64},   {48, 65, 64}, {51, 40, 65},  {75, 65, 65}, {80, 40, 66},
         {104, 65, 66}, {51, 11, 67}, {75, 36, 67},  {80, 11, 68}, {104, 36, 68},
         {49, 50, 70},  {50, 50, 70}, {76, 50, 70},  {79, 50, 70}, {60, 37, 70},
-        {60, 39, 70},  {4, 50, 70},  {105, 20, 70}, {20, 20, 70}, {90, 66, 70},
+        {60, 39, 70},  {4, 50, 70},  {105, 20, 70}, {90, 66, 70},
+        // The Veldaro name plate asks for the menu, as Alt+M does.
+        {20, 20, 110}, {5, 11, 110}, {48, 36, 110}, {4, 20, 70}, {49, 20, 70}, {20, 38, 70},
     };
     for (const Case& c : cases) {
+        MenuReq = 0;
         clickHot(c.x, c.y);
-        EXPECT_EQ(_getMouseIcon(), c.code) << c.x << "," << c.y;
+        // Polls until the click came (a click on nothing leaves every poll at 70).
+        int16_t got = result::Nothing;
+        for (int k = 0; k < 40 && got == result::Nothing; ++k) got = _getMouseIcon();
+        EXPECT_EQ(got, c.code) << c.x << "," << c.y;
+        EXPECT_EQ(MenuReq, c.code == 110 ? 1 : 0) << c.x << "," << c.y;
         EXPECT_EQ(_getMouseIcon(), 70);  // the release
         EXPECT_TRUE(bufferAsBefore());
     }
