@@ -747,6 +747,8 @@ TEST_F(Framework, TheEndAndOkLinesFitOnePanelLine) {
         // but for the German one with captures, whose series said it in its first half.
         for (const LangText* t : {&tu0002, &tu0003, &tb2002fin, &t3010})
             EXPECT_EQ(_MyTxt(2, (*t)[lang]) < 8, lang != 3 || t != &tu0003) << (*t)[lang];
+        // The advice to repeat the lesson stays above "Lesson complete".
+        EXPECT_LT(_MyTxt(2, t0170[lang]), 10) << t0170[lang];
     }
     Lang = 1;
 }
