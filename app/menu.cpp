@@ -54,7 +54,8 @@ void WrLine(int16_t i, uint8_t color) {
     // What the learner did in the lesson: a tick once it was finished, and the percentage of
     // its series last scored, right-aligned at the column's end, where the longest title
     // leaves room that the narrow gap before the title does not.
-    if (LessonState[i] >= kLessonFinished) drawTick(static_cast<int16_t>(x + 17), static_cast<int16_t>(y + 1), color);
+    if (LessonState[i] >= kLessonFinished)
+        drawTick(static_cast<int16_t>(x + 17), static_cast<int16_t>(y + 1), color);
     if (LessonState[i] == kLessonScored || LessonState[i] == kLessonFinishedScored) {
         char percent[8];
         std::snprintf(percent, sizeof percent, "%d", LessonPercent[i]);

@@ -108,6 +108,7 @@ int16_t getYN();
 // The same box without icons: 120, 130 or 110.
 int16_t getYNSosp();
 // A field for typing a square name: buf holds len + 1 bytes; letters a..h and digits 1..8 are
-// taken in upper case, Escape clears the field. Returns 64 when the full name is confirmed (Enter, Ctrl+Enter or the OK
-// icon), another icon code 65..68, or 110. The typed text stays in buf.
+// taken in upper case, Escape clears the field. Returns 64 when the full name is confirmed
+// (Enter, Ctrl+Enter or the OK icon), another icon code 65..68, or 110. The typed text stays in
+// buf.
 int16_t gened(char* buf, int16_t len, int16_t x, int16_t y, int16_t color, uint8_t back);

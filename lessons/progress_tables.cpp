@@ -213,7 +213,8 @@ void StartAfresh() {
     for (const ProgressTable& t : ProgressTables())
         for (const ProgressTable::Value& v : t.values) {
             const int16_t n = built().initial[k++];
-            std::visit([n](auto* p) { *p = static_cast<std::remove_reference_t<decltype(*p)>>(n); }, v);
+            std::visit(
+                [n](auto* p) { *p = static_cast<std::remove_reference_t<decltype(*p)>>(n); }, v);
         }
     TakeFreePlay("");
     NewGame = 1;

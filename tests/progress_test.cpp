@@ -137,8 +137,7 @@ TEST_F(Progress, DamagedFilesCostOneLineAndKeepTheRest) {
         {"unknown table", head + "Lesson99 1 2 3\nDefLevel 5\n", true},
         {"no such language", head + "Language xx\nDefLevel 5\n", true},
         {"a menu state of 4",
-         head + "Menu.state 4" + " 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0" + "\nDefLevel 5\n",
-         true},
+         head + "Menu.state 4 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\nDefLevel 5\n", true},
         {"cut in the middle", head + "DefLevel 5\nScore1 4 0", true},
     };
     for (const Case& c : cases) {
