@@ -588,7 +588,8 @@ TEST_F(Framework, TheAnswerShowsTheSolutionAndForfeitsThePoints) {
         hl::checkpoint([k] {
             const int answerLine = k == Kind::R || k == Kind::Rx ? 2 : 1;
             for (int n = 1; n <= 8; ++n) {
-                if (n != answerLine) EXPECT_TRUE(lineEmpty(n)) << n;
+                if (n == answerLine) continue;
+                EXPECT_TRUE(lineEmpty(n)) << n;
             }
             int16_t a4 = NameToSquare("A4");
             if (k == Kind::R) {
