@@ -13,13 +13,17 @@ namespace {
 // The words of the progress file's "Language" line, in the order of Lang.
 const char* const kLanguageWords[5] = {"it", "en", "fr", "de", "es"};
 
+// The flags from left to right, in the order of Lang: the x ranges a click chooses them by,
+// at y 120..140.
+constexpr int16_t kFlags[5][2] = {{20, 70}, {80, 123}, {135, 180}, {195, 240}, {248, 301}};
+
 // The frame around the flag of the language chosen last time.
 void frameFlag(int16_t lang) {
-    static const int16_t ranges[5][2] = {{20, 70}, {80, 123}, {135, 180}, {195, 240}, {248, 301}};
-    const int16_t x1 = ranges[lang][0] - 3, x2 = ranges[lang][1] + 3;
-    for (int16_t y : {116, 117, 143, 144}) NFillWind(x1, y, x2, y, 240);
-    for (int16_t x : {x1, static_cast<int16_t>(x1 + 1), static_cast<int16_t>(x2 - 1), x2})
-        NFillWind(x, 116, x, 144, 240);
+    const int16_t x1 = kFlags[lang][0] - 3, x2 = kFlags[lang][1] + 3;
+    NFillWind(x1, 116, x2, 117, 240);
+    NFillWind(x1, 143, x2, 144, 240);
+    NFillWind(x1, 116, x1 + 1, 144, 240);
+    NFillWind(x2 - 1, 116, x2, 144, 240);
 }
 
 int16_t languageOfKey(int c) {
@@ -36,9 +40,8 @@ int16_t languageOfKey(int c) {
 
 int16_t languageAt(int16_t x, int16_t y) {
     if (y < 120 || y > 140) return -1;
-    static const int16_t ranges[5][2] = {{20, 70}, {80, 123}, {135, 180}, {195, 240}, {248, 301}};
     for (int16_t i = 0; i < 5; ++i)
-        if (x >= ranges[i][0] && x <= ranges[i][1]) return i;
+        if (x >= kFlags[i][0] && x <= kFlags[i][1]) return i;
     return -1;
 }
 
