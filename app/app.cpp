@@ -36,12 +36,14 @@ void VeldaroMain() {
     if (int status = NInitGraph(); status != 0) myexit(static_cast<int16_t>(status));
     if (InitTextVga() == -1) myexit(2);
     if (StartMouse() == -1) Sq_Hot = OldSq_Hot = 0;
+    NFadeCut = [] { return InputCame() != 0; };
     prcolare = 102;
     prcolbke = 105;
     Intro();
     prcolare = 172;
     prcolbke = 204;
     Lang = SelectLang();
+    ProgressChanged();  // the language is kept with the progress
     InitDrawBoard();
     int16_t previous = 0;
     for (;;) {

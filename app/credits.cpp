@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/testi.h"
 #include "gfx/gfx.h"
+#include "input/mouse.h"
 #include "platform/platform.h"
 #include "textvga/textvga.h"
 
@@ -34,5 +35,12 @@ void Credits() {
     NRaster();
     NRefreshScreen();
     NSetPalette();
-    if (platform::getch() == 0) platform::getch();
+    // A key or a click ends it; the pointer is not drawn, as the credits file has none.
+    for (;;) {
+        if (platform::kbhit()) {
+            if (platform::getch() == 0) platform::getch();
+            return;
+        }
+        if (MousePress() > 0) return;
+    }
 }

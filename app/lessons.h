@@ -25,3 +25,8 @@ void StartProgress(const std::string& path, bool load);
 // Writes the file when the progress differs from what was last read or written. The first
 // failure to write costs one line on standard error; the program goes on.
 void ProgressChanged();
+
+// Starts the course afresh, as --fresh does for a run: every exercise open again, every score
+// and the menu's ticks and percentages gone, the free game dropped, the games' level back to
+// its first value; the language stays. The file is written at once.
+void StartAfresh();

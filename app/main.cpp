@@ -18,7 +18,7 @@ void usage(std::FILE* to) {
         "  --record FILE  also write everything typed and clicked to FILE, as a script for\n"
         "                 veldaro-replay\n"
         "  --fresh        start with no progress (the progress file is left as it is until the\n"
-        "                 next exercise changes it)\n"
+        "                 language is chosen; Delete in the menu does the same later)\n"
         "  --help         show this help and exit\n"
         "  --version      show the version and exit\n"
         "\n"

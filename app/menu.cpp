@@ -1,8 +1,11 @@
 #include "app/menu.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "app/app.h"
+#include "app/lessons.h"
+#include "app/panel.h"
 #include "gfx/gfx.h"
 #include "input/input.h"
 #include "input/mouse.h"
@@ -17,10 +20,30 @@ const char* const* const nums[24] = {
     &tm200hn, &tm300an, &tm300bn, &tm400an, &tm400bn, &tm400cn, &tm5000n, &tm6000n,
     &tm7000n, &tm8000n, &tm9000n, &tm10000n, &tm11000n, &tm12000n, &tmblankn, &tm13000n};
 int16_t LessSelected[24] = {};
+int16_t LessonState[24] = {};
+int16_t LessonPercent[24] = {};
+
+// ---- The question of the key that starts the course afresh --------------------------------
+
+const LangText tmAfresh = {{"Ricominciare il corso", "Start the course afresh",
+                            "Recommencer le cours", "Den Kurs neu beginnen",
+                            "Empezar el curso de nuevo"}};
+const NamedText MenuTexts[] = {{"afresh", &tmAfresh}};
+const int MenuTextsCount = 1;
 
 namespace {
 constexpr int16_t kBlank = 22;
+
+// The finished mark: a tick in the gap between the entry's number and its title.
+void drawTick(int16_t x, int16_t y, uint8_t color) {
+    static const char* const rows[5] = {"......#", ".....#.", "#...#..", ".#.#...", "..#...."};
+    for (int16_t r = 0; r < 5; ++r)
+        for (int16_t c = 0; c < 7; ++c)
+            if (rows[r][c] == '#') NFillWind(x + c, y + r, x + c, y + r, color);
 }
+}  // namespace
+
+int16_t PercentColumn(int16_t i) { return i < 12 ? 157 : 318; }
 
 void WrLine(int16_t i, uint8_t color) {
     int16_t x = i < 12 ? 1 : 160;
@@ -28,6 +51,16 @@ void WrLine(int16_t i, uint8_t color) {
     textcolorvga(1, color, 0);
     _textvga(1, x, y, *nums[i]);
     _textvga(1, x + 25, y, (*menus[i])[Lang]);
+    // What the learner did in the lesson: a tick once it was finished, and the percentage of
+    // its series last scored, right-aligned at the column's end, where the longest title
+    // leaves room that the narrow gap before the title does not.
+    if (LessonState[i] >= kLessonFinished)
+        drawTick(static_cast<int16_t>(x + 17), static_cast<int16_t>(y + 1), color);
+    if (LessonState[i] == kLessonScored || LessonState[i] == kLessonFinishedScored) {
+        char percent[8];
+        std::snprintf(percent, sizeof percent, "%d", LessonPercent[i]);
+        _textvga(1, PercentColumn(i) - TestLen(percent), y, percent);
+    }
     NRefreshWind(0, 102, 319, 199);
     settextcolorvga(1, 0, 0);
 }
@@ -78,6 +111,13 @@ int16_t menu(int16_t n) {
                 break;
             case keycode::Down: entry = (entry + 1) % 24; break;
             case keycode::Esc: myexit(0); break;  // asks to quit, like End
+            case keycode::Delete:
+                if (MySure(tmAfresh[Lang])) {
+                    StartAfresh();
+                    for (int16_t i = 0; i < 24; ++i) DeSelectLine(i);
+                    SelectLine(drawn);
+                }
+                break;
             case keycode::Left:
                 if (entry >= 12) entry -= 12;
                 break;

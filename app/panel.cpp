@@ -61,15 +61,18 @@ std::unique_ptr<uint8_t[]> saveOrExit(int16_t x1, int16_t y1, int16_t x2, int16_
     return save;
 }
 
+// A key or click ends the blinking at once, as it ends the board's moves; the key stays for
+// the next read.
 void blink(const LangText& text) {
-    for (int i = 0; i < 3; ++i) {
+    bool cut = false;
+    for (int i = 0; i < 3 && !cut; ++i) {
         settextcolorvga(1, 6, 0);
         _WrTxt(9, text[Lang]);
         MyRefTable();
-        platform::delayMs(250);
+        cut = PauseOrInput(250);
         _DelLine(9);
         MyRefTable();
-        platform::delayMs(250);
+        cut = cut || PauseOrInput(250);
     }
     settextcolorvga(1, 0, 0);
 }
@@ -117,7 +120,7 @@ int16_t WrTxt(int16_t n, const char* s) {
     return w;
 }
 
-void _MyTxt(int16_t n, const char* text) {
+int16_t _MyTxt(int16_t n, const char* text) {
     std::string t(text ? text : "");
     size_t pos = t.find_first_not_of(' ');
     std::string line;
@@ -141,6 +144,7 @@ void _MyTxt(int16_t n, const char* text) {
     }
     if (!line.empty() && line.back() == ' ') line.pop_back();
     _WrTxt(n, line.c_str());
+    return n;
 }
 
 void MyTxt(int16_t n, const char* text) {
@@ -157,6 +161,8 @@ void TextContinue() {
 }
 
 void _ClearTable() { NFillWind(kLeft, kTop, kRight, kBottom, 0); }
+
+void _ClearInstruction() { NFillWind(kLeft, kTop, kRight, lineY(9) - 1, 0); }
 
 void ClearTable() {
     _ClearTable();

@@ -15,11 +15,15 @@ void _DelLine(int16_t n);
 void DelLine(int16_t n);
 int16_t _WrTxt(int16_t n, const char* s);
 int16_t WrTxt(int16_t n, const char* s);
-void _MyTxt(int16_t n, const char* text);
+// Word-wraps the text from line n on; answers the line its last words went on.
+int16_t _MyTxt(int16_t n, const char* text);
 void MyTxt(int16_t n, const char* text);
 void TextContinue();
 void _ClearTable();
 void ClearTable();
+// Clears lines 1 to 8, where an exercise's title and instruction stand, in the buffer only:
+// the help and the answer write there, above the verdict, counter and score lines.
+void _ClearInstruction();
 void _WriteExXdiY(int16_t x, int16_t y);
 void WriteExXdiY(int16_t x, int16_t y);
 void _WriteScore(int16_t points, int16_t total, int16_t percent);

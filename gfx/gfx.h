@@ -42,6 +42,9 @@ void NBlackPalette();
 void NScalePalette(uint8_t level, uint8_t first, uint8_t last);
 void NFadePaletteIn(uint8_t first, uint8_t last, int step);
 void NFadePaletteOut(uint8_t first, uint8_t last, int step);
+// Asked before each level of a fade (the input services answer whether the learner typed or
+// clicked): true makes the fade write its last level at once and end.
+extern bool (*NFadeCut)();
 
 // ---- Picture files -------------------------------------------------------------------------
 

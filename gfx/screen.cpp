@@ -6,6 +6,7 @@
 
 uint8_t* PixlaneBuffer = nullptr;
 const TickCounter NClock{};
+bool (*NFadeCut)() = nullptr;
 
 namespace {
 uint8_t* NPoint = nullptr;  // the allocation the buffer is carved from
@@ -109,14 +110,26 @@ void scaleInChunks(int level, int first, int last) {
     }
 }
 
+// A fade takes up to three seconds: input during it jumps to the fade's last level, so the
+// learner sees at once the screen the next key will act on.
+bool cutShort() { return NFadeCut && NFadeCut(); }
+
 }  // namespace
 
 void NFadePaletteIn(uint8_t first, uint8_t last, int step) {
     if (step < 1) step = 1;
-    for (int level = 0; level < 256; level += step) scaleInChunks(level, first, last);
+    const int top = 255 / step * step;  // the largest multiple of step below 256
+    for (int level = 0; level < 256; level += step) {
+        if (level < top && cutShort()) level = top;
+        scaleInChunks(level, first, last);
+    }
 }
 
 void NFadePaletteOut(uint8_t first, uint8_t last, int step) {
     if (step < 1) step = 1;
-    for (int level = 255; level > 0; level -= step) scaleInChunks(level, first, last);
+    const int bottom = 255 - 254 / step * step;  // the smallest positive 255 - k * step
+    for (int level = 255; level > 0; level -= step) {
+        if (level > bottom && cutShort()) level = bottom;
+        scaleInChunks(level, first, last);
+    }
 }

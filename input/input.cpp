@@ -1,6 +1,7 @@
 // The input services: keys, icons, square picks, moves, yes/no answers, the square-name field.
 #include "input/input.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <memory>
@@ -113,6 +114,18 @@ int16_t KeyPress() {
     return pressed ? 1 : 0;
 }
 
+int16_t InputCame() {
+    return platform::kbhit() || MousePress() > 0 ? 1 : 0;
+}
+
+int16_t PauseOrInput(unsigned ms) {
+    for (unsigned waited = 0; waited < ms; waited += 10) {
+        if (InputCame()) return 1;
+        platform::delayMs(std::min(10u, ms - waited));
+    }
+    return InputCame();
+}
+
 int16_t MenuR() {
     if (MenuReq == 0 && getKey(0) == keycode::Esc) MenuReq = 1;
     return MenuReq;
@@ -151,12 +164,19 @@ int16_t TestHELP(int16_t x, int16_t y) {
     return testIcon(kHelp, x, y);
 }
 
+int16_t TestVeldaro(int16_t x, int16_t y) {
+    if (x < 5 || x > 48 || y < 11 || y > 36) return 0;
+    MenuReq = 1;
+    return 1;
+}
+
 int16_t IconAt(int16_t x, int16_t y) {
     if (TestOK(x, y)) return result::Ok;
     if (TestARRSX(x, y)) return result::Back;
     if (TestARRDX(x, y)) return result::Forward;
     if (TestRISP(x, y)) return result::Answer;
     if (TestHELP(x, y)) return result::Help;
+    if (TestVeldaro(x, y)) return result::Menu;
     return result::Nothing;
 }
 
@@ -307,6 +327,10 @@ int16_t gened(char* buf, int16_t len, int16_t x, int16_t y, int16_t color, uint8
                     r = result::Ok;
                 }
                 break;
+            case keycode::Esc:  // clears the field; Alt+M is the way to the menu here
+                std::memset(buf, 0, static_cast<size_t>(len) + 1);
+                i = 0;
+                break;
             case keycode::Insert:
                 insert = !insert;
                 break;
@@ -315,7 +339,6 @@ int16_t gened(char* buf, int16_t len, int16_t x, int16_t y, int16_t color, uint8
             case keycode::CtrlLeft:
             case keycode::CtrlRight:
             case keycode::AltM:
-            case keycode::Esc:
                 r = IconKey(k);
                 break;
             default:

@@ -47,6 +47,11 @@ extern uint8_t MenuReq;
 int16_t getKey(int16_t wait);
 // 1 when a left-button press is pending or a key is waiting (both are taken and dropped).
 int16_t KeyPress();
+// 1 when the learner typed or clicked: a waiting key stays for the next read, a click is taken
+// (the driver shows a press only by counting it off). Fades and blinks end on it at once.
+int16_t InputCame();
+// Waits ms milliseconds, less when input comes first (InputCame): 1 when it came.
+int16_t PauseOrInput(unsigned ms);
 // Reads one waiting key if no menu request is pending (a key other than Alt+M or Escape is
 // lost); returns MenuReq.
 int16_t MenuR();
@@ -61,7 +66,7 @@ int16_t IsIcon(int16_t code);
 //   right arrow  66  x 80..104, y 40..65  picture 16 at (80, 40)  Ctrl+Right, Right
 //   help         67  x 51..75,  y 11..36  picture 17 at (51, 11)  "?"
 //   answer       68  x 80..104, y 11..36  picture 18 at (80, 11)  "!"
-//   menu        110  -                                            Alt+M, Escape
+//   menu        110  x 5..48,   y 11..36  (the name plate)       Alt+M, Escape
 // Shows a pressed icon: the picture as a sprite at (x, y), the panel (0, 0)-(114, 75) copied,
 // 250 ms, the sprite taken off and the panel copied again.
 void PremiIcon(int16_t x, int16_t y, int16_t picture);
@@ -72,8 +77,12 @@ int16_t TestARRDX(int16_t x, int16_t y);
 int16_t TestRISP(int16_t x, int16_t y);
 int16_t TestHELP(int16_t x, int16_t y);
 
+// The Veldaro name plate above the OK icon (x 5..48, y 11..36), the mouse's way back to the
+// menu: 1, with the menu request set as Alt+M sets it, when (x, y) lies on it; else 0.
+int16_t TestVeldaro(int16_t x, int16_t y);
+
 // The icon under a click, tested in the order OK, left, right, answer, help (the hit one shown
-// pressed), or 70.
+// pressed), then the name plate (110); or 70.
 int16_t IconAt(int16_t x, int16_t y);
 // The icon a key stands for: the five icon keys with their press shown (the plain Left and
 // Right arrows too, where no square is being picked), Alt+M and Escape as 110 without; any other key 70.
@@ -99,6 +108,7 @@ int16_t getYN();
 // The same box without icons: 120, 130 or 110.
 int16_t getYNSosp();
 // A field for typing a square name: buf holds len + 1 bytes; letters a..h and digits 1..8 are
-// taken in upper case. Returns 64 when the full name is confirmed (Enter, Ctrl+Enter or the OK
-// icon), another icon code 65..68, or 110. The typed text stays in buf.
+// taken in upper case, Escape clears the field. Returns 64 when the full name is confirmed
+// (Enter, Ctrl+Enter or the OK icon), another icon code 65..68, or 110. The typed text stays in
+// buf.
 int16_t gened(char* buf, int16_t len, int16_t x, int16_t y, int16_t color, uint8_t back);

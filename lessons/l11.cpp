@@ -320,6 +320,6 @@ void L11() {
     ClearBoard();
     if (MenuR()) return;
     present();
-    WriteScoreEnd(ScoreTot11, ScorePerCent11);
+    LessonComplete(ScoreTot11, ScorePerCent11);
     getContinueSosp();
 }

@@ -342,7 +342,7 @@ int16_t Less2_a() {
         if (MenuR()) return result::Menu;
         present();
         if (ScorePerCent2_a >= 60) {
-            WriteScoreEnd(ScoreTot2_a, ScorePerCent2_a);
+            LessonComplete(ScoreTot2_a, ScorePerCent2_a);
             return getContinueSosp();
         }
         WrRepEx();
@@ -362,7 +362,7 @@ int16_t Less2_a() {
     if (MenuR()) return result::Menu;
     present();
     if (ScorePerCent2_aa < 60) WrRepLess();
-    WriteScoreEnd(ScoreTot2_aa, ScorePerCent2_aa);
+    LessonComplete(ScoreTot2_aa, ScorePerCent2_aa);
     int16_t r = getContinueSosp();
     ResetLess2_a();
     return r;

@@ -196,13 +196,14 @@ int16_t L2fin() {
     // The entry guard leaves an open exercise: a series finished on an earlier visit, whose
     // grade was lost to a menu request, starts afresh instead of showing its old score for good.
     ClearTable();
-    MyTxt(2, tb2002fin[Lang]);
+    _WrMarkOk(_MyTxt(2, tb2002fin[Lang]));
+    MyRefTable();
     Exerl(ExSer1B, ScoreTotFin, ScoreLostFin, ScorePerCentFin, 10);
     ClearTable();
     ClearBoard();
     if (MenuR()) return result::Menu;
     present();
-    WriteScoreEnd(ScoreTotFin, ScorePerCentFin);
+    LessonComplete(ScoreTotFin, ScorePerCentFin);
     getContinueSosp();
     GradeFin(ScorePerCentFin);
     Reset2fin();

@@ -105,7 +105,7 @@ int16_t RunPieceLesson(const PieceLesson& l) {
         if (MenuR()) return result::Menu;
         present();
         if (l.percent1 >= 60) {
-            WriteScoreEnd(l.won1, l.percent1);
+            LessonComplete(l.won1, l.percent1);
             return getContinueSosp();
         }
         WrRepEx();
@@ -120,7 +120,7 @@ int16_t RunPieceLesson(const PieceLesson& l) {
 
     if (SelNumR(l.series2, 0, l.count) == -1) {
         ClearTable();
-        WriteScoreEnd(l.won2, l.percent2);
+        LessonComplete(l.won2, l.percent2);
         return getContinueSosp();
     }
     PresEx(l.number[Lang]);
@@ -131,7 +131,7 @@ int16_t RunPieceLesson(const PieceLesson& l) {
     if (MenuR()) return result::Menu;
     present();
     if (l.percent2 < 60) WrRepLess();
-    WriteScoreEnd(l.won2, l.percent2);
+    LessonComplete(l.won2, l.percent2);
     int16_t r = getContinueSosp();
     l.reset();
     return r;

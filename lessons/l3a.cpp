@@ -101,7 +101,8 @@ class Capture : public SeriesRunner {
 
 int16_t Exer3_a(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count) {
     _ClearTable();
-    MyTxt(2, t3010[Lang]);
+    _WrMarkOk(_MyTxt(2, t3010[Lang]));
+    MyRefTable();
     getContinueSosp();
     return Capture(series, won, lost, percent, count).run();
 }
@@ -127,7 +128,7 @@ void L3a() {
     ClearBoard();
     if (MenuR()) return;
     present();
-    WriteScoreEnd(ScoreTot3a, ScorePerCent3a);
+    LessonComplete(ScoreTot3a, ScorePerCent3a);
     getContinueSosp();
     ResetL3a();
 }

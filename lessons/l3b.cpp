@@ -160,5 +160,6 @@ void L3b() {
     }
     _MyTxt(2, t3041b[Lang]);
     present();
+    LessonFinished();
     getContinueSosp();
 }

@@ -265,7 +265,7 @@ void L4a() {
     ClearBoard();
     if (MenuR()) return;
     present();
-    WriteScoreEnd(ScoreTot4a, ScorePerCent4a);
+    LessonComplete(ScoreTot4a, ScorePerCent4a);
     getContinueSosp();
     ClearTable();
     WriteGrade(ScorePerCent4a);

@@ -251,4 +251,5 @@ void L4b() {
     ClearBoard();
     if (MenuR()) return;
     present();
+    LessonFinished();
 }

@@ -124,7 +124,7 @@ void L4c() {
     if (MenuR()) return;
     present();
     if (ScorePerCent4c < 60) WrRepLess();
-    WriteScoreEnd(ScoreTot4c, ScorePerCent4c);
+    LessonComplete(ScoreTot4c, ScorePerCent4c);
     getContinueSosp();
     ResetL4c();
 }

@@ -345,11 +345,11 @@ void L5() {
         ClearBoard();
         if (MenuR()) return;
         present();
-        WriteScoreEnd(ScoreTot5b, ScorePerCent5b);
+        LessonComplete(ScoreTot5b, ScorePerCent5b);
         getContinueSosp();
         ResetL5();
     } else if (!MenuR()) {
-        WriteScoreEnd(ScoreTot5b, ScorePerCent5b);
+        LessonComplete(ScoreTot5b, ScorePerCent5b);
         getContinueSosp();
     }
 }

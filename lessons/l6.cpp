@@ -130,7 +130,7 @@ void L6() {
 
     ClearTable();
     if (SelNumRx(ExSer6B, 0, 6) == -1) {
-        WriteScoreEnd(ScoreTot6b, ScorePerCent6b);
+        LessonComplete(ScoreTot6b, ScorePerCent6b);
         getContinueSosp();
         return;
     }
@@ -141,7 +141,7 @@ void L6() {
     ClearBoard();
     if (MenuR()) return;
     present();
-    WriteScoreEnd(ScoreTot6b, ScorePerCent6b);
+    LessonComplete(ScoreTot6b, ScorePerCent6b);
     getContinueSosp();
     ResetL6();
 }

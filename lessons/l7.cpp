@@ -262,12 +262,12 @@ void L7() {
         ClearBoard();
         if (MenuR()) return;
         present();
-        WriteScoreEnd(ScoreTot7b, ScorePerCent7b);
+        LessonComplete(ScoreTot7b, ScorePerCent7b);
         getContinueSosp();
         ResetL7();
     } else if (!MenuR()) {
         ClearTable();
-        WriteScoreEnd(ScoreTot7b, ScorePerCent7b);
+        LessonComplete(ScoreTot7b, ScorePerCent7b);
         getContinueSosp();
     }
 }

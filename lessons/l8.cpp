@@ -188,11 +188,13 @@ void L8() {
         ExerR6(ExSer8C, ScoreTot8, ScoreLost8, ScorePerCent8, 8, L8WhoMovesC, L8HelpC);
         if (MenuR()) return;
         ClearTable();
-        score();
+        LessonComplete(ScoreTot8, ScorePerCent8);
+        getContinueSosp();
         ResetL8();
         return;
     }
     if (MenuR()) return;
     ClearTable();
-    score();
+    LessonComplete(ScoreTot8, ScorePerCent8);
+    getContinueSosp();
 }

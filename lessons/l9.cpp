@@ -244,7 +244,7 @@ void L9() {
     ClearTable();
     ClearBoard();
     present();
-    WriteScoreEnd(ScoreTot9, ScorePerCent9);
+    LessonComplete(ScoreTot9, ScorePerCent9);
     getContinueSosp();
     ResetL9();
 }
@@ -269,5 +269,7 @@ void PresentL10() {
 void L10() {
     TitleScreen(L10_00[Lang], L10_01[Lang]);
     getContinueSosp();
-    if (!MenuR()) PresentL10();
+    if (MenuR()) return;
+    PresentL10();
+    if (!MenuR()) LessonFinished();
 }

@@ -74,7 +74,7 @@ void demonstrate(const LangText& label, char first, void (*light)(int16_t),
         WrTxt(7, label[Lang]);
         const char name[2] = {static_cast<char>(first + i - 1), 0};
         textvga(1, 10, 138, name);
-        platform::delayMs(1500);
+        PauseOrInput(1500);  // a key or click stops the demonstration at once, not 1.5 s later
         unlight(i);
     }
     settextcolorvga(1, 0, 0);
@@ -305,7 +305,7 @@ int16_t Less1() {
         if (MenuR()) return result::Menu;
         ClearTable();
         if (ScorePerCent1 >= 60) {
-            WriteScoreEnd(ScoreTot1, ScorePerCent1);
+            LessonComplete(ScoreTot1, ScorePerCent1);
             return getContinueSosp();
         }
         WrRepEx();
@@ -324,7 +324,7 @@ int16_t Less1() {
     if (MenuR()) return result::Menu;
     ClearTable();
     if (ScorePerCent2 < 60) WrRepLess();
-    WriteScoreEnd(ScoreTot2, ScorePerCent2);
+    LessonComplete(ScoreTot2, ScorePerCent2);
     int16_t r = getContinueSosp();
     ResetLess1();
     return r;

@@ -1,7 +1,10 @@
 // The exercise framework: makers, runners, scores and the standard exercise texts.
 #include "lessons/lutil.h"
 
+#include <algorithm>
+
 #include "app/app.h"
+#include "app/menu.h"
 #include "app/panel.h"
 #include "app/testi.h"
 #include "board/board.h"
@@ -14,6 +17,19 @@
 #include "lessons/testi_shared.h"
 #include "platform/platform.h"
 #include "textvga/textvga.h"
+
+// ---- Texts of the end of a lesson --------------------------------------------------------
+
+const LangText tuLessonDone = {{"Lezione completata", "Lesson complete", "Lecon terminee",
+                                "Lektion beendet", "Leccion completada"}};
+
+// ---- Texts of the marking exercises: what ends them ---------------------------------------
+
+const LangText tuMarkOk = {{"Segnate? Premi OK", "All marked? Hit OK", "Fini ? Appuie OK",
+                            "Fertig? OK druecken", "Marcadas? Pulsa OK"}};
+
+const NamedText FrameworkTexts[] = {{"lesson complete", &tuLessonDone}, {"marking OK", &tuMarkOk}};
+const int FrameworkTextsCount = 2;
 
 namespace {
 
@@ -135,6 +151,7 @@ class Runner : public SeriesRunner {
                 SaveBoard();
                 SaveTable();
                 _ClearBoard();
+                _ClearInstruction();
                 WrTxt(2, tu0001[Lang]);
                 PrintConf(ex.cnf, ex.nCnf);
                 present();
@@ -179,12 +196,14 @@ class Runner : public SeriesRunner {
                 break;
             case Kind::Rx:
             case Kind::R6:
+                _ClearInstruction();
                 WrTxt(kind == Kind::Rx ? 2 : 1, LRispEs[Lang]);
                 platform::delayMs(500);
                 MovePiece(firstSquare(ex), firstSolution(ex));
                 getContinueSosp();
                 break;
             case Kind::R8:
+                _ClearInstruction();
                 WrTxt(1, LRispEs[Lang]);
                 PrintPiece(kWhiteQueen, firstSolution(ex));
                 getContinueSosp();
@@ -227,6 +246,11 @@ int16_t SelNumRx(const ExSerItem* series, int16_t start, int16_t count) {
 void ScoreUtil(int16_t& won, int16_t& lost, int16_t& percent) {
     // The product is taken in full width: the counters of a long series must not wrap it.
     percent = won == 0 ? 0 : static_cast<int16_t>(int32_t{won} * 100 / (int32_t{won} + lost));
+    // The menu shows it beside the lesson being run.
+    if (NLess >= 0 && NLess < 24) {
+        LessonState[NLess] = static_cast<int16_t>(LessonState[NLess] | kLessonScored);
+        LessonPercent[NLess] = std::clamp<int16_t>(percent, 0, 100);
+    }
     ProgressChanged();
 }
 
@@ -250,6 +274,34 @@ void ScoreShown(int16_t& points, int16_t& lost) {
 }
 
 // ---- Services ------------------------------------------------------------------------------
+
+void LessonFinished() {
+    if (NLess >= 0 && NLess < 24)
+        LessonState[NLess] = static_cast<int16_t>(LessonState[NLess] | kLessonFinished);
+    ProgressChanged();
+}
+
+void LessonComplete(int16_t won, int16_t percent) {
+    settextcolorvga(1, 1, 0);
+    _WrTxt(10, tuLessonDone[Lang]);
+    if (percent > 80)
+        _WrTxt(12, tb2202f[Lang]);
+    else if (percent > 60)
+        _WrTxt(12, tb2201f[Lang]);
+    else if (percent > 30)
+        _WrTxt(12, tb2200f[Lang]);
+    settextcolorvga(1, 0, 0);
+    WriteScoreEnd(won, percent);
+    if (NLess >= 0 && NLess < 24) {
+        LessonState[NLess] = kLessonFinishedScored;
+        LessonPercent[NLess] = std::clamp<int16_t>(percent, 0, 100);
+    }
+    ProgressChanged();
+}
+
+void _WrMarkOk(int16_t last) {
+    if (last < 8) _WrTxt(8, tuMarkOk[Lang]);
+}
 
 void WriteGrade(int16_t percent) {
     if (percent > 80) {
@@ -351,7 +403,7 @@ namespace {
 void wrTesto(const char* title, const LangText& instruction) {
     _ClearTable();
     _WrTitleLine(1, title);
-    _MyTxt(2, instruction[Lang]);
+    _WrMarkOk(_MyTxt(2, instruction[Lang]));
     MyRefTable();
 }
 }  // namespace

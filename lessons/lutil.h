@@ -118,6 +118,23 @@ void ScoreShown(int16_t& points, int16_t& lost);  // lost += p, p = 0
 
 // ---- Services ------------------------------------------------------------------------------
 
+// The end of a lesson with a score, before its last pause: "Lesson complete" on panel line 10,
+// the score on line 11 (WriteScoreEnd) and the grade of the percentage on line 12 ("FAIR" above
+// 30, "EXCELLENT" above 60, "OUTSTANDING!" above 80); the menu then ticks the lesson with
+// its percentage. Writes the panel to the screen.
+void LessonComplete(int16_t won, int16_t percent);
+// The end of a lesson without a score: the menu ticks it.
+void LessonFinished();
+// The line of a marking exercise that says OK ends it, on panel line 8 under its instruction
+// when the instruction ended on line last before it (buffer only). The one instruction that
+// needs line 8 itself, the German one with captures, has it from the first half of the series.
+void _WrMarkOk(int16_t last);
+// Their texts: "Lesson complete", and the marking exercises' OK line.
+extern const LangText tuLessonDone, tuMarkOk;
+// The texts above, for checks of the whole collection.
+extern const NamedText FrameworkTexts[];
+extern const int FrameworkTextsCount;
+
 // The grade of a final percentage on the panel: above 80 "OUTSTANDING!", above 60 "EXCELLENT"
 // (both on line 3), above 30 "FAIR" and the advice to review the lesson, else the advice alone.
 void WriteGrade(int16_t percent);

@@ -1,6 +1,11 @@
 // The tables of the progress file, lesson by lesson in the menu's order. A lesson module adds
 // its series (points, and the found marks of a marking series) and its score counters here.
 #include <iterator>
+#include <type_traits>
+#include <variant>
+
+#include "app/lang.h"
+#include "app/menu.h"
 
 #include "lessons/l2a.h"
 #include "lessons/less1.h"
@@ -44,6 +49,16 @@ extern int16_t ScoreTot9, ScoreLost9, ScorePerCent9;
 extern int16_t ScoreTot11, ScoreLost11, ScorePerCent11;
 
 namespace {
+
+// What the menu shows beside each of its entries.
+ProgressTable Menu(const char* name, int16_t (&entries)[24], int16_t limit) {
+    ProgressTable t{name, {}, {}};
+    for (int16_t& e : entries) {
+        t.values.push_back(&e);
+        t.limits.push_back(limit);
+    }
+    return t;
+}
 
 // A score's points won and lost, and its percentage.
 ProgressTable Score(const char* name, int16_t& won, int16_t& lost, int16_t& percent) {
@@ -150,17 +165,58 @@ std::vector<ProgressTable> build() {
         Score("Score11", ScoreTot11, ScoreLost11, ScorePerCent11),
         {"DefLevel", {&DefLevel}, {9}},
         {"DefStrength", {&DefStrength}, {4}},
+        Menu("Menu.state", LessonState, kLessonFinishedScored),
+        Menu("Menu.percent", LessonPercent, 100),
     };
+}
+
+// Every value of the tables as the program was built with them.
+std::vector<int16_t> values(const std::vector<ProgressTable>& tables) {
+    std::vector<int16_t> all;
+    for (const ProgressTable& t : tables)
+        for (const ProgressTable::Value& v : t.values)
+            all.push_back(std::visit([](auto* p) { return static_cast<int16_t>(*p); }, v));
+    return all;
 }
 
 }  // namespace
 
+namespace {
+
+// The tables, and their values as the program was built with them.
+struct Built {
+    std::vector<ProgressTable> tables = build();
+    std::vector<int16_t> initial = values(tables);
+};
+const Built& built() {
+    static const Built b;
+    return b;
+}
+// Made before main, while every value still is the compiled-in one (they are all constants,
+// set before any code runs).
+[[maybe_unused]] const Built& builtAtStart = built();
+
+}  // namespace
+
 const std::vector<ProgressTable>& ProgressTables() {
-    static const std::vector<ProgressTable> tables = build();
-    return tables;
+    return built().tables;
 }
 
 const std::vector<ProgressLine>& ProgressLines() {
-    static const std::vector<ProgressLine> lines = {{"FreePlay", FreePlayText, TakeFreePlay}};
+    static const std::vector<ProgressLine> lines = {{"FreePlay", FreePlayText, TakeFreePlay},
+                                                    {"Language", LanguageText, TakeLanguage}};
     return lines;
+}
+
+void StartAfresh() {
+    size_t k = 0;
+    for (const ProgressTable& t : ProgressTables())
+        for (const ProgressTable::Value& v : t.values) {
+            const int16_t n = built().initial[k++];
+            std::visit(
+                [n](auto* p) { *p = static_cast<std::remove_reference_t<decltype(*p)>>(n); }, v);
+        }
+    TakeFreePlay("");
+    NewGame = 1;
+    ProgressChanged();
 }

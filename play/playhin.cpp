@@ -186,6 +186,7 @@ int16_t pickStep(uint8_t* level) {
     if (forwardEnabled() && TestARRDX(x, y)) return takeForward();
     if (TestRISP(x, y)) return takeAnswer(level);
     if (enabled(6) && TestHELP(x, y)) return result::Help;
+    if (TestVeldaro(x, y)) return result::Menu;
     return -1;
 }
 
@@ -349,39 +350,60 @@ void getLevelPlay(uint8_t* level) {
     giveBackPictureSlot();
 }
 
+namespace {
+
+// The entries of the function-key menu: the command, its key's line (its text on the next),
+// its key.
+struct MenuEntry {
+    int command;
+    int16_t line;
+    const char* label;
+    int16_t key;
+    const LangText* text;
+};
+const MenuEntry menuEntries[] = {{1, 1, " F1", playkey::F1, &_F1},
+                                 {2, 4, " F2", playkey::F2, &_F2},
+                                 {5, 7, " F5", playkey::F5, &_F5},
+                                 {7, 10, " F7", playkey::F7, &_F7},
+                                 {8, 12, " F8", playkey::F8, &_F8}};
+
+// The key of the enabled entry whose two lines hold (x, y), or 0.
+int16_t menuEntryAt(int16_t x, int16_t y) {
+    if (x < kPanelX1 || x > kPanelX2) return 0;
+    for (const MenuEntry& e : menuEntries)
+        if (enabled(e.command) && y >= lineY(e.line) && y < lineY(static_cast<int16_t>(e.line + 2)))
+            return e.key;
+    return 0;
+}
+
+}  // namespace
+
 int16_t getKeyPlay(uint8_t* level) {
     for (;;) {
         const int16_t k = getKey(0);
         if (k == keycode::Esc) return -1;
         const int16_t r = functionKey(k, level);
         if (r >= 0) return r;
-        // A click leaves the menu as Esc does, so that it is not taken for a pick afterwards.
+        // A click on an entry is its key; elsewhere it leaves the menu as Esc does, so that it
+        // is not taken for a pick afterwards.
         if (MousePresent != -1) {
             int16_t status = 0, presses = 0, x = 0, y = 0;
             GetMousePress(0, status, presses, x, y);
-            if (presses > 0) return -1;
+            if (presses == 0) continue;
+            const int16_t key = menuEntryAt(x, y);
+            if (key == 0) return -1;
+            if (const int16_t chosen = functionKey(key, level); chosen >= 0) return chosen;
         }
     }
 }
 
 int16_t PlayMenu(uint8_t* level) {
-    struct Entry {
-        int command;
-        int16_t line;
-        const char* key;
-        const LangText* text;
-    };
-    static const Entry entries[] = {{1, 1, " F1", &_F1},
-                                    {2, 4, " F2", &_F2},
-                                    {5, 7, " F5", &_F5},
-                                    {7, 10, " F7", &_F7},
-                                    {8, 12, " F8", &_F8}};
     SaveTable();
     _ClearTable();
-    for (const Entry& e : entries) {
+    for (const MenuEntry& e : menuEntries) {
         if (!enabled(e.command)) continue;
         settextcolorvga(1, 1, 0);
-        _WrTxt(e.line, e.key);
+        _WrTxt(e.line, e.label);
         settextcolorvga(1, 0, 0);
         _WrTxt(static_cast<int16_t>(e.line + 1), (*e.text)[Lang]);
     }

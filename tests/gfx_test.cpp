@@ -111,6 +111,37 @@ TEST_F(Gfx, EveryChunkOfAFadeGoesToTheScreenInAFrameOfItsOwn) {
     }
 }
 
+// Input during a fade (NFadeCut answers true) makes the next level the fade's last one: the
+// picture shows complete at once; a fade that is never cut asks before every level but its last.
+TEST_F(Gfx, InputDuringAFadeJumpsToItsLastLevel) {
+    load({});
+    struct Case {
+        bool in;
+        int step, cutAfter;  // levels written before the input comes
+        std::vector<int> levels;
+    } cases[] = {
+        {true, 20, 3, {0, 20, 40, 240}},
+        {false, 8, 2, {255, 247, 7}},
+        {true, 6, 0, {252}},
+        {false, 20, 99, {255, 235, 215, 195, 175, 155, 135, 115, 95, 75, 55, 35, 15}},
+    };
+    static int asked, cutAfter;
+    NFadeCut = [] { return asked++ >= cutAfter; };
+    for (const Case& c : cases) {
+        asked = 0;
+        cutAfter = c.cutAfter;
+        hl::logDac(true);
+        c.in ? NFadePaletteIn(0, 255, c.step) : NFadePaletteOut(0, 255, c.step);
+        const auto& log = hl::dacLog();
+        ASSERT_EQ(log.size(), c.levels.size() * 5) << c.step;
+        for (size_t i = 0; i < log.size(); i += 5)
+            EXPECT_EQ(log[i].bytes[0], (63 * c.levels[i / 5]) >> 8) << c.step << " " << i / 5;
+        if (c.cutAfter == 99) EXPECT_EQ(asked, 12);
+        hl::logDac(false);
+    }
+    NFadeCut = nullptr;
+}
+
 TEST_F(Gfx, FadeOfAPartialRangeEndsOnItsLastEntry) {
     load({});
     hl::logDac(true);

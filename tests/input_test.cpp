@@ -235,11 +235,18 @@ TEST_F(Input, ClicksHitTheIconRectanglesAndNotTheGaps) {
         {5, 40, 64},   {48, 65, 64}, {51, 40, 65},  {75, 65, 65}, {80, 40, 66},
         {104, 65, 66}, {51, 11, 67}, {75, 36, 67},  {80, 11, 68}, {104, 36, 68},
         {49, 50, 70},  {50, 50, 70}, {76, 50, 70},  {79, 50, 70}, {60, 37, 70},
-        {60, 39, 70},  {4, 50, 70},  {105, 20, 70}, {20, 20, 70}, {90, 66, 70},
+        {60, 39, 70},  {4, 50, 70},  {105, 20, 70}, {90, 66, 70},
+        // The Veldaro name plate asks for the menu, as Alt+M does.
+        {20, 20, 110}, {5, 11, 110}, {48, 36, 110}, {4, 20, 70}, {49, 20, 70}, {20, 38, 70},
     };
     for (const Case& c : cases) {
+        MenuReq = 0;
         clickHot(c.x, c.y);
-        EXPECT_EQ(_getMouseIcon(), c.code) << c.x << "," << c.y;
+        // Polls until the click came (a click on nothing leaves every poll at 70).
+        int16_t got = result::Nothing;
+        for (int k = 0; k < 40 && got == result::Nothing; ++k) got = _getMouseIcon();
+        EXPECT_EQ(got, c.code) << c.x << "," << c.y;
+        EXPECT_EQ(MenuReq, c.code == 110 ? 1 : 0) << c.x << "," << c.y;
         EXPECT_EQ(_getMouseIcon(), 70);  // the release
         EXPECT_TRUE(bufferAsBefore());
     }
@@ -572,7 +579,7 @@ TEST_F(Input, TheSquareNameFieldEditsAndConfirms) {
         {"a full field takes no more", {'a', '1', 'b', 13}, 64, "A1"},
         {"backspace", {'a', 8, 'b', '2', 13}, 64, "B2"},
         {"Ctrl+Backspace", {'a', '1', 127, '3', 13}, 64, "A3"},
-        {"Escape asks for the menu", {'c', 27}, 110, "C"},
+        {"Escape clears the field", {'c', 27, 'd', '5', 13}, 64, "D5"},
         {"help", {'c', '?'}, 67, "C"},
         {"answer", {'!'}, 68, ""},
         {"back", {0x7300}, 65, ""},

@@ -206,17 +206,26 @@ TEST_F(Shell, AFrameTooLargeForTheAnimationAreaEndsWithInsufficientMemory) {
         << printed;
 }
 
-// The credits show without a fade and wait for a key: a click does not end them.
-TEST_F(Shell, CreditsIgnoreAClickAndEndAtAKey) {
+// The credits show without a fade and wait for a key or a click.
+TEST_F(Shell, CreditsEndAtAKeyOrAClick) {
+    {
+        double shown = 0;
+        hl::checkpoint([&] { shown = seconds(); });
+        hl::wait(1500);
+        testsupport::clickHot(100, 100);
+        Credits();
+        EXPECT_GE(seconds() - shown, 1.5);
+        EXPECT_LT(seconds() - shown, 1.7);
+    }
+    restart();
     hl::logDac(true);
     hl::clearDrawnTexts();
-    double clicked = 0;
-    testsupport::clickHot(100, 100);
-    hl::checkpoint([&] { clicked = seconds(); });
+    double typed = 0;
     testsupport::settle();
+    hl::checkpoint([&] { typed = seconds(); });
     hl::key(' ');
     Credits();
-    EXPECT_GE(seconds() - clicked, 1.5);
+    EXPECT_LT(seconds() - typed, 0.2);
     EXPECT_EQ(hl::dacLog().size(), 2u);  // black, then the palette at once
     EXPECT_EQ(std::vector<uint8_t>(platform::dacPalette(), platform::dacPalette() + 768),
               std::vector<uint8_t>(NFilePalette(), NFilePalette() + 768));

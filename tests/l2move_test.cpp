@@ -335,7 +335,8 @@ TEST_F(PieceLessons, TheInstructionTurnsToCapturesHalfWayThroughTheSeries) {
         menuKey();
         int16_t won = 0, lost = 0, percent = 0;
         EXPECT_EQ(ExerR(c.series, won, lost, percent, c.name, &HelpKing, c.count), result::Menu);
-        // Each heading: the instruction's lines, then the counter.
+        // Each heading: the instruction's lines, the line that says OK ends the exercise on
+        // line 8, then the counter.
         std::vector<std::string> instructions;
         std::string lines;
         for (const auto& t : panelTexts(1, 10)) {
@@ -344,10 +345,11 @@ TEST_F(PieceLessons, TheInstructionTurnsToCapturesHalfWayThroughTheSeries) {
             if (t.y == 74 + 8 * 10) instructions.push_back(lines);
         }
         ASSERT_EQ(instructions.size(), static_cast<size_t>(c.count + 1)) << c.name;
+        const std::string ok = std::string(tuMarkOk[1]) + " ";
         for (int16_t n = 0; n < c.count; ++n)
-            EXPECT_EQ(instructions[n] == std::string(tu0002[1]) + " ", n < c.count / 2)
+            EXPECT_EQ(instructions[n] == std::string(tu0002[1]) + " " + ok, n < c.count / 2)
                 << c.name << " " << n + 1;
-        EXPECT_EQ(instructions[c.count - 1], std::string(tu0003[1]) + " ");
+        EXPECT_EQ(instructions[c.count - 1], std::string(tu0003[1]) + " " + ok);
     }
 }
 

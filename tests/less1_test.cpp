@@ -376,11 +376,15 @@ TEST_F(Lesson1, AVisitWithEveryExerciseDoneStartsAfresh) {
 TEST_F(Lesson1, PresentationStopsAtAKeyAndAtTheRightArrow) {
     const std::string lastPage = firstLineOf(t01006[1]);
     for (int n = 0; n < 7; ++n) keyAfter(n ? 300 : kSettleMs, 'a');  // to the files and ranks
-    keyAfter(2000, 'a');                                        // during the second file
+    uint64_t started = 0, ended = 0;
+    hl::checkpoint([&] { started = hl::nowMicros(); });
+    keyAfter(2000, 'a');  // during the second file's 1.5 s: it ends there, not at its end
+    hl::checkpoint([&] { ended = hl::nowMicros(); });
     rightArrow();
     hl::clearDrawnTexts();
     Less1Present();
     EXPECT_EQ(times("VERT."), 2);
+    EXPECT_LT(ended - started, 2100000u);
     EXPECT_FALSE(wrote("HORIZ."));
     EXPECT_FALSE(wrote(lastPage));
     bool letters = false;

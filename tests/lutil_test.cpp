@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/menu.h"
 #include "app/panel.h"
 #include "app/testi.h"
 #include "board/board.h"
@@ -20,6 +21,10 @@
 #include "platform/platform.h"
 #include "support/learner.h"
 #include "support/shell.h"
+#include "lessons/testi_l2.h"
+#include "lessons/testi_l3.h"
+#include "lessons/testi_shared.h"
+#include "support/texts.h"
 #include "textvga/textvga.h"
 
 namespace hl = platform::headless;
@@ -101,6 +106,14 @@ std::vector<hl::DrawnText> panel(int firstLine = 1, int lastLine = 13) {
             out.push_back(t);
     return out;
 }
+// Nothing drawn on panel line n (x 9..102) in the picture buffer.
+bool lineEmpty(int n) {
+    for (int y = 74 + 8 * n; y < 82 + 8 * n; ++y)
+        for (int x = 9; x <= 102; ++x)
+            if (PixlaneBuffer[y * 320 + x] != 0) return false;
+    return true;
+}
+
 // The lines written from firstLine to lastLine, joined with spaces.
 std::string joined(int firstLine, int lastLine) {
     std::string out;
@@ -523,6 +536,8 @@ TEST_F(Framework, HelpIsFreeOnlyInTheMarkingRunner) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         Series s(c.kind, {2});
+        MyTxt(2, "An instruction long enough to need most of the lines of the panel, "
+                 "as the lessons' instructions do in their longest languages");
         hl::clearDrawnTexts();
         for (int n = 0; n < 3; ++n) {  // three helps: never below 0
             icon(result::Help);
@@ -530,6 +545,9 @@ TEST_F(Framework, HelpIsFreeOnlyInTheMarkingRunner) {
             if (n == 0) {
                 settle();
                 hl::checkpoint([&] {
+                    if (c.kind == Kind::Rx) {  // "possible solution" on line 2 alone
+                        for (int line : {1, 3, 4, 5, 6, 7, 8}) EXPECT_TRUE(lineEmpty(line)) << line;
+                    }
                     int16_t e3 = NameToSquare("E3");
                     if (c.kind == Kind::R) {
                         EXPECT_NE(BrdCnf[e3].mark, kNoMark);
@@ -560,11 +578,19 @@ TEST_F(Framework, TheAnswerShowsTheSolutionAndForfeitsThePoints) {
     for (Kind k : kAllKinds) {
         SCOPED_TRACE(static_cast<int>(k));
         Series s(k, {2, 2});
+        // The lesson's instruction, under the runner's title: the answer clears it first.
+        MyTxt(2, "An instruction long enough to need most of the lines of the panel, "
+                 "as the lessons' instructions do in their longest languages");
         hl::clearDrawnTexts();
         icon(result::Answer);
         if (k == Kind::Rx || k == Kind::R6) slowly();
         settle();
         hl::checkpoint([k] {
+            const int answerLine = k == Kind::R || k == Kind::Rx ? 2 : 1;
+            for (int n = 1; n <= 8; ++n) {
+                if (n == answerLine) continue;
+                EXPECT_TRUE(lineEmpty(n)) << n;
+            }
             int16_t a4 = NameToSquare("A4");
             if (k == Kind::R) {
                 EXPECT_NE(BrdCnf[a4].mark, kNoMark);
@@ -622,9 +648,10 @@ TEST_F(Framework, WhatEachSuccessShows) {
     menuKey();
     EXPECT_EQ(marks.run(), result::Menu);
     EXPECT_EQ(count("Lesson"), 1);  // the third heading's
-    EXPECT_EQ(first, tu0002[1]);
-    EXPECT_EQ(second, tu0002[1]);
-    EXPECT_EQ(third, tu0003[1]);
+    const std::string ok = std::string(" ") + tuMarkOk[1];
+    EXPECT_EQ(first, tu0002[1] + ok);
+    EXPECT_EQ(second, tu0002[1] + ok);
+    EXPECT_EQ(third, tu0003[1] + ok);
     Series moves(Kind::Rx, {2});
     hl::clearDrawnTexts();
     menuKey();
@@ -670,6 +697,61 @@ TEST_F(Framework, TheInstructionsFitAboveTheMessageLine) {
             _MyTxt(c.first, (*c.text)[lang]);
             for (const auto& t : panel()) EXPECT_LE(t.y, 74 + 8 * c.last) << (*c.text)[lang];
         }
+}
+
+// The end of a lesson says so over its score and grade, and the menu then ticks the lesson
+// being run with its percentage; a lesson without a score gets the tick alone.
+TEST_F(Framework, ALessonsEndSaysItIsCompleteWithScoreAndGrade) {
+    struct Case {
+        int16_t percent;
+        const char* grade;
+    } cases[] = {{81, "OUTSTANDING!"}, {61, "EXCELLENT"}, {31, "FAIR"}, {30, nullptr}};
+    NLess = 5;
+    for (const Case& c : cases) {
+        hl::clearDrawnTexts();
+        LessonComplete(13, c.percent);
+        auto panelLine = [&](int n) {
+            std::string text;
+            for (const auto& t : panel())
+                if (t.y == 74 + 8 * n && t.text.find_first_not_of(' ') != std::string::npos)
+                    text = t.text;
+            return text;
+        };
+        EXPECT_EQ(panelLine(10), "Lesson complete");
+        EXPECT_EQ(panelLine(11), "Tot.13 Perc." + std::to_string(c.percent));
+        EXPECT_EQ(panelLine(12), c.grade ? c.grade : "");
+        EXPECT_EQ(LessonState[5], kLessonFinishedScored);
+        EXPECT_EQ(LessonPercent[5], c.percent);
+        _ClearTable();
+    }
+    // Scoring again later shows the new percentage, the tick kept.
+    int16_t won = 1, lost = 1, percent = 0;
+    ScoreUtil(won, lost, percent);
+    EXPECT_EQ(LessonState[5], kLessonFinishedScored);
+    EXPECT_EQ(LessonPercent[5], 50);
+    NLess = 7;
+    LessonFinished();
+    EXPECT_EQ(LessonState[7], kLessonFinished);
+    for (int16_t i : {5, 7}) LessonState[i] = LessonPercent[i] = 0;
+    NLess = 0;
+}
+
+// The framework's own texts stand where they go in every language: the lesson's end and the
+// marking exercises' OK line on one panel line each, with the grades beside them.
+TEST_F(Framework, TheEndAndOkLinesFitOnePanelLine) {
+    testsupport::expectFontTexts(FrameworkTexts, FrameworkTextsCount);
+    for (int16_t lang = 0; lang < 5; ++lang) {
+        Lang = lang;
+        for (const LangText* t : {&tuLessonDone, &tuMarkOk, &tb2200f, &tb2201f, &tb2202f})
+            EXPECT_LE(TestLen((*t)[lang]), 94) << (*t)[lang];
+        // The instructions of the marking exercises, from line 2, leave line 8 to the OK line,
+        // but for the German one with captures, whose series said it in its first half.
+        for (const LangText* t : {&tu0002, &tu0003, &tb2002fin, &t3010})
+            EXPECT_EQ(_MyTxt(2, (*t)[lang]) < 8, lang != 3 || t != &tu0003) << (*t)[lang];
+        // The advice to repeat the lesson stays above "Lesson complete".
+        EXPECT_LT(_MyTxt(2, t0170[lang]), 10) << t0170[lang];
+    }
+    Lang = 1;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/panel.h"
 #include "app/testi.h"
 #include "gfx/gfx.h"
+#include "lessons/less1.h"
 #include "platform/platform.h"
 #include "support/learner.h"
 #include "support/shell.h"
@@ -138,6 +139,102 @@ TEST_F(Shell, MenuColoursAndTheBlankEntry) {
     hl::wait(500);
     testsupport::clickHot(200, 102 + 8 * 10 + 3);  // the blank row of the right column
     EXPECT_EQ(menu(0), 23);
+}
+
+// Beside each lesson: a tick in the gap before the title once it was finished, and the
+// percentage last scored at the column's end; nothing for a lesson never scored.
+TEST_F(Shell, TheMenuShowsWhatWasDoneInEachLesson) {
+    restart(false);
+    LessonState[2] = kLessonScored;
+    LessonPercent[2] = 40;
+    LessonState[13] = kLessonFinishedScored;
+    LessonPercent[13] = 100;
+    LessonState[12] = kLessonFinished;
+    std::vector<uint8_t> shown;
+    hl::wait(500);
+    hl::checkpoint([&] { shown.assign(PixlaneBuffer, PixlaneBuffer + 64000); });
+    hl::key(13);
+    menu(0);
+    // The tick's lowest point, at (x + 19, y + 5) of the entry's text.
+    auto ticked = [&](int i) {
+        const int x = i < 12 ? 1 : 160, y = 102 + 8 * (i % 12);
+        return shown[(y + 5) * 320 + x + 19] != 0;
+    };
+    EXPECT_FALSE(ticked(2));
+    EXPECT_TRUE(ticked(13));
+    EXPECT_TRUE(ticked(12));
+    EXPECT_FALSE(ticked(3));
+    int percents = 0;
+    for (const auto& t : hl::drawnTexts()) {
+        if (t.x == 0 && t.y == 0) continue;  // measured
+        if (t.text == "40") {
+            EXPECT_EQ(t.x, PercentColumn(2) - TestLen("40"));
+            ++percents;
+        }
+        if (t.text == "100") {
+            EXPECT_EQ(t.y, 102 + 8 * 1);
+            ++percents;
+        }
+    }
+    EXPECT_EQ(percents, 2);
+    // The widest title of each column leaves room for "100" after it.
+    for (int lang = 0; lang < 5; ++lang)
+        for (int i = 0; i < 24; ++i)
+            EXPECT_LE((i < 12 ? 26 : 185) + TestLen((*menus[i])[lang]) + 3,
+                      PercentColumn(i) - TestLen("100"))
+                << (*menus[i])[lang];
+    for (int i = 0; i < 24; ++i) LessonState[i] = LessonPercent[i] = 0;
+}
+
+// Delete asks whether to start afresh: no keeps everything, yes forgets the lessons' progress
+// and the menu shows it at once.
+TEST_F(Shell, DeleteAtTheMenuStartsAfreshAfterAYes) {
+    for (char answer : {'n', 'y'}) {
+        restart(false);
+        ex11[0].points = 0;
+        LessonState[0] = kLessonFinishedScored;
+        LessonPercent[0] = 90;
+        hl::wait(500);
+        hl::extended(key::Delete);
+        hl::wait(500);
+        hl::key(answer);
+        hl::wait(500);
+        hl::clearDrawnTexts();
+        hl::key(13);
+        EXPECT_EQ(menu(0), 0);
+        EXPECT_TRUE(drew(tmAfresh[1]));
+        EXPECT_EQ(ex11[0].points, answer == 'y' ? 2 : 0);
+        EXPECT_EQ(LessonState[0], answer == 'y' ? kLessonNone : kLessonFinishedScored);
+    }
+    ex11[0].points = 2;
+    LessonState[0] = LessonPercent[0] = 0;
+}
+
+// The language screen frames the flag of the language chosen last time, and Enter takes it;
+// the letters still choose, and without a language of last time Enter does nothing.
+TEST_F(Shell, TheLanguageOfLastTimeIsFramedAndTakenByEnter) {
+    restart(false);
+    LastLang = 3;
+    uint8_t frame = 0, elsewhere = 0;
+    hl::wait(2000);
+    hl::checkpoint([&] {
+        frame = PixlaneBuffer[116 * 320 + 200];
+        elsewhere = PixlaneBuffer[116 * 320 + 100];
+    });
+    hl::key(13);
+    EXPECT_EQ(SelectLang(), 3);
+    EXPECT_EQ(frame, 240);
+    EXPECT_NE(elsewhere, 240);
+    restart(false);
+    hl::key('i');
+    EXPECT_EQ(SelectLang(), 0);
+    EXPECT_EQ(LastLang, 0);
+    restart(false);
+    LastLang = -1;
+    hl::key(13);
+    hl::key('f');
+    EXPECT_EQ(SelectLang(), 2);
+    LastLang = -1;
 }
 
 TEST(ShellTexts, EveryTextHasEveryLanguageInTheFontsCharacters) {

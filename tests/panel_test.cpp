@@ -195,6 +195,28 @@ TEST_F(Panel, VerdictsBlinkThreeTimesOnLineNine) {
     EXPECT_EQ(TextSlots[0].color, 69);  // colour set back
 }
 
+// A key during the blinking ends it at once and stays for the next read; a click ends it too
+// and is taken, so it is not a pick on the exercise that follows.
+TEST_F(Panel, AKeyOrClickEndsTheBlinkingAtOnce) {
+    hl::wait(300);
+    hl::key('e');
+    uint64_t t0 = hl::nowMicros();
+    RispOk();
+    EXPECT_LT(hl::nowMicros() - t0, 350000u);
+    EXPECT_EQ(lines().size(), 1u);
+    ASSERT_TRUE(platform::kbhit());
+    EXPECT_EQ(platform::getch(), 'e');
+
+    hl::wait(600);
+    testsupport::clickHot(200, 100);
+    t0 = hl::nowMicros();
+    RispWrong();
+    EXPECT_LT(hl::nowMicros() - t0, 800000u);
+    EXPECT_GE(hl::nowMicros() - t0, 600000u);
+    EXPECT_EQ(MousePress(), 0);
+    EXPECT_EQ(TextSlots[0].color, 69);
+}
+
 TEST_F(Panel, MessageBoxIsCentredOnItsTextAndLeavesTheScreenAsItWas) {
     const char* message = "Illegal move";
     int16_t w = TestLen(message);

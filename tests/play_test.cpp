@@ -280,6 +280,29 @@ TEST_F(Play, IconsAndKeysGiveTheirActions) {
              extendedKey(key::F2);
          },
          playkey::F2},
+        // The mouse's way to the menu, and to the entries of the "!" list.
+        {"the Veldaro plate", [] { testsupport::clickHot(25, 20); }, result::Menu},
+        {"a click on F2's text",
+         [] {
+             plainKey('!');
+             testsupport::clickHot(50, lineY(5) + 3);
+         },
+         playkey::F2},
+        {"a click on F7's key",
+         [] {
+             plainKey('!');
+             testsupport::clickHot(20, lineY(10) + 2);
+         },
+         playkey::F7},
+        {"a click beside the entries leaves the list, then F1's text confirmed",
+         [] {
+             plainKey('!');
+             testsupport::clickHot(50, lineY(3) + 3);
+             plainKey('!');
+             testsupport::clickHot(50, lineY(2) + 3);
+             plainKey('Y');
+         },
+         playkey::F1},
     };
     for (const Case& c : cases) {
         c.input();

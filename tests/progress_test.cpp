@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "app/lang.h"
+#include "app/menu.h"
 #include "lessons/less1.h"
 #include "lessons/lutil.h"
 #include "lessons/playmode.h"
@@ -133,6 +135,9 @@ TEST_F(Progress, DamagedFilesCostOneLineAndKeepTheRest) {
         {"a flag of 2", head + "ExSer1A.found " + std::string(319, '0') + "2\nDefLevel 5\n",
          true},
         {"unknown table", head + "Lesson99 1 2 3\nDefLevel 5\n", true},
+        {"no such language", head + "Language xx\nDefLevel 5\n", true},
+        {"a menu state of 4",
+         head + "Menu.state 4 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\nDefLevel 5\n", true},
         {"cut in the middle", head + "DefLevel 5\nScore1 4 0", true},
     };
     for (const Case& c : cases) {
@@ -152,6 +157,40 @@ TEST_F(Progress, DamagedFilesCostOneLineAndKeepTheRest) {
         EXPECT_EQ(slurp(file), ProgressText());
         ASSERT_EQ(ReadProgress(fresh), "");
     }
+}
+
+// What the menu shows beside the lessons and the language of last time come back with the
+// file; starting afresh forgets all but the language, and writes the file at once.
+TEST_F(Progress, TheMenusMarksAndTheLanguageComeBackAndAfreshKeepsOnlyTheLanguage) {
+    StartProgress(file.string(), true);
+    learn();
+    LessonState[4] = kLessonFinishedScored;
+    LessonPercent[4] = 81;
+    LessonState[12] = kLessonFinished;
+    LastLang = 3;
+    ProgressChanged();
+    const std::string learnt = slurp(file);
+    EXPECT_NE(learnt.find("\nLanguage de\n"), std::string::npos);
+    ASSERT_EQ(ReadProgress(fresh), "");
+    EXPECT_EQ(LastLang, -1);
+    StartProgress(file.string(), true);
+    EXPECT_EQ(LessonState[4], kLessonFinishedScored);
+    EXPECT_EQ(LessonPercent[4], 81);
+    EXPECT_EQ(LessonState[12], kLessonFinished);
+    EXPECT_EQ(LastLang, 3);
+
+    StartAfresh();
+    EXPECT_EQ(ex11[0].points, 2);
+    EXPECT_EQ(ScoreTot1, 0);
+    EXPECT_EQ(static_cast<ExMarkRec*>(ExSer1A[2].ex)->found[19], 0);
+    EXPECT_EQ(DefLevel, 2);
+    EXPECT_EQ(LessonState[4], kLessonNone);
+    EXPECT_EQ(LessonPercent[4], 0);
+    EXPECT_EQ(LastLang, 3);
+    const std::string afresh = slurp(file);
+    EXPECT_EQ(afresh, ProgressText());
+    LastLang = -1;
+    EXPECT_EQ(afresh, fresh + "Language de\n");
 }
 
 TEST_F(Progress, ANewerFileIsNeitherReadNorWrittenOver) {

@@ -86,7 +86,7 @@ void rightArrow(unsigned ms) {
     extendedAfter(ms, key::CtrlRight);
 }
 void verdict() {
-    hl::wait(1700);
+    hl::wait(2000);
 }
 
 void shot(const std::string& name) {
