@@ -246,21 +246,22 @@ TEST_F(Framework, MoveAndSquareMakersIgnoreOk) {
     const ExRec rook{2, kRookA1, 1, kA4};
     ExRec rec = rook;
     ExSerItem entry{&rec, 2};
+    int16_t (*lx)(ExSerItem*) = [](ExSerItem* e) { return MakeExLx(e); };
     struct Case {
         const char* what;
         int16_t (*maker)(ExSerItem*);
         std::function<void()> input;
         int16_t code;
     } cases[] = {
-        {"move after OK", MakeExLx,
+        {"move after OK", lx,
          [] {
              icon(result::Ok);
              move("A1", "A4");
          },
          result::Ok},
-        {"other move", MakeExLx, [] { move("A1", "A3"); }, result::Wrong},
-        {"other piece", MakeExLx, [] { move("C3", "A4"); }, result::Wrong},
-        {"empty square first is no move", MakeExLx,
+        {"other move", lx, [] { move("A1", "A3"); }, result::Wrong},
+        {"other piece", lx, [] { move("C3", "A4"); }, result::Wrong},
+        {"empty square first is no move", lx,
          [] {
              square("B2");
              settle();
@@ -268,8 +269,8 @@ TEST_F(Framework, MoveAndSquareMakersIgnoreOk) {
              move("A1", "A4");
          },
          result::Ok},
-        {"help", MakeExLx, [] { icon(result::Help); }, result::Help},
-        {"menu", MakeExLx, [] { menuKey(); }, result::Menu},
+        {"help", lx, [] { icon(result::Help); }, result::Help},
+        {"menu", lx, [] { menuKey(); }, result::Menu},
         {"square after OK", MakeExL8,
          [] {
              icon(result::Ok);
