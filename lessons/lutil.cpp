@@ -448,7 +448,12 @@ int16_t MakeExL8(ExSerItem* entry) {
     present();
     for (;;) {
         int16_t r = getMouseSquare();
-        if (isSquare(r)) return r == firstSolution(ex) ? result::Ok : result::Wrong;
+        if (isSquare(r)) {
+            if (r == firstSolution(ex)) return result::Ok;
+            // The square of the queen that mates (the only square exercises): why not there.
+            rules::NoteReason(rules::WhyNotMateWith(ExPosition(ex.cnf, ex.nCnf), kWhiteQueen, r));
+            return result::Wrong;
+        }
         if (MenuR()) return result::Menu;
         if (result::isArrowOrHelp(r)) return r;
     }
@@ -475,17 +480,29 @@ int16_t MakeExL9(ExSerItem* entry) {
             if (result::isArrowOrHelp(r)) return r;
             continue;  // OK: the first capture is still awaited
         }
+        rules::Position pos = ExPosition(ex.cnf, ex.nCnf);
         bool accepted = to == target && (from == first || (ex.orders == 2 && from == second));
-        if (!accepted) return result::Wrong;
+        if (!accepted) {
+            rules::NoteReason(rules::WhyLoses(pos, from, to));
+            return result::Wrong;
+        }
         const int16_t finisher = from == first ? second : first;
         DelLine(9);
         MovePiece(from, to);
         MovePiece(defender, target);
         MyTxt(5, tu0004[Lang]);
+        // The board as it now stands: the learner's capture and the recapture made.
+        pos.put(pos.piece[from], to);
+        pos.put(-1, from);
+        pos.put(pos.piece[defender], target);
+        pos.put(-1, defender);
         for (;;) {
             r = getMove(from, to);
             if (r == result::Move) {
-                if (from != finisher || to != target) return result::Wrong;
+                if (from != finisher || to != target) {
+                    rules::NoteReason(rules::WhyLoses(pos, from, to));
+                    return result::Wrong;
+                }
                 MovePiece(from, to);
                 return result::Ok;
             }

@@ -179,7 +179,8 @@ using WhyWrong = rules::Reason (*)(const rules::Position&, int16_t from, int16_t
 int16_t MakeExL2(ExSerItem* entry, bool captures = false);
 // Play the right move with the first piece: 64, 100 another move, 65..68, 110. OK does nothing.
 int16_t MakeExLx(ExSerItem* entry, WhyWrong why = rules::WhyIllegal);
-// Point at the right square: 64, 100 another square, 65..68, 110. OK does nothing.
+// Point at the right square: 64, 100 another square, 65..68, 110. OK does nothing. The square
+// exercises are those of the mating queen: a wrong square is told why it does not mate.
 int16_t MakeExL8(ExSerItem* entry);
 // Capture twice on the attacked piece: 64, 100 a wrong capture, 65..68, 110.
 int16_t MakeExL9(ExSerItem* entry);

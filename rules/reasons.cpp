@@ -19,7 +19,11 @@ Reason pending;
 // the reason goes; empty while no reason is shown.
 std::vector<uint8_t> under;
 
-constexpr int16_t kTop = 74 + 8 * kReasonLine, kBottom = kTop + 8 * kReasonLines - 1;
+int16_t shownLine = kReasonLine;  // the first line of the reason shown
+
+int16_t lineTop(int16_t line) {
+    return static_cast<int16_t>(74 + 8 * line);
+}
 
 // Engine type order of the name tables: by board code (white 8..13 king, queen, bishop,
 // knight, rook, pawn).
@@ -91,6 +95,12 @@ const LangText* textOf(const Reason& r) {
             return &trCastleThrough;
         case Why::CastleInto:
             return &trCastleInto;
+        case Why::CastleAllowed:
+            return &trCastleAllowed;
+        case Why::WorthMore:
+            return &trWorthMore;
+        case Why::Undefended:
+            return &trUndefended;
         case Why::PlaceRook:
             return &trPlaceRook;
         case Why::PlaceKnight:
@@ -138,6 +148,9 @@ std::string ReasonText(const Reason& r) {
                 case 'P':
                 case 'p':
                     out += name(r.piece, false);
+                    break;
+                case 'Q':
+                    out += name(r.piece2, false);
                     break;
                 case 'q':
                     out += name(r.piece2, true);
@@ -191,19 +204,23 @@ void NoteReason(const Reason& reason) {
     pending = reason;
 }
 
-void SayReason() {
+void SayReason(int16_t first) {
     const std::string text = ReasonText(pending);
     pending = Reason{};
     if (text.empty()) return;
     std::string lines[kReasonLines];
     const int n = WrapLines(text, lines, kReasonLines);
+    if (!under.empty() && first != shownLine) ClearReason();
     if (under.empty()) {
-        under.resize(NSaveLen(9, kTop, 102, kBottom));
-        NSaveWind(9, kTop, 102, kBottom, under.data());
+        const int16_t top = lineTop(first),
+                      bottom = static_cast<int16_t>(top + 8 * kReasonLines - 1);
+        under.resize(NSaveLen(9, top, 102, bottom));
+        NSaveWind(9, top, 102, bottom, under.data());
+        shownLine = first;
     }
     settextcolorvga(1, 0, 0);
     for (int i = 0; i < kReasonLines; ++i) {
-        const int16_t line = static_cast<int16_t>(kReasonLine + i);
+        const int16_t line = static_cast<int16_t>(first + i);
         _DelLine(line);
         if (i < n) _WrTxt(line, lines[i].c_str());
         MyRefLine(line);  // no wait for the retrace: the verdict's pace stays as it was
@@ -214,7 +231,7 @@ void ClearReason() {
     if (under.empty()) return;
     NBackWind(under.data());
     under.clear();
-    for (int i = 0; i < kReasonLines; ++i) MyRefLine(static_cast<int16_t>(kReasonLine + i));
+    for (int i = 0; i < kReasonLines; ++i) MyRefLine(static_cast<int16_t>(shownLine + i));
 }
 
 void ForgetReason() {

@@ -14,7 +14,7 @@
 
 namespace rules {
 
-constexpr int16_t kReasonLine = 7;  // the first of its two panel lines
+constexpr int16_t kReasonLine = 7;  // the first of its two panel lines, as a rule
 constexpr int kReasonLines = 2;
 constexpr int16_t kPanelWidth = 94;
 
@@ -26,8 +26,9 @@ int WrapLines(const std::string& text, std::string* lines, int most);
 
 // The reason of the answer just judged wrong, kept for the verdict.
 void NoteReason(const Reason& reason);
-// The noted reason, if any, on its panel lines (it is then no longer pending).
-void SayReason();
+// The noted reason, if any, on its panel lines from first on (it is then no longer pending).
+// Lines 7 and 8 unless the screen holds something of its own there.
+void SayReason(int16_t first = kReasonLine);
 // The reason shown taken off its lines, and what they held put back.
 void ClearReason();
 // A new series on a panel of its own: no reason is pending or shown any more.

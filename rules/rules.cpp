@@ -207,7 +207,9 @@ Reason castlingRule(bool kingside) {
         return pieceAt(Why::CastleInCheck, a);
     if (e::attacks(e::opponent, kingsq + step)) return at(Why::CastleThrough, kingsq + step);
     if (e::attacks(e::opponent, kingsq + 2 * step)) return at(Why::CastleInto, kingsq + 2 * step);
-    return {};
+    Reason allowed = at(Why::CastleAllowed, kingsq + step);
+    allowed.square2 = lsq(kingsq + 2 * step);
+    return allowed;
 }
 
 // Why the piece on from (of player) does not reach to. castling: a king's two steps along its
@@ -238,8 +240,10 @@ Reason notReached(int from, int to, bool castling) {
         if (d == forward + 1 || d == forward - 1) return Reason{Why::PawnStraight};
         return lines;
     }
-    if (castling && piece.piece == e::king && (to >> 4) == (from >> 4) && (d == 2 || d == -2))
-        return castlingRule(d > 0);
+    if (castling && piece.piece == e::king && (to >> 4) == (from >> 4) && (d == 2 || d == -2)) {
+        const Reason r = castlingRule(d > 0);
+        if (r.why != Why::CastleAllowed) return r;  // else the king is not on its square
+    }
     const e::AttackEntry& line = e::attackentry(d);
     if ((line.pieceset & e::bittab[piece.piece]) == 0) return lines;
     for (int s = from + line.direction; s != to; s += line.direction)
@@ -409,7 +413,8 @@ Reason WhyIllegal(const Position& pos, int16_t from, int16_t to) {
 Reason WhyNoCheck(const Position& pos, int16_t from, int16_t to) {
     return afterMove(pos, from, to, [](const e::MoveRec&) {
         const int king = kingSquare(e::player);
-        return king >= 0 && !e::attacks(e::opponent, king) ? Reason{Why::NoCheck} : Reason{};
+        if (king >= 0 && !e::attacks(e::opponent, king)) return Reason{Why::NoCheck};
+        return winningCapture();
     });
 }
 
@@ -421,10 +426,54 @@ Reason WhyLoses(const Position& pos, int16_t from, int16_t to) {
     return afterMove(pos, from, to, [](const e::MoveRec&) { return winningCapture(); });
 }
 
-Reason WhyNoCastling(const Position& pos, int16_t color, bool kingside) {
+Reason CastlingReason(const Position& pos, int16_t color, bool kingside) {
     EngineState keep;
     load(pos, color);
     return castlingRule(kingside);
+}
+
+Reason CaptureReason(const Position& pos, int16_t from) {
+    const int16_t color = colorOf(pos, from);
+    if (color < 0) return {};
+    int16_t to = -1;
+    {
+        EngineState keep;
+        load(pos, color);
+        e::MoveRec moves[e::maxmoves];
+        const int n = legalMoves(moves);
+        int best = 0;
+        for (int i = 0; i < n; ++i)
+            if (moves[i].oldsquare == esq(from) && value(moves[i].content) > best) {
+                best = value(moves[i].content);
+                to = lsq(moves[i].newsquare);
+            }
+    }
+    if (to < 0) return {};
+    Position moved = pos;
+    moved.side = color;
+    const Reason lost = WhyLoses(moved, from, to);
+    if (lost.why != Why::None) return lost;
+    int16_t type = e::empty, c = 0, victim = e::empty;
+    engineType(pos.piece[from], type, c);
+    engineType(pos.piece[to], victim, c);
+    Reason r;
+    r.why = value(victim) > value(type) ? Why::WorthMore : Why::Undefended;
+    r.piece = pos.piece[from];
+    r.square = from;
+    r.piece2 = pos.piece[to];
+    r.square2 = to;
+    return r;
+}
+
+Reason WhyNotMateWith(const Position& pos, int16_t code, int16_t square) {
+    int16_t type, color;
+    if (!engineType(code, type, color) || square < 0 || square > 63 || pos.piece[square] >= 0)
+        return {};
+    Position placed = pos;
+    placed.put(code, square);
+    EngineState keep;
+    load(placed, static_cast<int16_t>(1 - color));
+    return defence();
 }
 
 Reason WhyIllegalInGame(int16_t from, int16_t to) {

@@ -47,6 +47,9 @@ enum class Why : uint8_t {
     CastleInCheck,     // the king is in check (from piece on square)
     CastleThrough,     // the king would pass over square, which is attacked
     CastleInto,        // the king would land on square, which is attacked
+    CastleAllowed,     // castling is allowed: square (crossed) and square2 (landed on) are free
+    WorthMore,         // a capture that pays: piece2 is worth more than piece
+    Undefended,        // a capture that pays: piece2 on square2 is not defended
     PlaceRook,         // where a piece stands at the start (2a)
     PlaceKnight,
     PlaceBishop,
@@ -78,7 +81,8 @@ Reason WhyNoCapture(const Position& pos, int16_t from, int16_t to);
 // or it leaves the mover's king in check. None for a legal move, and for a piece not the
 // mover's.
 Reason WhyIllegal(const Position& pos, int16_t from, int16_t to);
-// WhyIllegal, then for a legal move that does not attack the opponent's king: NoCheck.
+// WhyIllegal, then for a legal move that does not attack the opponent's king: NoCheck; for a
+// check that loses a piece, as WhyLoses.
 Reason WhyNoCheck(const Position& pos, int16_t from, int16_t to);
 // WhyIllegal, then for a legal move that does not mate: no check, or one escape of the king,
 // one capture of the checking piece, one block.
@@ -86,8 +90,15 @@ Reason WhyNotMate(const Position& pos, int16_t from, int16_t to);
 // WhyIllegal, then for a legal move after which the opponent wins a piece of the mover's: the
 // capture that takes it (the most valuable piece that hangs, or is attacked by a cheaper one).
 Reason WhyLoses(const Position& pos, int16_t from, int16_t to);
-// Why colour may not castle on that side (kingside true: short): None when it may.
-Reason WhyNoCastling(const Position& pos, int16_t color, bool kingside);
+// Whether colour may castle on that side (kingside true: short), and why: the rule that
+// forbids it, or CastleAllowed.
+Reason CastlingReason(const Position& pos, int16_t color, bool kingside);
+// Whether the capture the piece on from can make pays (its most valuable one): Loses when the
+// opponent then wins a piece, else WorthMore or Undefended. None without a capture.
+Reason CaptureReason(const Position& pos, int16_t from);
+// A piece of code put on square (the queen of a mate to show): why the other side is not mated
+// then, as WhyNotMate.
+Reason WhyNotMateWith(const Position& pos, int16_t code, int16_t square);
 
 // The same questions on the engine's own position as it stands, the game of play mode (its
 // history says whether king and rooks have moved).

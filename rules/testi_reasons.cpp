@@ -108,6 +108,15 @@ const LangText trCastleInto = {
     {"No, il re finisce in {S}, attaccata.", "No, its new square {S} is attacked.",
      "Non, le roi arrive en {S}, attaquee.", "Nein, das Zielfeld {S} ist bedroht.",
      "No, el rey cae en {S}, atacada."}};
+const LangText trCastleAllowed = {
+    {"Si, {S} e {T} sono libere e sicure.", "Yes, {S} and {T} are free and safe.",
+     "Oui, {S} et {T} sont libres et sures.", "Ja, {S} und {T} frei und sicher.",
+     "Si, {S} y {T} estan libres y seguras."}};
+const LangText trWorthMore = {{"{Q} vale di piu.", "{Q} is worth more.", "{Q} vaut plus.",
+                               "{Q} ist mehr wert.", "{Q} vale mas."}};
+const LangText trUndefended = {{"{Q} in {T} e senza difesa.", "{Q} on {T} is not defended.",
+                                "{Q} en {T} est sans defense.", "{Q} auf {T} ist ungedeckt.",
+                                "{Q} en {T} no tiene defensa."}};
 const LangText trPlaceRook = {{"Le torri vanno negli angoli.", "The rooks go in the corners.",
                                "Les tours vont dans les coins.", "Die Tuerme stehen in den Ecken.",
                                "Las torres van en las esquinas."}};
@@ -150,19 +159,20 @@ const LangText trNeitherRight = {{"{S}, ne lettera ne numero.", "{S}, wrong lett
 #define T(name) \
     { #name, &name }
 const NamedReasonText AllReasonTexts[] = {
-    T(trPieceKing),       T(trPieceQueen),    T(trPieceRook),      T(trPieceBishop),
-    T(trPieceKnight),     T(trPiecePawn),     T(trObjectKing),     T(trObjectQueen),
-    T(trObjectRook),      T(trObjectBishop),  T(trObjectKnight),   T(trObjectPawn),
-    T(trOwnSquare),       T(trOwnPiece),      T(trBlocked),        T(trPawnStraight),
-    T(trPawnCapture),     T(trPawnTwoSteps),  T(trPawnBack),       T(trNothingToCapture),
-    T(trLeftOne),         T(trLeftMany),      T(trLinesKing),      T(trLinesQueen),
-    T(trLinesRook),       T(trLinesBishop),   T(trLinesKnight),    T(trLinesPawn),
-    T(trWouldBeInCheck),  T(trStillInCheck),  T(trNoCheck),        T(trKingEscapes),
-    T(trCanCapture),      T(trCanBlock),      T(trLoses),          T(trCastleKingMoved),
-    T(trCastleRookMoved), T(trCastleBetween), T(trCastleInCheck),  T(trCastleThrough),
-    T(trCastleInto),      T(trPlaceRook),     T(trPlaceKnight),    T(trPlaceBishop),
-    T(trPlaceQueen),      T(trPlaceKing),     T(trPlacePawnWhite), T(trPlacePawnBlack),
-    T(trFileRight),       T(trRankRight),     T(trNeitherRight),
+    T(trPieceKing),       T(trPieceQueen),     T(trPieceRook),      T(trPieceBishop),
+    T(trPieceKnight),     T(trPiecePawn),      T(trObjectKing),     T(trObjectQueen),
+    T(trObjectRook),      T(trObjectBishop),   T(trObjectKnight),   T(trObjectPawn),
+    T(trOwnSquare),       T(trOwnPiece),       T(trBlocked),        T(trPawnStraight),
+    T(trPawnCapture),     T(trPawnTwoSteps),   T(trPawnBack),       T(trNothingToCapture),
+    T(trLeftOne),         T(trLeftMany),       T(trLinesKing),      T(trLinesQueen),
+    T(trLinesRook),       T(trLinesBishop),    T(trLinesKnight),    T(trLinesPawn),
+    T(trWouldBeInCheck),  T(trStillInCheck),   T(trNoCheck),        T(trKingEscapes),
+    T(trCanCapture),      T(trCanBlock),       T(trLoses),          T(trCastleKingMoved),
+    T(trCastleRookMoved), T(trCastleBetween),  T(trCastleInCheck),  T(trCastleThrough),
+    T(trCastleInto),      T(trCastleAllowed),  T(trWorthMore),      T(trUndefended),
+    T(trPlaceRook),       T(trPlaceKnight),    T(trPlaceBishop),    T(trPlaceQueen),
+    T(trPlaceKing),       T(trPlacePawnWhite), T(trPlacePawnBlack), T(trFileRight),
+    T(trRankRight),       T(trNeitherRight),
 };
 #undef T
 const int AllReasonTextsCount = sizeof AllReasonTexts / sizeof AllReasonTexts[0];

@@ -1,6 +1,7 @@
 // The texts of the reasons a wrong answer is given (rules/reasons.cpp fills them in). In a
 // text, {P} is a piece with its article as the subject, {p} the same within the sentence, {q}
-// a piece as the object, {S} and {T} squares ("D4"), {N} a count.
+// a second piece as the object, {Q} the second piece as a subject, {S} and {T} squares ("D4"),
+// {N} a count.
 #pragma once
 
 #include "base/texts.h"
@@ -21,7 +22,9 @@ extern const LangText trWouldBeInCheck, trStillInCheck, trNoCheck, trKingEscapes
     trCanBlock, trLoses;
 // Castling.
 extern const LangText trCastleKingMoved, trCastleRookMoved, trCastleBetween, trCastleInCheck,
-    trCastleThrough, trCastleInto;
+    trCastleThrough, trCastleInto, trCastleAllowed;
+// Whether a capture pays.
+extern const LangText trWorthMore, trUndefended;
 // Where the pieces stand at the start.
 extern const LangText trPlaceRook, trPlaceKnight, trPlaceBishop, trPlaceQueen, trPlaceKing,
     trPlacePawnWhite, trPlacePawnBlack;

@@ -53,6 +53,7 @@ TEST_F(Reasons, EveryTextFitsItsTwoPanelLines) {
                         filled += c == 'S' || c == 'T' ? square
                                   : c == 'N'           ? std::string("88")
                                   : c == 'q'           ? (*objects[p % 6])[lang]
+                                  : c == 'Q'           ? (*subjects[p % 6])[lang]
                                                        : (*subjects[p / 6])[lang];
                         i += 2;
                     } else {
