@@ -324,14 +324,15 @@ Reason defence() {
 }
 
 // After the mover's move (made), the best capture the side now to move has of a piece that
-// hangs: undefended, or taken by a cheaper piece.
-Reason winningCapture() {
+// hangs: undefended, or taken by a cheaper piece (only of the piece on square when given).
+Reason winningCapture(int square = -1) {
     e::MoveRec moves[e::maxmoves];
     const int n = legalMoves(moves);
     int best = -1, bestValue = 0;
     for (int i = 0; i < n; ++i) {
         const e::MoveRec& m = moves[i];
         if (m.content == e::empty || m.content == e::king) continue;
+        if (square >= 0 && m.newsquare != square) continue;
         const int16_t taker = e::board[m.oldsquare].piece;
         const bool cheaper = value(taker) < value(m.content);
         // Defended: the mover could take back on that square once the capture is made.
@@ -449,15 +450,22 @@ Reason CaptureReason(const Position& pos, int16_t from) {
             }
     }
     if (to < 0) return {};
-    Position moved = pos;
-    moved.side = color;
-    const Reason lost = WhyLoses(moved, from, to);
-    if (lost.why != Why::None) return lost;
     int16_t type = e::empty, c = 0, victim = e::empty;
     engineType(pos.piece[from], type, c);
     engineType(pos.piece[to], victim, c);
     Reason r;
-    r.why = value(victim) > value(type) ? Why::WorthMore : Why::Undefended;
+    if (value(victim) > value(type)) {
+        r.why = Why::WorthMore;  // even if the capturer is taken back
+    } else {
+        // Taken back: the capturer is lost for less than it is worth.
+        Position moved = pos;
+        moved.side = color;
+        const int target = esq(to);
+        const Reason lost = afterMove(
+            moved, from, to, [target](const e::MoveRec&) { return winningCapture(target); });
+        if (lost.why != Why::None) return lost;
+        r.why = Why::Undefended;
+    }
     r.piece = pos.piece[from];
     r.square = from;
     r.piece2 = pos.piece[to];

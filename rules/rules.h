@@ -93,8 +93,9 @@ Reason WhyLoses(const Position& pos, int16_t from, int16_t to);
 // Whether colour may castle on that side (kingside true: short), and why: the rule that
 // forbids it, or CastleAllowed.
 Reason CastlingReason(const Position& pos, int16_t color, bool kingside);
-// Whether the capture the piece on from can make pays (its most valuable one): Loses when the
-// opponent then wins a piece, else WorthMore or Undefended. None without a capture.
+// Whether the capture the piece on from can make pays (its most valuable one): WorthMore when
+// it takes a piece worth more than itself, else Loses when the opponent then wins a piece, else
+// Undefended. None without a capture.
 Reason CaptureReason(const Position& pos, int16_t from);
 // A piece of code put on square (the queen of a mate to show): why the other side is not mated
 // then, as WhyNotMate.

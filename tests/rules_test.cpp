@@ -11,6 +11,7 @@
 #include "board/board.h"
 #include "engine/board.h"
 #include "engine/fen.h"
+#include "lessons/lutil.h"
 #include "rules/reasons.h"
 #include "rules/testi_reasons.h"
 #include "support/shell.h"
@@ -275,6 +276,185 @@ TEST_F(Reasons, ALessonQuestionLeavesTheGameAsItWas) {
     EXPECT_EQ(engine::currentfen(), before);
     EXPECT_EQ(engine::depth, depth);
     EXPECT_EQ(WhyIllegalInGame(sq("e1"), sq("c1")).why, Why::CastleRookMoved);
+}
+
+// The move exercises (4a, 4c, 5 to 9, 11): a wrong move and the question its exercise asks.
+TEST_F(Reasons, WrongMovesSayWhatTheyMissOrLose) {
+    struct Case {
+        const char* what;
+        WhyWrong why;
+        std::initializer_list<const char*> position;  // the first piece is the mover's
+        const char* from;
+        const char* to;
+        Why expected;
+        int16_t lang;
+        const char* text;
+    } cases[] = {
+        // 4a, exercise 1: the rook reaches f4, but no check from there.
+        {"4a",
+         WhyNoCheck,
+         {"wR f8", "bK d1"},
+         "f8",
+         "f4",
+         Why::NoCheck,
+         1,
+         "This move gives no check."},
+        {"4a",
+         WhyNoCheck,
+         {"bN d3", "wK h5"},
+         "d3",
+         "e5",
+         Why::NoCheck,
+         3,
+         "Dieser Zug gibt kein Schach."},
+        {"4a",
+         WhyNoCheck,
+         {"wR f8", "bK d1"},
+         "f8",
+         "e7",
+         Why::NotOnLines,
+         1,
+         "The rook moves only straight."},
+        // 7, series 1: a check that loses the checking piece.
+        {"7",
+         WhyNoCheck,
+         {"wR a1", "wK h1", "bK e8", "bN f3"},
+         "a1",
+         "e1",
+         Why::Loses,
+         0,
+         "Il cavallo in F3 prende la torre."},
+        // 4c, exercise 1: c6-c1 mates, c6-c2 is no check at all.
+        {"4c",
+         WhyNotMate,
+         {"bR c6", "wK g1", "wP f2", "wP g2", "wP h2", "bK f8"},
+         "c6",
+         "c2",
+         Why::NoCheck,
+         1,
+         "This move gives no check."},
+        {"4c",
+         WhyNotMate,
+         {"bR c6", "wK g1", "wP f2", "wP g2", "wP h2", "bK f8"},
+         "c6",
+         "c1",
+         Why::None,
+         1,
+         ""},
+        // 4c, exercise 4: a check along the a-file lets the king out.
+        {"4c",
+         WhyNotMate,
+         {"bQ b8", "bK c5", "wK a4"},
+         "b8",
+         "a8",
+         Why::KingEscapes,
+         1,
+         "No mate, the king can go to B3."},
+        {"8",
+         WhyNotMate,
+         {"wR a1", "wK g1", "bK h8", "bP g7", "bP h7", "bB e4"},
+         "a1",
+         "a8",
+         Why::CanCapture,
+         1,
+         "The bishop on E4 takes the rook."},
+        {"8",
+         WhyNotMate,
+         {"wR a1", "wK g1", "bK h8", "bP g7", "bP h7", "bN c6"},
+         "a1",
+         "a8",
+         Why::CanBlock,
+         2,
+         "Le cavalier en C6 pare en D8."},
+        // 6, series A exercise 1: the king's step leaves the knight to the queen.
+        {"6",
+         WhyLoses,
+         {"wR f1", "wK g1", "wP a2", "wP c2", "bP a3", "bP c3", "wN b4", "wP e4", "bP f4", "bP a6",
+          "bP c6", "bP b7", "bP d7", "bQ e7", "bK f8", "wB d3"},
+         "g1",
+         "h1",
+         Why::Loses,
+         1,
+         "The queen on E7 takes the knight."},
+        {"6",
+         WhyLoses,
+         {"wR f1", "wK g1", "wP a2", "wP c2", "bP a3", "bP c3", "wN b4", "wP e4", "bP f4", "bP a6",
+          "bP c6", "bP b7", "bP d7", "bQ e7", "bK f8", "wB d3"},
+         "f1",
+         "b1",
+         Why::None,
+         1,
+         ""},
+        // 7, series 2: a move that does not get out of check.
+        {"7",
+         WhyLoses,
+         {"wR a1", "wK e1", "bR e7", "bK h8"},
+         "a1",
+         "a2",
+         Why::StillInCheck,
+         4,
+         "La torre en E7 sigue dando jaque."},
+    };
+    for (const Case& c : cases) {
+        const Reason r = c.why(lessonPosition(c.position), sq(c.from), sq(c.to));
+        EXPECT_EQ(r.why, c.expected) << c.what << " " << c.from << c.to;
+        EXPECT_EQ(say(r, c.lang), c.text) << c.what << " " << c.from << c.to;
+    }
+}
+
+// The yes/no questions (4b, 5 series 1, 11) are told the reason of the right answer.
+TEST_F(Reasons, YesNoAnswersGetTheReasonOfTheRightOne) {
+    Position castleNo = lessonPosition({"bK e8", "bR h8", "bP f6", "bP g7", "bP h7", "wB c4"});
+    castleNo.castling = 8;
+    EXPECT_EQ(say(CastlingReason(castleNo, 1, true), 1), "No, its new square G8 is attacked.");
+    Position castleYes = lessonPosition({"wR d1", "bK e8", "bR h8", "bP g6", "bP g7", "bR h7"});
+    castleYes.castling = 8;
+    EXPECT_EQ(say(CastlingReason(castleYes, 1, true), 1), "Yes, F8 and G8 are free and safe.");
+    EXPECT_EQ(say(CastlingReason(castleYes, 1, true), 3), "Ja, F8 und G8 frei und sicher.");
+
+    const Position l5q2 =
+        lessonPosition({"bN b5", "bQ a6", "bK g7", "bP g6", "bP f6", "bR e7", "bP b6", "bP c5",
+                        "wK f2", "wP e2", "wP f3", "wQ c3", "wR c2"});
+    EXPECT_EQ(say(CaptureReason(l5q2, sq("b5")), 1), "The queen is worth more.");
+    const Position l5q4 = lessonPosition(
+        {"wR c3", "wK d1", "wN c2", "wN g5", "wQ f3", "wP a4", "wP d3", "wP e2", "wP g3", "bK f8",
+         "bN a6", "bB g7", "bB c7", "bR e7", "bR b8", "bP b7", "bP c5", "bP e6", "bP f7", "bP g4"});
+    EXPECT_EQ(say(CaptureReason(l5q4, sq("c3")), 1), "The knight on A6 takes the rook.");
+    const Position l5q1 =
+        lessonPosition({"wB b4", "wK f2", "wP f3", "bK g7", "bN e7", "bP g6", "bP f6", "wP e2"});
+    EXPECT_EQ(say(CaptureReason(l5q1, sq("b4")), 0), "Il cavallo in E7 e senza difesa.");
+}
+
+// The queen squares of Lesson 8: a queen put on a wrong square does not mate.
+TEST_F(Reasons, AQueenOnAWrongSquareSaysWhyItIsNoMate) {
+    const Position pos = lessonPosition({"bR b8", "bR h6", "bK h4", "wP h2", "wK f3"});
+    EXPECT_EQ(WhyNotMateWith(pos, kWhiteQueen, sq("g4")).why, Why::None);  // the mate
+    EXPECT_EQ(say(WhyNotMateWith(pos, kWhiteQueen, sq("g5")), 1),
+              "No mate, the king can go to G5.");
+    EXPECT_EQ(say(WhyNotMateWith(pos, kWhiteQueen, sq("a1")), 1), "This move gives no check.");
+    EXPECT_EQ(WhyNotMateWith(pos, kWhiteQueen, sq("h2")).why, Why::None);  // a square taken
+}
+
+// Placing the pieces (2a) and naming squares (Lesson 1).
+TEST_F(Reasons, StartSquaresAndSquareNamesByRule) {
+    struct Case {
+        Reason reason;
+        int16_t lang;
+        const char* text;
+    } cases[] = {
+        {StartSquareRule(kWhiteRook), 1, "The rooks go in the corners."},
+        {StartSquareRule(kBlackKnight), 1, "Knights stand next to the rooks."},
+        {StartSquareRule(kWhiteBishop), 4, "Alfiles junto a los caballos."},
+        {StartSquareRule(kBlackQueen), 1, "The queen stands on her own colour."},
+        {StartSquareRule(kWhiteKing), 0, "Il re sta accanto alla donna."},
+        {StartSquareRule(kWhitePawn), 1, "White pawns fill the second rank."},
+        {StartSquareRule(kBlackPawn), 3, "Schwarze Bauern stehen auf Reihe 7."},
+        {NameMismatch(sq("e5"), sq("e4")), 1, "E5, right letter, wrong number."},
+        {NameMismatch(sq("d4"), sq("e4")), 2, "D4, bon chiffre, mauvaise lettre."},
+        {NameMismatch(sq("a1"), sq("e4")), 1, "A1, wrong letter and number."},
+        {NameMismatch(70, sq("e4")), 1, ""},  // not a square's name
+    };
+    for (const Case& c : cases) EXPECT_EQ(say(c.reason, c.lang), c.text);
 }
 
 }  // namespace
