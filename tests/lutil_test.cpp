@@ -463,6 +463,43 @@ TEST_F(Framework, WrongAnswersCostThePointsOneByOneAndTheExerciseStays) {
     }
 }
 
+// Lines 7 and 8 of the panel as the picture buffer holds them.
+std::vector<uint8_t> reasonLines() {
+    std::vector<uint8_t> out;
+    for (int y = 130; y < 146; ++y)
+        out.insert(out.end(), PixlaneBuffer + y * 320 + 9, PixlaneBuffer + y * 320 + 103);
+    return out;
+}
+
+// The reason comes after the verdict, on lines 7 and 8 only, stays while "Try again" stands
+// and goes with the learner's next answer, giving the lines back as they were.
+TEST_F(Framework, AReasonStandsUnderTheVerdictUntilTheNextAnswer) {
+    Series s(Kind::R, {2, 2});
+    static std::vector<uint8_t> before;
+    square("A4");  // a right square: nothing to say
+    hl::checkpoint([] { before = reasonLines(); });
+    square("B2");  // off the rook's lines
+    verdict();
+    hl::checkpoint([] { EXPECT_NE(reasonLines(), before); });
+    square("A4");  // the next answer
+    hl::checkpoint([] { EXPECT_EQ(reasonLines(), before); });
+    menuKey();
+    EXPECT_EQ(s.run(), result::Menu);
+    const auto texts = panel();
+    auto at = [&](const std::string& text) {
+        return std::find_if(texts.begin(), texts.end(),
+                            [&](const auto& t) { return t.text == text; });
+    };
+    const auto reason = at("The rook moves");
+    ASSERT_NE(reason, texts.end());
+    EXPECT_EQ(reason->y, 130);
+    EXPECT_EQ((reason + 1)->text, "only straight.");
+    EXPECT_EQ((reason + 1)->y, 138);
+    EXPECT_LT(at("WRONG !"), reason);
+    EXPECT_LT(at("Exer. points 1"), reason);  // the scores are written first, and stay
+    EXPECT_LT(reason, at("Try again"));
+}
+
 TEST_F(Framework, RightAnswersScoreAndTheSeriesEnds) {
     for (Kind k : kAllKinds) {
         SCOPED_TRACE(static_cast<int>(k));
