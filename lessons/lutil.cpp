@@ -417,8 +417,9 @@ int16_t MakeExL2(ExSerItem* entry, bool captures) {
             for (int16_t k = 0; k < ex.nSol; ++k)
                 if (!ex.found[NameToSquare(ex.sol[k])]) ++left.count;
             DLightSq();
+            if (left.count == 0) return result::Ok;
             rules::NoteReason(left);
-            return left.count == 0 ? result::Ok : result::Wrong;
+            return result::Wrong;
         }
     }
 }

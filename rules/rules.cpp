@@ -241,8 +241,10 @@ Reason notReached(int from, int to, bool castling) {
         return lines;
     }
     if (castling && piece.piece == e::king && (to >> 4) == (from >> 4) && (d == 2 || d == -2)) {
+        // A castling's own rule; none when the king is not on its square (then, as for any
+        // king's move, the king moves one square).
         const Reason r = castlingRule(d > 0);
-        if (r.why != Why::CastleAllowed) return r;  // else the king is not on its square
+        if (r.why != Why::None && r.why != Why::CastleAllowed) return r;
     }
     const e::AttackEntry& line = e::attackentry(d);
     if ((line.pieceset & e::bittab[piece.piece]) == 0) return lines;
@@ -253,12 +255,12 @@ Reason notReached(int from, int to, bool castling) {
 
 // Why the move of player from -> to is not legal; None when it is (m then holds it).
 Reason illegal(int from, int to, e::MoveRec& m) {
+    m = e::zeromove;  // no move, unless a legal one is found
     const e::BoardEntry piece = e::board[from];
     if (piece.piece == e::empty || piece.color != e::player) return {};
     if (!findMove(from, to, m)) {
-        Reason r = notReached(from, to, true);
         m = e::zeromove;
-        return r;
+        return notReached(from, to, true);
     }
     const int kingBefore = kingSquare(e::player);
     if (kingBefore < 0) return {};

@@ -247,6 +247,8 @@ TEST_F(Reasons, RefusedMovesInTheGameSayWhy) {
          "The rook on E7 would give check."},
         {"4k3/4r3/8/8/8/8/8/R3K3 w - - 0 1", "a1", "a2", Why::StillInCheck, 1,
          "The rook on E7 still gives check."},
+        {"4k3/8/8/8/8/8/8/3K3R w - - 0 1", "d1", "f1", Why::NotOnLines, 1,
+         "The king moves just one square."},
         {"4k3/3r4/8/8/8/8/8/4K3 w - - 0 1", "e1", "d1", Why::WouldBeInCheck, 0,
          "La torre in D7 darebbe scacco."},
         {"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1", "d8", "h4", Why::Blocked, 1,
@@ -385,6 +387,8 @@ TEST_F(Reasons, WrongMovesSayWhatTheyMissOrLose) {
          Why::None,
          1,
          ""},
+        // 5, series 2 exercise 1: the opponent's knight moved instead, nothing to say.
+        {"5", WhyLoses, {"bB d6", "wN c1"}, "c1", "b3", Why::None, 1, ""},
         // 7, series 2: a move that does not get out of check.
         {"7",
          WhyLoses,
