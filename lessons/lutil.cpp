@@ -481,7 +481,9 @@ int16_t MakeExL9(ExSerItem* entry) {
             if (result::isArrowOrHelp(r)) return r;
             continue;  // OK: the first capture is still awaited
         }
+        rules::ClearReason();  // the learner's next answer
         rules::Position pos = ExPosition(ex.cnf, ex.nCnf);
+        pos.side = pos.piece[first] < kWhiteKing ? 1 : 0;  // the attackers' side moves
         bool accepted = to == target && (from == first || (ex.orders == 2 && from == second));
         if (!accepted) {
             rules::NoteReason(rules::WhyLoses(pos, from, to));
