@@ -1,6 +1,7 @@
 // The text panel, its messages and scores, and the pop-up boxes.
 #include "app/panel.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -350,15 +351,22 @@ int16_t MySure(const char* question) {
     return static_cast<int16_t>(answer);
 }
 
-void SendMsg(const char* message) {
+void SendMsg(const char* message, const char* line2, const char* line3) {
     swapInMessageFile();
+    const char* below[2] = {line2 && *line2 ? line2 : nullptr, line3 && *line3 ? line3 : nullptr};
     int16_t w = TestLen(message);
+    for (const char* line : below)
+        if (line) w = std::max(w, TestLen(line));
     int16_t x1 = static_cast<int16_t>(160 - w / 2 - 20), x2 = static_cast<int16_t>(180 + w / 2);
     const std::unique_ptr<uint8_t[]> save = saveOrExit(x1, 70, x2, 130, -1);
     NFillWind(x1, 70, x2, 130, 102);
     NFillWind(x1 + 1, 71, x2 - 1, 129, static_cast<uint8_t>(prcolbke));
     textcolorvga(1, static_cast<uint8_t>(prcolare), static_cast<uint8_t>(prcolbke));
-    _textvga(1, 160 - w / 2, 96, message);
+    // The message alone in the middle; with lines below, it moves up to make room for them.
+    const int16_t y = below[0] ? 82 : 96;
+    _textvga(1, 160 - TestLen(message) / 2, y, message);
+    for (int i = 0; i < 2; ++i)
+        if (below[i]) _textvga(1, 160 - w / 2, y + 16 + 10 * i, below[i]);
     BackCol();
     NRefreshScreen();
     KeyPress();

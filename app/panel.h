@@ -42,5 +42,6 @@ void WrRepLess();
 int16_t SeconSerie();
 // The yes/no box over the current screen: 1 yes, 0 no.
 int16_t MySure(const char* question);
-// A message box that waits for a key or a click.
-void SendMsg(const char* message);
+// A message box that waits for a key or a click; up to two lines may follow the message (the
+// reason of a refused move).
+void SendMsg(const char* message, const char* line2 = nullptr, const char* line3 = nullptr);

@@ -34,6 +34,10 @@ struct EngineHooks {
     void (*showmove)(const MoveRec& move, bool back) = nullptr;
     // Shows a text of the engine (an error) in a message box.
     void (*showmessage)(const LangText& text) = nullptr;
+    // Refuses the player's move from origin to target (engine squares) with that text ("Illegal
+    // move", "You're in check"); the position is the one the move was tried in. Without it the
+    // text goes to showmessage.
+    void (*refusemove)(const LangText& text, int origin, int target) = nullptr;
 
     // Game control on the play screen: the comment line cleared; the piece the player promotes
     // a pawn to (an engine piece type); the move list redrawn for the move of that movtab ply
@@ -89,6 +93,12 @@ inline void hookshowmove(const MoveRec& move, bool back) {
 }
 inline void hookshowmessage(const LangText& text) {
     if (hooks.showmessage) hooks.showmessage(text);
+}
+inline void hookrefusemove(const LangText& text, int origin, int target) {
+    if (hooks.refusemove)
+        hooks.refusemove(text, origin, target);
+    else
+        hookshowmessage(text);
 }
 inline void hookclearcomments() {
     if (hooks.clearcomments) hooks.clearcomments();

@@ -214,13 +214,14 @@ void parsemove() {
             break;
         }
     }
+    // A refusal is shown on the position the move was tried in, depth back where it was.
     if (!ismove(keymove)) {
-        error(wrgMoveMsg);
         --depth;
+        hookrefusemove(wrgMoveMsg, origin, target);
         emptyCommand();
     } else if (illegalmove(keymove)) {
-        error(wrgMoveCheckMsg);
         --depth;
+        hookrefusemove(wrgMoveCheckMsg, origin, target);
         emptyCommand();
     } else {
         --depth;

@@ -1,6 +1,8 @@
 // Lesson 11: review exercises.
 #include "lessons/l11.h"
 
+#include <iterator>
+
 #include "app/panel.h"
 #include "board/board.h"
 #include "board/movement.h"
@@ -18,6 +20,7 @@
 #include "lessons/testi_l8.h"
 #include "lessons/testi_l9.h"
 #include "platform/platform.h"
+#include "rules/reasons.h"
 #include "textvga/textvga.h"
 
 namespace {
@@ -128,11 +131,12 @@ void demonstrate(int16_t from, int16_t to, unsigned pauseMs, const ExAttackRec* 
     RestoreTable();
 }
 
-// A move exercise: the right move is played, the answer icon shows it.
-int16_t moveExercise(int16_t n, const LangText& instruction) {
+// A move exercise: the right move is played, the answer icon shows it; why is the question a
+// wrong move is asked.
+int16_t moveExercise(int16_t n, const LangText& instruction, WhyWrong why) {
     ask(Lmb, instruction);
     const ExRec& ex = rec(n);
-    const int16_t r = MakeExL11(&ExSer11[n]);
+    const int16_t r = MakeExL11(&ExSer11[n], why);
     if (r == result::Ok) MovePiece(firstSquare(ex), firstSolution(ex));
     if (r == result::Answer) demonstrate(firstSquare(ex), firstSolution(ex), 500, nullptr);
     return r;
@@ -208,9 +212,9 @@ int16_t ExPassant11(int16_t target, int16_t from, int16_t captured) {
     }
 }
 
-int16_t MakeExL11(ExSerItem* entry) {
+int16_t MakeExL11(ExSerItem* entry, WhyWrong why) {
     for (;;) {
-        const int16_t r = MakeExLx(entry);
+        const int16_t r = MakeExLx(entry, why);
         if (r != result::Help) return r;
     }
 }
@@ -234,7 +238,7 @@ int16_t L11_0() {
 }
 
 int16_t L11_1() {
-    return moveExercise(1, L7e0);
+    return moveExercise(1, L7e0, rules::WhyNoCheck);
 }
 
 int16_t L11_2() {
@@ -247,7 +251,10 @@ int16_t L11_2() {
         if (r != result::Yes) continue;
         // Wrong at once, and shown: castled, the king would stand where the knight attacks.
         charge(2);
+        rules::ClearReason();
         RispWrong();
+        rules::NoteReason(CastlingAnswer(ExCnf11_2, std::size(ExCnf11_2)));
+        rules::SayReason();
         ShowCastlingIntoCheck({});
     }
     return result::Menu;
@@ -262,13 +269,16 @@ int16_t L11_3() {
             ArrOOOB();
             return result::Ok;
         }
-        if (r == result::No) return result::Wrong;
+        if (r == result::No) {
+            rules::NoteReason(CastlingAnswer(ExCnf11_3, std::size(ExCnf11_3)));
+            return result::Wrong;
+        }
     }
     return result::Menu;
 }
 
 int16_t L11_4() {
-    return moveExercise(4, L8e0);
+    return moveExercise(4, L8e0, rules::WhyNotMate);
 }
 
 int16_t L11_5() {
@@ -277,11 +287,11 @@ int16_t L11_5() {
 }
 
 int16_t L11_6() {
-    return moveExercise(6, L6e20);
+    return moveExercise(6, L6e20, rules::WhyLoses);
 }
 
 int16_t L11_7() {
-    return moveExercise(7, L8e0);
+    return moveExercise(7, L8e0, rules::WhyNotMate);
 }
 
 int16_t L11_8() {
@@ -292,7 +302,7 @@ int16_t L11_8() {
 }
 
 int16_t L11_9() {
-    return moveExercise(9, L6e20);
+    return moveExercise(9, L6e20, rules::WhyLoses);
 }
 
 int16_t ExL11(int16_t n) {

@@ -39,7 +39,7 @@ int16_t L11_8();
 int16_t L11_9();
 // One move exercise on the board as it stands: 64, 100, 65, 66, 68 or 110; OK and help do
 // nothing.
-int16_t MakeExL11(ExSerItem* entry);
+int16_t MakeExL11(ExSerItem* entry, WhyWrong why = rules::WhyIllegal);
 // The yes/no question about the outlined piece's capture: 64, 100, 65, 66 or 110.
 int16_t MakeExL11_6(ExSerItem* entry);
 // The en passant question: 64 when target is shown (the pawn on from takes, the pawn on

@@ -14,6 +14,7 @@
 #include "input/mouse.h"
 #include "lessons/lutil.h"
 #include "platform/platform.h"
+#include "rules/reasons.h"
 #include "textvga/textvga.h"
 
 #define U(code) \
@@ -50,6 +51,9 @@ int16_t ScoreTot2_aa = 0, ScoreLost2_aa = 0, ScorePerCent2_aa = 0;
 namespace {
 
 constexpr int16_t kShowX = 19, kShowY = 114;  // where the piece to place is shown
+// The reason of a wrong square stands in for the instruction (lines 2 and 3) until the next
+// square: the piece shown holds lines 5 to 7.
+constexpr int16_t kReasonLine = 2;
 
 
 
@@ -188,8 +192,10 @@ int16_t Pos(PosExItem& ex) {
         for (;;) {
             int16_t r = getMouseSquare();
             if (isSquare(r)) {
+                rules::ClearReason();
                 if (!TestPos(r, item.piece, ex)) {
                     unshow(save);
+                    rules::NoteReason(rules::StartSquareRule(item.piece));
                     return result::Wrong;
                 }
                 _DelLine(9);
@@ -253,7 +259,9 @@ int16_t ExerLess2_a(PosExItem* series, int16_t& won, int16_t& lost, int16_t& per
         WriteScore(series[i].points, won, percent);
     };
     int16_t i = 0;
+    rules::ForgetReason();
     for (;;) {
+        rules::ClearReason();
         DelLine(9);
         if (MenuR()) return result::Menu;
         i = SelNum(series, i);
@@ -273,6 +281,7 @@ int16_t ExerLess2_a(PosExItem* series, int16_t& won, int16_t& lost, int16_t& per
                     RispWrong();
                     ScoreWrong(series[i].points, lost);
                     score(i);
+                    rules::SayReason(kReasonLine);
                     Riprova();
                     break;
                 case result::Back:

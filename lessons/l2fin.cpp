@@ -10,6 +10,7 @@
 #include "input/mouse.h"
 #include "lessons/l2move.h"
 #include "lessons/testi_l2.h"
+#include "rules/reasons.h"
 #include "textvga/textvga.h"
 
 using namespace pc;
@@ -105,7 +106,9 @@ int16_t Exerl(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, 
         WriteScore(series[i].points, won, percent);
     };
     int16_t i = 0;
+    rules::ForgetReason();
     for (;;) {
+        rules::ClearReason();
         DelLine(9);
         if (MenuR()) return result::Menu;
         i = SelNumR(series, i, count);
@@ -120,6 +123,7 @@ int16_t Exerl(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, 
         while (!next) {
             switch (int16_t r = MakeExL2(&series[i])) {
                 case result::Ok:
+                    rules::ClearReason();
                     RispOk();
                     ScoreRight(series[i].points, won);
                     score(i);
@@ -127,9 +131,11 @@ int16_t Exerl(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, 
                     next = true;
                     break;
                 case result::Wrong:
+                    rules::ClearReason();
                     RispWrong();
                     ScoreWrong(series[i].points, lost);
                     score(i);
+                    rules::SayReason();
                     Riprova();
                     break;
                 case result::Back:

@@ -74,7 +74,7 @@ class Capture : public SeriesRunner {
         WrTxt(1, (*L3aPieces[i])[Lang]);
         BackCol();
     }
-    int16_t make(int16_t i) override { return MakeExL2(&series[i]); }
+    int16_t make(int16_t i) override { return MakeExL2(&series[i], true); }
     void showHelp(int16_t i) override {
         HelpL2(Help3a[i], nullptr);  // the piece's own example, without a word
         ScoreWrong(series[i].points, lost);

@@ -13,6 +13,7 @@
 #include "lessons/exdata.h"
 #include "lessons/testi_l4.h"
 #include "platform/platform.h"
+#include "rules/reasons.h"
 #include "textvga/textvga.h"
 
 using namespace exdata;
@@ -190,7 +191,10 @@ int16_t MakeExL3(ExSerItem* entry) {
         const int16_t r = getMouseSquare();
         if (r >= 0 && r <= 63) {
             DLightSq();
-            if (!_TestInSol(r, ex.sol, ex.nSol)) return result::Wrong;
+            if (!_TestInSol(r, ex.sol, ex.nSol)) {
+                rules::NoteReason(rules::WhyNoCheck(ExPosition(ex.cnf, ex.nCnf), from, r));
+                return result::Wrong;
+            }
             ViewSol3(from, r, king, 0);
             return result::Ok;
         }

@@ -12,6 +12,7 @@
 #include "lessons/lutil.h"
 #include "lessons/testi_l4.h"
 #include "platform/platform.h"
+#include "rules/reasons.h"
 #include "textvga/textvga.h"
 
 namespace l4b {
@@ -109,6 +110,7 @@ namespace {
 // The board and panel of an exercise: its position, the question from line 1, its counter.
 template <size_t N>
 void exercise(int16_t number, const ExCnfItem (&pieces)[N], const LangText& question) {
+    rules::ForgetReason();
     _ClearBoard();
     _ClearTable();
     PrintConf(pieces, N);
@@ -136,6 +138,30 @@ void ShowCastlingIntoCheck(std::initializer_list<const char*> line) {
     present();
 }
 
+rules::Reason CastlingAnswer(const ExCnfItem* cnf, int16_t n) {
+    rules::Position pos = ExPosition(cnf, n);
+    for (int16_t color = 0; color < 2; ++color) {
+        const int16_t base = color ? 56 : 0;
+        if (pos.piece[base + 4] != (color ? kBlackKing : kWhiteKing)) continue;
+        for (const bool kingside : {true, false}) {
+            if (pos.piece[base + (kingside ? 7 : 0)] != (color ? kBlackRook : kWhiteRook)) continue;
+            pos.castling = static_cast<uint8_t>((kingside ? 2 : 1) << (2 * color));
+            return rules::CastlingReason(pos, color, kingside);
+        }
+    }
+    return {};
+}
+
+namespace {
+// A wrong answer to a castling question: the verdict and the rule of the right answer.
+void wrongCastling(const ExCnfItem* cnf, int16_t n) {
+    rules::ClearReason();
+    RispWrong();
+    rules::NoteReason(CastlingAnswer(cnf, n));
+    rules::SayReason();
+}
+}  // namespace
+
 int16_t ExreArr0() {
     exercise(1, ExCnfArr0, L4b1);
     const std::initializer_list<const char*> diagonal = {"d5", "e6", "f7", "g8"};
@@ -144,12 +170,13 @@ int16_t ExreArr0() {
         if (MenuR()) return result::Menu;
         if (r == result::Back || r == result::Forward) return r;
         if (r == result::No) {
+            rules::ClearReason();
             RispOk();
             return result::Ok;
         }
         if (r != result::Yes) continue;
         // Why not: castled, the king would stand in the bishop's line.
-        RispWrong();
+        wrongCastling(ExCnfArr0, 6);
         ShowCastlingIntoCheck(diagonal);
         if (MenuR()) return result::Menu;
     }
@@ -163,12 +190,13 @@ int16_t ExreArr1() {
         if (MenuR()) return result::Menu;
         if (r == result::Back || r == result::Forward) return r;
         if (r == result::Yes) {
+            rules::ClearReason();
             RispOk();
             ArrOOB();
             return result::Ok;
         }
         if (r == result::No) {
-            RispWrong();
+            wrongCastling(ExCnfArr1, 6);
             Riprova();
         }
     }

@@ -24,6 +24,10 @@ void PresentArr();
 // castling played, the squares of the line that attacks the king's path marked, until a key;
 // then panel and board as they were.
 void ShowCastlingIntoCheck(std::initializer_list<const char*> line);
+// The answer to a castling question on a placement list, for the verdict: the rule that
+// forbids the castling of the king on its square towards the rook in its corner, or that it
+// is allowed.
+rules::Reason CastlingAnswer(const ExCnfItem* cnf, int16_t n);
 // The exercises: 64 solved, 65 or 66 an arrow, 110 the menu request.
 int16_t ExreArr0();
 int16_t ExreArr1();

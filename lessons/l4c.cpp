@@ -118,7 +118,8 @@ void L4c() {
     ClearTable();
     _MyTxt(2, L8e0[Lang]);
     MyRefTable();
-    ExerRx(ExSer4c, ScoreTot4c, ScoreLost4c, ScorePerCent4c, 10, &Help4c, L4cMoves);
+    ExerRx(ExSer4c, ScoreTot4c, ScoreLost4c, ScorePerCent4c, 10, &Help4c, L4cMoves,
+           rules::WhyNotMate);
     ClearTable();
     ClearBoard();
     if (MenuR()) return;

@@ -9,6 +9,7 @@
 #include "lessons/exdata.h"
 #include "lessons/testi_l5.h"
 #include "platform/platform.h"
+#include "rules/reasons.h"
 #include "textvga/textvga.h"
 
 namespace {
@@ -259,7 +260,10 @@ int16_t MakeExL5(ExSerItem* entry) {
         int16_t r = getYN();
         if (r == result::Yes || r == result::No) {
             DLightSq();
-            return (r == result::Yes) == (ex.nSol == 1) ? result::Ok : result::Wrong;
+            if ((r == result::Yes) == (ex.nSol == 1)) return result::Ok;
+            // The reason of the right answer: what the capture wins or loses.
+            rules::NoteReason(rules::CaptureReason(ExPosition(ex.cnf, ex.nCnf), firstSquare(ex)));
+            return result::Wrong;
         }
         if (MenuR()) {
             DLightSq();
@@ -281,7 +285,10 @@ int16_t MakeExL52(ExSerItem* entry) {
         int16_t from = 0, to = 0;
         int16_t r = getMove(from, to);
         if (r == result::Move) {
-            if (from != firstSquare(ex) || !_TestInSol(to, ex.sol, ex.nSol)) return result::Wrong;
+            if (from != firstSquare(ex) || !_TestInSol(to, ex.sol, ex.nSol)) {
+                rules::NoteReason(rules::WhyLoses(ExPosition(ex.cnf, ex.nCnf), from, to));
+                return result::Wrong;
+            }
             MovePiece(from, to);
             return result::Ok;
         }

@@ -117,7 +117,8 @@ void L6() {
         ClearTable();
         ClearBoard();
         MyTxt(2, L6e20[Lang]);
-        ExerR6(ExSer6A, ScoreTot6a, ScoreLost6a, ScorePerCent6a, 8, L6WhoMovesA, L6HelpA);
+        ExerR6(ExSer6A, ScoreTot6a, ScoreLost6a, ScorePerCent6a, 8, L6WhoMovesA, L6HelpA,
+               rules::WhyLoses);
         ClearTable();
         ClearBoard();
         if (MenuR()) return;
@@ -136,7 +137,8 @@ void L6() {
     }
     ClearBoard();
     MyTxt(2, L6e201[Lang]);
-    ExerR6(ExSer6B, ScoreTot6b, ScoreLost6b, ScorePerCent6b, 6, L6WhoMovesB, L6HelpB);
+    ExerR6(ExSer6B, ScoreTot6b, ScoreLost6b, ScorePerCent6b, 6, L6WhoMovesB, L6HelpB,
+           rules::WhyLoses);
     ClearTable();
     ClearBoard();
     if (MenuR()) return;

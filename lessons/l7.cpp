@@ -234,7 +234,8 @@ void L7() {
         ClearTable();
         ClearBoard();
         MyTxt(2, L7e0[Lang]);
-        ExerR6(ExSer7A, ScoreTot7a, ScoreLost7a, ScorePerCent7a, 5, L7WhoMovesA, L7HelpA);
+        ExerR6(ExSer7A, ScoreTot7a, ScoreLost7a, ScorePerCent7a, 5, L7WhoMovesA, L7HelpA,
+               rules::WhyNoCheck);
         ClearTable();
         if (MenuR()) return;
         WriteScoreEnd(ScoreTot7a, ScorePerCent7a);
@@ -257,7 +258,8 @@ void L7() {
         ClearTable();
         ClearBoard();
         MyTxt(2, L7e02[Lang]);
-        ExerR6(ExSer7B, ScoreTot7b, ScoreLost7b, ScorePerCent7b, 10, L7WhoMovesB, L7HelpB);
+        ExerR6(ExSer7B, ScoreTot7b, ScoreLost7b, ScorePerCent7b, 10, L7WhoMovesB, L7HelpB,
+               rules::WhyLoses);
         ClearTable();
         ClearBoard();
         if (MenuR()) return;

@@ -163,7 +163,8 @@ void L8() {
         ClearTable();
         ClearBoard();
         MyTxt(2, L8e0[Lang]);
-        ExerR6(ExSer8A, ScoreTot8, ScoreLost8, ScorePerCent8, 10, L8WhoMovesA, L8HelpA);
+        ExerR6(ExSer8A, ScoreTot8, ScoreLost8, ScorePerCent8, 10, L8WhoMovesA, L8HelpA,
+               rules::WhyNotMate);
         ClearTable();
         ClearBoard();
         if (MenuR()) return;
@@ -185,7 +186,8 @@ void L8() {
         ClearTable();
         ClearBoard();
         MyTxt(2, L8e0[Lang]);
-        ExerR6(ExSer8C, ScoreTot8, ScoreLost8, ScorePerCent8, 8, L8WhoMovesC, L8HelpC);
+        ExerR6(ExSer8C, ScoreTot8, ScoreLost8, ScorePerCent8, 8, L8WhoMovesC, L8HelpC,
+               rules::WhyNotMate);
         if (MenuR()) return;
         ClearTable();
         LessonComplete(ScoreTot8, ScorePerCent8);

@@ -12,6 +12,7 @@
 #include "lessons/lutil.h"
 #include "lessons/testi_less1.h"
 #include "platform/platform.h"
+#include "rules/reasons.h"
 #include "textvga/textvga.h"
 
 // No exercise square lies on rank 1 or file A: the answer's arrows start on the edge below
@@ -38,6 +39,8 @@ constexpr int kLessonScreen = 3, kHeadUp = 5, kHeadRight = 6, kShaftUp = 7, kSha
 constexpr int kPlainBoard = 1, kNamedBoard = 4;
 // The name field and its colours.
 constexpr int16_t kFieldX = 29, kFieldY = 130, kFieldColor = 6;
+// The reason of a wrong name: on lines 5 and 6, above the field on line 7.
+constexpr int16_t kReasonLine = 5;
 constexpr uint8_t kFieldBack = 105;
 
 // Makes a picture file current. The pointer comes off first, as its record is a picture of the
@@ -228,7 +231,9 @@ int16_t ExerciseLess1(ExNameItem* series, int16_t& won, int16_t& lost, int16_t& 
     _MyTxt(3, t01010[Lang]);
     MyRefTable();
 
+    rules::ForgetReason();
     for (;;) {
+        rules::ClearReason();
         DelLine(9);  // no "Try again" left over from the exercise before
         if (MenuR()) return result::Menu;
         if (SelectNumEx(series) == -1) return -1;
@@ -242,14 +247,18 @@ int16_t ExerciseLess1(ExNameItem* series, int16_t& won, int16_t& lost, int16_t& 
             switch (int16_t r = gened(typed, 2, kFieldX, kFieldY, kFieldColor, kFieldBack)) {
                 case result::Ok:
                     if (typed[0] == ex.name[0] && typed[1] == ex.name[1]) {
+                        rules::ClearReason();
                         RispOk();
                         ScoreRight(ex.points, won);
                         score(ex, won, lost, percent);
                         next = true;
                     } else {
+                        rules::ClearReason();
                         RispWrong();
                         ScoreWrong(ex.points, lost);
                         score(ex, won, lost, percent);
+                        rules::NoteReason(rules::NameMismatch(NameToSquare(typed), ex.square));
+                        rules::SayReason(kReasonLine);
                         if (ex.points > 0) Riprova();
                     }
                     break;

@@ -16,6 +16,7 @@
 #include "lessons/progress.h"
 #include "lessons/testi_shared.h"
 #include "platform/platform.h"
+#include "rules/reasons.h"
 #include "textvga/textvga.h"
 
 // ---- Texts of the end of a lesson --------------------------------------------------------
@@ -66,6 +67,7 @@ class Runner : public SeriesRunner {
     const ExSerItem* help = nullptr;          // ExerR, ExerRx: the help example
     const LangText* const* titles = nullptr;  // ExerRx, ExerR6
     const LangText* const* helps = nullptr;   // ExerR6, ExerR8
+    WhyWrong why = rules::WhyIllegal;         // ExerRx, ExerR6
 
   private:
     int16_t make(int16_t i) override {
@@ -74,7 +76,7 @@ class Runner : public SeriesRunner {
                 return MakeExL2(&series[i]);
             case Kind::Rx:
             case Kind::R6:
-                return MakeExLx(&series[i]);
+                return MakeExLx(&series[i], why);
             case Kind::R8:
                 return MakeExL8(&series[i]);
         }
@@ -421,7 +423,14 @@ bool PresentationStops() {
 
 // ---- Makers --------------------------------------------------------------------------------
 
-int16_t MakeExL2(ExSerItem* entry) {
+rules::Position ExPosition(const ExCnfItem* cnf, int16_t n) {
+    rules::Position pos;
+    for (int16_t k = 0; k < n; ++k) pos.put(cnf[k].piece, NameToSquare(cnf[k].square));
+    if (n > 0) pos.side = cnf[0].piece < kWhiteKing ? 1 : 0;
+    return pos;
+}
+
+int16_t MakeExL2(ExSerItem* entry, bool captures) {
     auto& ex = *static_cast<ExMarkRec*>(entry->ex);
     _ClearBoard();
     PrintConf(ex.cnf, ex.nCnf);
@@ -432,8 +441,13 @@ int16_t MakeExL2(ExSerItem* entry) {
     for (;;) {
         int16_t r = getMouseSquare();
         if (isSquare(r)) {
+            rules::ClearReason();
             if (!_TestInSol(r, ex.sol, ex.nSol)) {
                 DLightSq();
+                const rules::Position pos = ExPosition(ex.cnf, ex.nCnf);
+                const int16_t from = firstSquare(ex);
+                rules::NoteReason(captures ? rules::WhyNoCapture(pos, from, r)
+                                           : rules::WhyNotReached(pos, from, r));
                 return result::Wrong;
             }
             MarkSquare(r);
@@ -450,16 +464,19 @@ int16_t MakeExL2(ExSerItem* entry) {
             return r;
         }
         if (r == result::Ok) {
-            bool all = true;
+            rules::Reason left;
+            left.why = rules::Why::SquaresLeft;
             for (int16_t k = 0; k < ex.nSol; ++k)
-                if (!ex.found[NameToSquare(ex.sol[k])]) all = false;
+                if (!ex.found[NameToSquare(ex.sol[k])]) ++left.count;
             DLightSq();
-            return all ? result::Ok : result::Wrong;
+            if (left.count == 0) return result::Ok;
+            rules::NoteReason(left);
+            return result::Wrong;
         }
     }
 }
 
-int16_t MakeExLx(ExSerItem* entry) {
+int16_t MakeExLx(ExSerItem* entry, WhyWrong why) {
     const auto& ex = *static_cast<const ExRec*>(entry->ex);
     _ClearBoard();
     PrintConf(ex.cnf, ex.nCnf);
@@ -467,8 +484,11 @@ int16_t MakeExLx(ExSerItem* entry) {
     for (;;) {
         int16_t from = 0, to = 0;
         int16_t r = getMove(from, to);
-        if (r == result::Move)
-            return from == firstSquare(ex) && to == firstSolution(ex) ? result::Ok : result::Wrong;
+        if (r == result::Move) {
+            if (from == firstSquare(ex) && to == firstSolution(ex)) return result::Ok;
+            rules::NoteReason(why(ExPosition(ex.cnf, ex.nCnf), from, to));
+            return result::Wrong;
+        }
         if (MenuR()) return result::Menu;
         if (result::isArrowOrHelp(r)) return r;
     }
@@ -481,7 +501,12 @@ int16_t MakeExL8(ExSerItem* entry) {
     present();
     for (;;) {
         int16_t r = getMouseSquare();
-        if (isSquare(r)) return r == firstSolution(ex) ? result::Ok : result::Wrong;
+        if (isSquare(r)) {
+            if (r == firstSolution(ex)) return result::Ok;
+            // The square of the queen that mates (the only square exercises): why not there.
+            rules::NoteReason(rules::WhyNotMateWith(ExPosition(ex.cnf, ex.nCnf), kWhiteQueen, r));
+            return result::Wrong;
+        }
         if (MenuR()) return result::Menu;
         if (result::isArrowOrHelp(r)) return r;
     }
@@ -508,17 +533,31 @@ int16_t MakeExL9(ExSerItem* entry) {
             if (result::isArrowOrHelp(r)) return r;
             continue;  // OK: the first capture is still awaited
         }
+        rules::ClearReason();  // the learner's next answer
+        rules::Position pos = ExPosition(ex.cnf, ex.nCnf);
+        pos.side = pos.piece[first] < kWhiteKing ? 1 : 0;  // the attackers' side moves
         bool accepted = to == target && (from == first || (ex.orders == 2 && from == second));
-        if (!accepted) return result::Wrong;
+        if (!accepted) {
+            rules::NoteReason(rules::WhyLoses(pos, from, to));
+            return result::Wrong;
+        }
         const int16_t finisher = from == first ? second : first;
         DelLine(9);
         MovePiece(from, to);
         MovePiece(defender, target);
         MyTxt(5, tu0004[Lang]);
+        // The board as it now stands: the learner's capture and the recapture made.
+        pos.put(pos.piece[from], to);
+        pos.put(-1, from);
+        pos.put(pos.piece[defender], target);
+        pos.put(-1, defender);
         for (;;) {
             r = getMove(from, to);
             if (r == result::Move) {
-                if (from != finisher || to != target) return result::Wrong;
+                if (from != finisher || to != target) {
+                    rules::NoteReason(rules::WhyLoses(pos, from, to));
+                    return result::Wrong;
+                }
                 MovePiece(from, to);
                 return result::Ok;
             }
@@ -543,7 +582,9 @@ void SeriesRunner::score(int16_t i) {
 
 int16_t SeriesRunner::run() {
     int16_t i = 0;
+    rules::ForgetReason();
     for (;;) {
+        rules::ClearReason();
         DelLine(9);
         if (MenuR()) return result::Menu;
         i = SelNumR(series, i, count);
@@ -556,13 +597,16 @@ int16_t SeriesRunner::run() {
             int16_t r = make(i);
             switch (r) {
                 case result::Ok:
+                    rules::ClearReason();
                     right(i);
                     next = true;
                     break;
                 case result::Wrong:
+                    rules::ClearReason();
                     RispWrong();
                     ScoreWrong(series[i].points, lost);
                     score(i);
+                    rules::SayReason();
                     Riprova();
                     break;
                 case result::Back:
@@ -597,18 +641,20 @@ int16_t ExerR(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, 
 }
 
 int16_t ExerRx(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
-               const ExSerItem* help, const LangText* const* titles) {
+               const ExSerItem* help, const LangText* const* titles, WhyWrong why) {
     Runner r(Kind::Rx, series, won, lost, percent, count);
     r.help = help;
     r.titles = titles;
+    r.why = why;
     return r.run();
 }
 
 int16_t ExerR6(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
-               const LangText* const* titles, const LangText* const* helps) {
+               const LangText* const* titles, const LangText* const* helps, WhyWrong why) {
     Runner r(Kind::R6, series, won, lost, percent, count);
     r.titles = titles;
     r.helps = helps;
+    r.why = why;
     return r.run();
 }
 

@@ -12,6 +12,7 @@
 #include "app/testi.h"
 #include "board/pick.h"  // the square and move picks the makers read
 #include "input/input.h"
+#include "rules/rules.h"
 
 // One piece of an exercise position: piece code and square name ("E4", either case).
 struct ExCnfItem {
@@ -177,14 +178,26 @@ void _WrTitle(int16_t line, const char* text);
 int16_t sq(const char* name);
 void MoveNamed(const char* from, const char* to);
 
+// The position of a placement list for the rules service, the colour of its first piece to
+// move.
+rules::Position ExPosition(const ExCnfItem* cnf, int16_t n);
+
+// The question a move exercise asks of a wrong move: why it is not legal, not check, not mate,
+// or loses a piece (rules/rules.h).
+using WhyWrong = rules::Reason (*)(const rules::Position&, int16_t from, int16_t to);
+
 // ---- Makers: one attempt at an exercise ----------------------------------------------------
+// A maker that returns 100 has noted why the answer is wrong (rules::NoteReason), for the
+// verdict to say.
 
 // Mark every square the first piece can reach, then OK: 64 all found, 100 a wrong square or OK
-// too early (found squares stay found), 65..68, 110.
-int16_t MakeExL2(ExSerItem* entry);
+// too early (found squares stay found), 65..68, 110. With captures, the squares are those of
+// the pieces it can capture.
+int16_t MakeExL2(ExSerItem* entry, bool captures = false);
 // Play the right move with the first piece: 64, 100 another move, 65..68, 110. OK does nothing.
-int16_t MakeExLx(ExSerItem* entry);
-// Point at the right square: 64, 100 another square, 65..68, 110. OK does nothing.
+int16_t MakeExLx(ExSerItem* entry, WhyWrong why = rules::WhyIllegal);
+// Point at the right square: 64, 100 another square, 65..68, 110. OK does nothing. The square
+// exercises are those of the mating queen: a wrong square is told why it does not mate.
 int16_t MakeExL8(ExSerItem* entry);
 // Capture twice on the attacked piece: 64, 100 a wrong capture, 65..68, 110.
 int16_t MakeExL9(ExSerItem* entry);
@@ -224,12 +237,15 @@ class SeriesRunner {
 // Marking exercises; help shows the help entry's example and costs nothing.
 int16_t ExerR(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, const char* title,
               const ExSerItem* help, int16_t count);
-// Move exercises under their titles; help plays the help entry's move (one point).
+// Move exercises under their titles; help plays the help entry's move (one point). why: the
+// question asked of a wrong move.
 int16_t ExerRx(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
-               const ExSerItem* help, const LangText* const* titles);
+               const ExSerItem* help, const LangText* const* titles,
+               WhyWrong why = rules::WhyIllegal);
 // Move exercises with a help text each (one point); a right move waits before going on.
 int16_t ExerR6(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
-               const LangText* const* titles, const LangText* const* helps);
+               const LangText* const* titles, const LangText* const* helps,
+               WhyWrong why = rules::WhyIllegal);
 // Square-pick exercises with a help text each (one point); the answer shows a white queen.
 int16_t ExerR8(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
                const LangText* const* helps);

@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "play/freeplay.h"
 #include "play/playhin.h"
+#include "rules/reasons.h"
 
 using namespace engine;
 
@@ -253,6 +254,15 @@ void printComments(int cause, int n) {
     SendMsg(text(*box));
 }
 
+// A refused move: its message, and below it the rule it breaks when there is a clear one.
+void RefuseMove(const LangText& t, int origin, int target) {
+    auto square = [](int s) { return static_cast<int16_t>(s < 0 ? -1 : (s >> 4) * 8 + (s & 7)); };
+    const std::string why = rules::ReasonText(rules::WhyIllegalInGame(square(origin), square(target)));
+    std::string lines[rules::kReasonLines];
+    rules::WrapLines(why, lines, rules::kReasonLines);
+    SendMsg(t[Lang], lines[0].c_str(), lines[1].c_str());
+}
+
 int16_t AskPromotePawn() {
     const int16_t code = PromotePawn(player);
     return code >= 0 && code < 14 ? MT2ET[code] : queen;
@@ -321,6 +331,7 @@ void PlayHooks() {
             printForwdMove(move);
     };
     hooks.showmessage = [](const LangText& t) { SendMsg(t[Lang]); };
+    hooks.refusemove = RefuseMove;
     hooks.timeofday = [](engine::TimeOfDay& now) {
         const platform::TimeOfDay t = platform::timeOfDay();
         now = {static_cast<uint16_t>(t.hour), static_cast<uint16_t>(t.minute),

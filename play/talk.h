@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/board.h"
+#include "texts/catalogue.h"
 
 // The lesson's tables for the game being played. tabOutput: 11 bytes, item k's panel line
 // (1..13, 0 not shown): 0 title, 1 the engine's colour, 2 the learner's colour, 3 White's
@@ -46,6 +47,9 @@ void ClearComments();
 void ClearPrints();
 // The comment of a game-end test (see the engine's hooks for the causes).
 void printComments(int cause, int n);
+// The refusal of the player's move from origin to target (engine squares): the message, and
+// the rule the move breaks.
+void RefuseMove(const LangText& text, int origin, int target);
 // The learner's promotion piece as an engine piece type.
 int16_t AskPromotePawn();
 

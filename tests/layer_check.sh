@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The modules depend in one direction: each includes only itself and the modules below it,
-#   texts, platform, gfx, textvga, base, input, board, app, lessons, play,
+#   texts, platform, gfx, textvga, base, input, board, app, rules, lessons, play,
 # and the engine stands beside them: it includes only itself, texts (the text table both read)
-# and platform, and only play (at the top) includes it. Tools and tests sit above everything and are not checked.
+# and platform, and only the rules service and play include it. Tools and tests sit above
+# everything and are not checked.
 set -u
 cd "$1" || exit 2
-order=(texts platform gfx textvga base input board app lessons play)
+order=(texts platform gfx textvga base input board app rules lessons play)
 declare -A level
 for i in "${!order[@]}"; do level[${order[$i]}]=$i; done
 
@@ -14,7 +15,7 @@ allowed() {
     local from=$1 to=$2
     [ "$from" = "$to" ] && return 0
     if [ "$from" = engine ]; then [ "$to" = platform ] || [ "$to" = texts ]; return; fi
-    if [ "$to" = engine ]; then [ "$from" = play ]; return; fi
+    if [ "$to" = engine ]; then [ "$from" = rules ] || [ "$from" = play ]; return; fi
     [ -n "${level[$to]+x}" ] || return 0  # not a module of the program (a system header)
     [ "${level[$to]}" -lt "${level[$from]}" ]
 }
@@ -29,7 +30,7 @@ for from in "${order[@]}" engine; do
     done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' --include='*.cpp' --include='*.h' "$from")
 done
 if [ -n "$bad" ]; then
-    echo "Includes that point upwards (order: ${order[*]}; engine beside, used by play):"
+    echo "Includes that point upwards (order: ${order[*]}; engine beside, used by rules and play):"
     printf '%s' "$bad"
     exit 1
 fi

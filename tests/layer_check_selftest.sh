@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The include check itself: a tree that keeps the order passes, and each kind of wrong include
 # (a module reaching above itself, the engine reaching into the program, a module other than
-# play using the engine) fails and is named.
+# the rules service and play using the engine) fails and is named.
 set -u
 check=$(dirname "$0")/layer_check.sh
 tree=$(mktemp -d)
@@ -13,6 +13,8 @@ put input/input.cpp base/exit.h
 put app/app.cpp board/board.h
 put play/playhin.cpp engine/search.h
 put play/talk.cpp lessons/lutil.h
+put rules/rules.cpp engine/movgen.h
+put lessons/lutil.cpp rules/reasons.h
 put engine/timelib.cpp platform/platform.h
 put engine/iochess.h texts/catalogue.h
 put board/board.cpp "cstdint/not-a-module.h"
@@ -22,7 +24,8 @@ fi
 
 fail=0
 for wrong in "input/pick.cpp board/board.h" "gfx/picture.cpp app/app.h" \
-             "engine/search.cpp board/board.h" "lessons/l12.cpp engine/board.h"; do
+             "engine/search.cpp board/board.h" "lessons/l12.cpp engine/board.h" \
+             "rules/rules.cpp lessons/lutil.h"; do
     set -- $wrong
     put "$1" "$2"
     if out=$("$check" "$tree"); then

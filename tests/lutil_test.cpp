@@ -259,21 +259,22 @@ TEST_F(Framework, MoveAndSquareMakersIgnoreOk) {
     const ExRec rook{2, kRookA1, 1, kA4};
     ExRec rec = rook;
     ExSerItem entry{&rec, 2};
+    int16_t (*lx)(ExSerItem*) = [](ExSerItem* e) { return MakeExLx(e); };
     struct Case {
         const char* what;
         int16_t (*maker)(ExSerItem*);
         std::function<void()> input;
         int16_t code;
     } cases[] = {
-        {"move after OK", MakeExLx,
+        {"move after OK", lx,
          [] {
              icon(result::Ok);
              move("A1", "A4");
          },
          result::Ok},
-        {"other move", MakeExLx, [] { move("A1", "A3"); }, result::Wrong},
-        {"other piece", MakeExLx, [] { move("C3", "A4"); }, result::Wrong},
-        {"empty square first is no move", MakeExLx,
+        {"other move", lx, [] { move("A1", "A3"); }, result::Wrong},
+        {"other piece", lx, [] { move("C3", "A4"); }, result::Wrong},
+        {"empty square first is no move", lx,
          [] {
              square("B2");
              settle();
@@ -281,8 +282,8 @@ TEST_F(Framework, MoveAndSquareMakersIgnoreOk) {
              move("A1", "A4");
          },
          result::Ok},
-        {"help", MakeExLx, [] { icon(result::Help); }, result::Help},
-        {"menu", MakeExLx, [] { menuKey(); }, result::Menu},
+        {"help", lx, [] { icon(result::Help); }, result::Help},
+        {"menu", lx, [] { menuKey(); }, result::Menu},
         {"square after OK", MakeExL8,
          [] {
              icon(result::Ok);
@@ -473,6 +474,43 @@ TEST_F(Framework, WrongAnswersCostThePointsOneByOneAndTheExerciseStays) {
         EXPECT_EQ(counters(), std::vector<int>{2});
         EXPECT_EQ(s.items[1].points, 2);
     }
+}
+
+// Lines 7 and 8 of the panel as the picture buffer holds them.
+std::vector<uint8_t> reasonLines() {
+    std::vector<uint8_t> out;
+    for (int y = 130; y < 146; ++y)
+        out.insert(out.end(), PixlaneBuffer + y * 320 + 9, PixlaneBuffer + y * 320 + 103);
+    return out;
+}
+
+// The reason comes after the verdict, on lines 7 and 8 only, stays while "Try again" stands
+// and goes with the learner's next answer, giving the lines back as they were.
+TEST_F(Framework, AReasonStandsUnderTheVerdictUntilTheNextAnswer) {
+    Series s(Kind::R, {2, 2});
+    static std::vector<uint8_t> before;
+    square("A4");  // a right square: nothing to say
+    hl::checkpoint([] { before = reasonLines(); });
+    square("B2");  // off the rook's lines
+    verdict();
+    hl::checkpoint([] { EXPECT_NE(reasonLines(), before); });
+    square("A4");  // the next answer
+    hl::checkpoint([] { EXPECT_EQ(reasonLines(), before); });
+    menuKey();
+    EXPECT_EQ(s.run(), result::Menu);
+    const auto texts = panel();
+    auto at = [&](const std::string& text) {
+        return std::find_if(texts.begin(), texts.end(),
+                            [&](const auto& t) { return t.text == text; });
+    };
+    const auto reason = at("The rook moves");
+    ASSERT_NE(reason, texts.end());
+    EXPECT_EQ(reason->y, 130);
+    EXPECT_EQ((reason + 1)->text, "only straight.");
+    EXPECT_EQ((reason + 1)->y, 138);
+    EXPECT_LT(at("WRONG !"), reason);
+    EXPECT_LT(at("Exer. points 1"), reason);  // the scores are written first, and stay
+    EXPECT_LT(reason, at("Try again"));
 }
 
 TEST_F(Framework, RightAnswersScoreAndTheSeriesEnds) {
