@@ -41,6 +41,7 @@ void VeldaroMain() {
     prcolare = 172;
     prcolbke = 204;
     Lang = SelectLang();
+    platform::languageChosen(Lang);
     InitDrawBoard();
     int16_t previous = 0;
     for (;;) {
