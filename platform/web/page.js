@@ -248,13 +248,52 @@
   // The course runs in the tab that holds the lock; another tab of the same browser says so and
   // starts once that one is closed, so no tab writes back an older copy of the learner's files.
   function whenAlone(start) {
-    if (!navigator.locks) return start(() => {});
+    if (!navigator.locks) return askTabs(start);
     const hold = () => new Promise((release) => start(release));
     navigator.locks.request("veldaro-course", { ifAvailable: true }, (lock) => {
       if (lock) return hold();
       say("otherTab");
       return navigator.locks.request("veldaro-course", hold);
     });
+  }
+  // Browsers have no locks for a page served over plain HTTP from another machine: there the
+  // tabs ask each other on a broadcast channel. The tab running the course answers a newcomer's
+  // question and says when it stops; of two tabs asking at once, the one with the smaller
+  // number goes first.
+  const tabs = { channel: null, me: Math.random(), holding: false, asking: null };
+  function askTabs(start) {
+    if (!tabs.channel) {
+      tabs.channel = new BroadcastChannel("veldaro-course");
+      tabs.channel.onmessage = ({ data }) => {
+        if (data.kind === "who" && tabs.holding) tabs.channel.postMessage({ kind: "here" });
+        if (tabs.asking && (data.kind === "here" || data.kind === "who" && data.id < tabs.me))
+          tabs.asking.answered = true;
+        if (data.kind === "gone" && tabs.asking) ask();
+      };
+      addEventListener("pagehide", () => tabs.holding && tabs.channel.postMessage({ kind: "gone" }));
+    }
+    tabs.asking = { start };
+    ask();
+  }
+  function ask() {
+    const asking = tabs.asking;
+    if (asking.timer) return;
+    asking.answered = false;
+    tabs.channel.postMessage({ kind: "who", id: tabs.me });
+    asking.timer = setTimeout(() => {
+      asking.timer = 0;
+      if (asking.answered) {
+        say("otherTab");
+        setTimeout(() => tabs.asking === asking && ask(), 5000);  // that tab may have crashed
+        return;
+      }
+      tabs.asking = null;
+      tabs.holding = true;
+      asking.start(() => {
+        tabs.holding = false;
+        tabs.channel.postMessage({ kind: "gone" });
+      });
+    }, 300);
   }
 
   function begin() {

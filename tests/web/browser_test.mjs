@@ -45,7 +45,7 @@ const chromium = process.env.CHROMIUM || "/usr/lib/chromium/chromium";
 const browser = await puppeteer.launch({
   executablePath: chromium, headless: true,
   // Chromium's sandbox does not start as root.
-  args: [...(process.getuid() === 0 ? ["--no-sandbox"] : []), "--disable-gpu", "--disable-quic",
+  args: [...(process.geteuid() === 0 ? ["--no-sandbox"] : []), "--disable-gpu", "--disable-quic",
          "--no-first-run", "--disable-background-networking", "--disable-component-update",
          "--disable-sync"],
 });
@@ -420,6 +420,27 @@ await page.waitForFunction(() => window.veldaroFirstPicture, { timeout: 20000 })
 check(await stored(page, "PROGRESS") === progress,
       `"load my progress" in another browser brings the progress there`);
 await elsewhere.close();
+
+// Served over plain HTTP from another machine the browser has no locks: the tabs ask each other.
+const plain = await browser.createBrowserContext();
+const noLocks = async () => {
+  const p = await newPage(plain);
+  await p.evaluateOnNewDocument(() => { delete Navigator.prototype.locks; });
+  return p;
+};
+page = await noLocks();
+await open();
+const third = await noLocks();
+await third.goto(url);
+await sleep(2000);
+const thirdSays = await third.$eval("#status", (s) => s.textContent);
+check(/another tab/.test(thirdSays) && !await third.evaluate(() => window.veldaroFirstPicture),
+      `without locks a second tab says so and waits: "${thirdSays}"`);
+await page.close();
+await third.waitForFunction(() => window.veldaroFirstPicture, { timeout: 20000 })
+  .then(() => console.log("ok without locks the second tab starts once the first is closed"))
+  .catch(() => fail("without locks the second tab did not start once the first was closed"));
+await plain.close();
 
 // ---- touch: a phone in portrait --------------------------------------------------------------
 const phone = await browser.createBrowserContext();
