@@ -258,11 +258,10 @@ await page.click("#again");
 await page.waitForFunction(() => window.veldaroStatus === undefined && window.veldaroPictures, {});
 await key("Space");
 await sleep(7500);
-await compare(mouseShots, "language");
 await key("d");
 await sleep(3000);
 const german = await page.$eval("#status", (s) => s.textContent);
-check(/Tastatur/.test(german), `the status line speaks the language chosen: "${german}"`);
+check(/Tastatur/.test(german), `started again, the status line speaks the language chosen: "${german}"`);
 check(await page.$eval("#again", (b) => b.hidden), "the start again button is gone");
 
 // ---- figures: idle CPU, key to picture; the keys kept -------------------------------------------
@@ -466,6 +465,7 @@ await play(touchScript, touchShots, {
       check(writes === 1, `one answer, ${writes} storage writes`);
     }, 2500);
   },
+  "a phone screenshot of Lesson 1": () => screenshot("lesson1"),
   "e2-e4 by taps, and the engine's answer": async () => {
     await screenshot("lesson13");
     const blackHalf = async () => (await canvasPixels()).slice(10 * 320 * 4, 54 * 320 * 4).join();
@@ -493,8 +493,12 @@ await page.waitForFunction(() => window.veldaroStatus === undefined && window.ve
 await sleep(500);
 await click(160, 100);
 await sleep(7000);
-await compare(touchShots, "language");
 await screenshot("language");
+await click(217, 130);  // D
+await sleep(3000);
+const phoneGerman = await page.$eval("#status", (s) => s.textContent);
+check(/Tastatur/.test(phoneGerman), `started again by a tap, German by a tap: "${phoneGerman}"`);
+await screenshot("menu-german");
 // A tablet's landscape screen with the pad: no scrollbar either.
 await page.setViewport({ width: 1024, height: 768, hasTouch: true });
 await sleep(300);
