@@ -498,6 +498,10 @@ await click(217, 130);  // D
 await sleep(3000);
 const phoneGerman = await page.$eval("#status", (s) => s.textContent);
 check(/Tastatur/.test(phoneGerman), `started again by a tap, German by a tap: "${phoneGerman}"`);
+const outside = await page.evaluate(() => [...document.querySelectorAll("#tools > *, #pad > *")]
+  .filter((e) => !e.hidden && (e.getBoundingClientRect().left < 0 || e.getBoundingClientRect().right > innerWidth))
+  .map((e) => e.textContent));
+check(!outside.length, `the page's German buttons and links fit on the phone (${outside})`);
 await screenshot("menu-german");
 // A tablet's landscape screen with the pad: no scrollbar either.
 await page.setViewport({ width: 1024, height: 768, hasTouch: true });
