@@ -3,7 +3,8 @@
 #   ./veldaro.sh run    installs what is missing, builds, generates the data files, starts the course
 #   ./veldaro.sh test   the same set-up, then every test (unit tests, scenarios, the real-window check)
 #   ./veldaro.sh web    the course for a web browser, in build-web/ (static files)
-#   ./veldaro.sh serve  builds it and serves it on http://127.0.0.1:8080/ for a local try
+#   ./veldaro.sh serve  builds it and serves it on http://127.0.0.1:8080/ for a local try,
+#                       each file compressed as the browser accepts it
 #   ./veldaro.sh deb    the Debian package, build-deb/veldaro_VERSION_ARCH.deb, checked by lintian
 # Both are safe to run again: packages and the build are only redone when something is missing
 # or changed.
@@ -14,7 +15,7 @@ mode=${1:-run}
 build=${VELDARO_BUILD:-build}
 packages=(cmake g++ make pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev)
 [ "$mode" = test ] && packages+=(xvfb xdotool imagemagick x11-utils openbox)
-[ "$mode" = web ] || [ "$mode" = serve ] && packages+=(emscripten binaryen lld python3)
+[ "$mode" = web ] || [ "$mode" = serve ] && packages+=(emscripten binaryen lld python3 brotli)
 [ "$mode" = deb ] && packages+=(dpkg-dev debhelper lintian git)
 
 missing=()
@@ -41,16 +42,14 @@ case "$mode" in
     ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
     ;;
   web|serve)
-    # The data files are drawn by the native generator, then preloaded into the page's files.
-    cmake --build "$build" -j"$(nproc)" --target veldaro_data
+    # The data files and the icon are drawn by the native generator, then preloaded into the
+    # page's files.
+    cmake --build "$build" -j"$(nproc)" --target veldaro_data veldaro_icons
     export NODE_PATH=/usr/share/nodejs  # the optimiser's JavaScript parser
     [ -f build-web/CMakeCache.txt ] || emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_DISABLE_FIND_PACKAGE_SDL2=ON -DVELDARO_WEB_DATA="$(cd "$build" && pwd)/data"
-    cmake --build build-web -j"$(nproc)" --target veldaro
-    if [ "$mode" = serve ]; then
-      echo "Veldaro: http://127.0.0.1:8080/"
-      exec python3 -m http.server 8080 --bind 127.0.0.1 --directory build-web
-    fi
+    cmake --build build-web -j"$(nproc)"
+    if [ "$mode" = serve ]; then exec python3 tools/web/serve.py build-web 8080; fi
     ;;
   deb)
     # Built from a clean copy of the sources (what git tracks, and new files it does not

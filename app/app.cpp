@@ -44,6 +44,7 @@ void VeldaroMain() {
     prcolbke = 204;
     Lang = SelectLang();
     ProgressChanged();  // the language is kept with the progress
+    platform::languageChosen(Lang);
     InitDrawBoard();
     int16_t previous = 0;
     for (;;) {

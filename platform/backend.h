@@ -52,6 +52,8 @@ public:
     virtual void portWritten(uint16_t, uint8_t) {}
     // A learner's file was written (the browser then keeps it in its storage).
     virtual void userFileSaved() {}
+    // The learner chose the language (the browser's page then speaks it).
+    virtual void languageChosen(int) {}
     // Wall-clock time of day and calendar time as this backend defines them.
     virtual int64_t calendarTime() = 0;
     virtual uint64_t microsSinceMidnight() = 0;

@@ -340,6 +340,10 @@ void userFileSaved() {
     if (current) current->userFileSaved();  // the engine's tools run without a machine
 }
 
+void languageChosen(int language) {
+    if (current) current->languageChosen(language);
+}
+
 // ---- Process -------------------------------------------------------------------------------
 
 void terminate(int status) {

@@ -109,6 +109,10 @@ std::string dataFailureNote();
 // copies it to its storage).
 void userFileSaved();
 
+// Called once the learner has chosen the language (0 Italian .. 4 Spanish), so a backend can
+// speak it too (the browser's page around the picture).
+void languageChosen(int language);
+
 // ---- Process -------------------------------------------------------------------------------
 
 // Ends the program with a status (the shell sees it modulo 256: -2 is 254). The headless

@@ -29,6 +29,7 @@ EM_JS(int, web_next_event, (int* numbers, char* name, int nameSize), {
 });
 EM_JS(void, web_ended, (int status), { Module.veldaroEnded(status); });
 EM_JS(void, web_sync_files, (), { Module.veldaroSyncFiles(); });
+EM_JS(void, web_language, (int language), { Module.veldaroLanguage(language); });
 EM_JS(double, web_local_micros, (), {
     const d = new Date();
     return (((d.getHours() * 60 + d.getMinutes()) * 60 + d.getSeconds()) * 1000 +
@@ -137,6 +138,7 @@ public:
     }
 
     void userFileSaved() override { web_sync_files(); }
+    void languageChosen(int language) override { web_language(language); }
 
     [[noreturn]] void terminate(int status) override {
         if (machine().graphics) present();
@@ -155,3 +157,15 @@ void install() {
 }
 
 }  // namespace platform::web
+
+// Asked by the page for every key pressed: whether the program reads it. The page keeps from the
+// browser only those (and lets Alt+F, F3, F6, Ctrl+R... do what they do there). The page writes
+// the key's name into the buffer veldaro_key_name gives (called while the program sleeps, these
+// must not sleep themselves).
+extern "C" EMSCRIPTEN_KEEPALIVE char* veldaro_key_name() {
+    static char name[32];
+    return name;
+}
+extern "C" EMSCRIPTEN_KEEPALIVE int veldaro_reads_key(const char* name, int ctrl, int alt) {
+    return platform::web::translateKey(name, ctrl != 0, alt != 0).count > 0;
+}
