@@ -245,10 +245,13 @@ void engineturn() {
                 storemoves();
                 FreePlayStep();
                 playermove = zeromove;
-                if (fiftymovecnt() >= 100 || repetition(0) >= 3)
-                    control = 0;
-                else
+                // After a draw the engine does not think on the learner's time: the learner's
+                // turn, or the end of the play loop when the draw has ended an exercise.
+                if (fiftymovecnt() >= 100 || repetition(0) >= 3) {
+                    if (control != 3) control = 0;
+                } else {
                     movecontrol = 2;
+                }
                 break;
             case 2:
                 if (!ismove(hintline[0])) {

@@ -346,6 +346,35 @@ TEST_F(PlayLoop, LessonThirteenResumesUntilALessonTwelveGame) {
     EXPECT_EQ(shownBoard(), start);
 }
 
+// Escape on the play screen is Alt+M's twin: Lesson 13 keeps its game for the next visit and
+// Lesson 12 goes back to the menu, not on to 12b.
+TEST_F(PlayLoop, EscapeAsksForTheMenuAsAltMDoes) {
+    const std::function<void()> escape = [] { hl::key(key::Esc); };
+    const std::function<void()> altM = [] { hl::extended(key::AltM); };
+    for (const auto& [name, leaveKey] : {std::pair{"Escape", escape}, std::pair{"Alt+M", altM}}) {
+        NewGame = 1;
+        MenuReq = 0;
+        move("E2", "E4");
+        hl::wait(60000);
+        leaveKey();
+        visit(L13a);
+        EXPECT_EQ(MenuR(), 1) << name;
+        EXPECT_EQ(NewGame, 0) << name;
+        EXPECT_EQ(e::moveno, 2) << name << ": the game is kept";
+
+        hl::clearDrawnTexts();
+        MenuReq = 0;
+        later(key::CtrlRight, kSettleMs);  // 12a's title: no presentation
+        later(key::CtrlEnter, kSettleMs);  // the instruction
+        hl::wait(kSettleMs);
+        leaveKey();
+        visit(L12);
+        EXPECT_EQ(MenuR(), 1) << name;
+        EXPECT_FALSE(drawn("LESSON 12b")) << name;
+        EXPECT_TRUE(hl::scriptDone()) << name;
+    }
+}
+
 TEST_F(PlayLoop, LessonTwelveGamesEndByThemselves) {
     struct Case {
         const char* placement;
@@ -370,6 +399,82 @@ TEST_F(PlayLoop, LessonTwelveGamesEndByThemselves) {
         EXPECT_TRUE(drawn(c.message)) << c.message;
         EXPECT_EQ(e::moveno, 1) << "the engine does not move after the end";
     }
+}
+
+TEST_F(PlayLoop, AThreefoldRepetitionByTheEngineEndsALessonTwelveGame) {
+    // Black's king has one move each time, a8-a7 and back, while White's rook goes h1-h2 and
+    // back: the engine's fourth move brings the start position round for the third time.
+    hl::clearDrawnTexts();
+    Less12 = 1;
+    MaxPly = 16;
+    move("H1", "H2");
+    for (const char* to : {"H1", "H2", "H1"}) {
+        hl::wait(20000);
+        square(to == std::string("H2") ? "H1" : "H2");
+        square(to);
+    }
+    hl::wait(20000);
+    hl::key(' ');  // the message box
+    const std::vector<int8_t> position = lessonPosition("k1B5/2K5/8/8/8/8/8/7R");
+    EXPECT_EQ(MainPlay(1, 0, 1, position.data(), 1, L12Input, kLesson12Output, 1), 3);
+    EXPECT_TRUE(drawn("Draw. 3 repet."));
+    EXPECT_EQ(e::moveno, 8);
+    EXPECT_EQ(e::board[enginetest::sq("a8")].piece, e::king);
+}
+
+// The learner plays the reply the engine expected while it thinks on the learner's time: the
+// move is played once, the clocks change hands, and the move budget counts only played plies.
+TEST_F(PlayLoop, TheExpectedReplyInALessonTwelveGame) {
+    Less12 = 1;
+    MaxPly = 16;
+    // The budget is nearly spent: after the engine's reply 16 plies are played, not more.
+    hl::wait(1000);
+    hl::checkpoint([] { e::moveno = 14; });
+    move("G1", "G4");
+    hl::wait(60000);
+    static e::MoveRec expected;
+    static bool pondering = false;
+    hl::checkpoint([] {
+        expected = e::hintline[0];
+        pondering = e::opan == 1;
+        EXPECT_EQ(e::moveno, 17) << "the assumed reply is made";
+        EXPECT_EQ(MaxPly, 16) << "asked whether to start again after 16 plies";
+    });
+    const auto at = [](bool target) {
+        return [target] {
+            const int16_t s = PlaySquare(turned, squareno(target ? expected.newsquare
+                                                                 : expected.oldsquare));
+            return std::pair<int, int>(getX(s) + 11, getY(s) + 11);
+        };
+    };
+    hl::clickWhere(at(false));
+    hl::wait(300);
+    hl::clickWhere(at(true));
+    hl::wait(60000);
+    hl::key('N');  // 18 plies: the question comes at the learner's turn
+    later(key::AltM, 4000);
+    hl::clearDrawnTexts();
+    MainPlay(1, 0, 1, L12Pos.data(), 1, L12Input, kLesson12Output, 1);
+    ASSERT_TRUE(pondering);
+    ASSERT_NE(expected.movpiece, e::empty);
+    bool asked = false;
+    for (const auto& t : hl::drawnTexts()) asked = asked || t.text.rfind("Do you want", 0) == 0;
+    EXPECT_TRUE(asked) << "asked at 18 plies";
+    EXPECT_EQ(MaxPly, 32);
+    EXPECT_EQ(e::moveno, 18);
+    // The game's history: two moves of each side above the set position's sentinel.
+    EXPECT_EQ(e::movename(e::plymove(-4)), "g1g4");
+    EXPECT_EQ(e::movename(e::plymove(-2)), e::movename(expected));
+    EXPECT_EQ(e::board[e::plymove(-1).newsquare].color, e::black);
+    EXPECT_EQ(e::plymove(-5).movpiece, e::empty);
+    EXPECT_EQ(e::fiftymovecnt(), 4);
+    EXPECT_EQ(e::repetition(0), 1);
+    // White's clock holds the learner's thinking before the hit (the minute waited after G4,
+    // less the engine's first reply); Black's the engine's own; the learner's clock runs again.
+    EXPECT_GE(e::chesstime[e::white].time, 55.0);
+    EXPECT_LT(e::chesstime[e::black].time, 30.0);
+    EXPECT_EQ(e::running, 1);
+    EXPECT_EQ(e::runcolor, e::white);
 }
 
 TEST_F(PlayLoop, RepeatQuestionAfterTheBudgetAndAgainAfterTwice) {
