@@ -13,13 +13,19 @@
 
 #include "app/lessons.h"  // UserProgressPath, StartProgress, ProgressChanged
 
-// One table of the progress file: its values, each from 0 to its limit. Flag tables (limit 1)
+// The values one entry of a table can take, both ends included: every value the program can
+// give it, so that whatever is written is read back.
+struct ProgressRange {
+    int16_t low, high;
+};
+
+// One table of the progress file: its values, each in its range. Flag tables (every range 0..1)
 // are written as one string of digits.
 struct ProgressTable {
     using Value = std::variant<int16_t*, uint8_t*>;
     const char* name;
     std::vector<Value> values;
-    std::vector<int16_t> limits;
+    std::vector<ProgressRange> ranges;
 };
 
 // Every table of the progress file, in the file's order.
