@@ -193,10 +193,14 @@ void findhintmove() {
     if (libno > 0) {
         findopeningmove();
     } else {
+        // A hint is the best move the engine sees, whatever the level and the strength: a
+        // search at full strength that thinks for a second (one iteration alone would take a
+        // pawn and walk into a mate in one).
         analysis = 1;
         opan = 0;
-        strength = fullstrength;  // a hint is the best move the engine sees
-        findmove(1);
+        strength = fullstrength;
+        wantedtime = hinttime;
+        findmove(maxlevel);
         StopMs();
     }
     depth = -1;

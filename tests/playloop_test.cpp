@@ -244,6 +244,23 @@ e::MoveRec afterMoves(const std::vector<std::string>& moves) {
     return last;
 }
 
+// A one-iteration search would hint a3xa7, which loses to Re8-e1 mate; the hint thinks at full
+// strength for a second, also at the lowest level and strength.
+TEST_F(PlayLoop, AHintIsAFullStrengthSearchOfASecond) {
+    DefStrength = 0;
+    Shown::recordFromStart();
+    hl::wait(kSettleMs);
+    hl::key('?');
+    leave();
+    const std::vector<int8_t> position = lessonPosition("4r1k1/p4ppp/8/8/8/Q7/5PPP/6K1");
+    // As an exercise, so that the opening book, which knows only the initial position, is off.
+    MainPlay(0, 0, 1, position.data(), 1, kAllEnabled, L13Output, 1);
+    ASSERT_EQ(Shown::moves.size(), 4u) << "the hint, forward and back twice";
+    EXPECT_NE(e::movename(Shown::moves[0]), "a3a7");
+    EXPECT_GE(e::chClock.time, hinttime);
+    EXPECT_EQ(e::moveno, 0);
+}
+
 TEST_F(PlayLoop, TwoTakeBacksAndTwoReplaysRestoreTheGame) {
     move("H2", "H4");  // out of the book: the engine searches, then thinks on
     hl::wait(1000);
