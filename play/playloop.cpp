@@ -137,6 +137,7 @@ void executecommand() {
             printBackMove(move);
             clearhint();
             printmove(static_cast<int16_t>(moveno - 1), depth);
+            ClearComments();  // the comment belongs to the position left
             printcomment();
             break;
         }
@@ -168,6 +169,7 @@ void executecommand() {
             clearhint();
             printForwdMove(move);
             printmove(static_cast<int16_t>(moveno - 1), depth);
+            ClearComments();
             printcomment();
             break;
         }

@@ -298,6 +298,32 @@ TEST_F(PlayLoop, TwoTakeBacksAndTwoReplaysRestoreTheGame) {
     EXPECT_EQ(enginetest::snapshot(), game);
 }
 
+// The comment line says "Check" only while the side to move is in check, also after taking
+// moves back and playing them again.
+TEST_F(PlayLoop, CheckLeavesTheCommentLineWithTheCheck) {
+    static std::vector<std::string> comments;
+    comments.clear();
+    const auto look = [] {
+        std::string last;
+        for (const auto& t : hl::drawnTexts())
+            if (t.y == lineY(L13Output[7])) last = t.text;
+        comments.push_back(last.find("Check") != std::string::npos ? "Check" : "");
+    };
+    move("D1", "A4");  // check
+    hl::wait(8000);
+    hl::checkpoint(look);  // the king has moved
+    for (int scan : {key::CtrlLeft, key::CtrlLeft, key::CtrlRight, key::CtrlRight}) {
+        later(scan, 8000);
+        hl::wait(8000);
+        hl::checkpoint(look);
+    }
+    leave();
+    // As an exercise, so that the opening book, which knows only the initial position, is off.
+    const std::vector<int8_t> position = lessonPosition("4k3/8/8/8/8/8/8/3QK3");
+    MainPlay(1, 0, 1, position.data(), 1, kAllEnabled, L13Output, 1);
+    EXPECT_EQ(comments, (std::vector<std::string>{"", "Check", "", "Check", ""}));
+}
+
 TEST_F(PlayLoop, MoveAfterTakeBacksDiscardsTheRest) {
     move("H2", "H4");  // out of the book: the engine searches, then thinks on
     later(key::CtrlLeft);
