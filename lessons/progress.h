@@ -13,19 +13,15 @@
 
 #include "app/lessons.h"  // UserProgressPath, StartProgress, ProgressChanged
 
-// The values one entry of a table can take, both ends included: every value the program can
-// give it, so that whatever is written is read back.
-struct ProgressRange {
-    int16_t low, high;
-};
-
-// One table of the progress file: its values, each in its range. Flag tables (every range 0..1)
-// are written as one string of digits.
+// One table of the progress file: its values, each from low to its limit; every value the
+// program can give them, so that whatever is written is read back. Flag tables (0 to 1) are
+// written as one string of digits.
 struct ProgressTable {
     using Value = std::variant<int16_t*, uint8_t*>;
     const char* name;
     std::vector<Value> values;
-    std::vector<ProgressRange> ranges;
+    std::vector<int16_t> limits;
+    int16_t low = 0;
 };
 
 // Every table of the progress file, in the file's order.

@@ -47,7 +47,7 @@ namespace {
 
 // A score's points won and lost, and its percentage.
 ProgressTable Score(const char* name, int16_t& won, int16_t& lost, int16_t& percent) {
-    return {name, {&won, &lost, &percent}, {{0, 32767}, {0, 32767}, {0, 100}}};
+    return {name, {&won, &lost, &percent}, {32767, 32767, 100}};
 }
 
 // The points still open on each entry of a series: an exercise is worth 2.
@@ -56,7 +56,7 @@ ProgressTable Points(const char* name, Entry (&series)[N]) {
     ProgressTable t{name, {}, {}};
     for (Entry& e : series) {
         t.values.push_back(&e.points);
-        t.ranges.push_back({0, 2});
+        t.limits.push_back(2);
     }
     return t;
 }
@@ -68,7 +68,7 @@ ProgressTable Marks(const char* name, ExSerItem (&series)[N]) {
     for (ExSerItem& e : series)
         for (int16_t& flag : static_cast<ExMarkRec*>(e.ex)->found) {
             t.values.push_back(&flag);
-            t.ranges.push_back({0, 1});
+            t.limits.push_back(1);
         }
     return t;
 }
@@ -77,7 +77,7 @@ std::vector<ProgressTable> build() {
     return {
         Points("ex11", ex11), Points("ex12", ex12),
         // -1 once the series is done (or stepped back from its first exercise).
-        {"NumEx", {&NumEx}, {{-1, static_cast<int16_t>(std::size(ex11) - 1)}}},
+        {"NumEx", {&NumEx}, {static_cast<int16_t>(std::size(ex11) - 1)}, -1},
         Score("Score1", ScoreTot1, ScoreLost1, ScorePerCent1),
         Score("Score2", ScoreTot2, ScoreLost2, ScorePerCent2),
         Points("Ess1", Ess1), Points("Ess2", Ess2),
@@ -149,8 +149,8 @@ std::vector<ProgressTable> build() {
         Score("Score9", ScoreTot9, ScoreLost9, ScorePerCent9),
         Points("ExSer11", ExSer11),
         Score("Score11", ScoreTot11, ScoreLost11, ScorePerCent11),
-        {"DefLevel", {&DefLevel}, {{0, 9}}},
-        {"DefStrength", {&DefStrength}, {{0, 4}}},
+        {"DefLevel", {&DefLevel}, {9}},
+        {"DefStrength", {&DefStrength}, {4}},
     };
 }
 

@@ -125,7 +125,7 @@ TEST_F(Progress, EveryValueWrittenIsReadBack) {
         SCOPED_TRACE(high ? "every value at its highest" : "every value at its lowest");
         for (const ProgressTable& t : ProgressTables())
             for (size_t i = 0; i < t.values.size(); ++i) {
-                const int16_t n = high ? t.ranges[i].high : t.ranges[i].low;
+                const int16_t n = high ? t.limits[i] : t.low;
                 std::visit(
                     [n](auto* p) { *p = static_cast<std::remove_reference_t<decltype(*p)>>(n); },
                     t.values[i]);
