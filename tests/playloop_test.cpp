@@ -451,9 +451,9 @@ TEST_F(PlayLoop, AThreefoldRepetitionByTheEngineEndsALessonTwelveGame) {
     Less12 = 1;
     MaxPly = 16;
     move("H1", "H2");
-    for (const char* to : {"H1", "H2", "H1"}) {
+    for (const auto& [from, to] : {std::pair{"H2", "H1"}, {"H1", "H2"}, {"H2", "H1"}}) {
         hl::wait(20000);
-        square(to == std::string("H2") ? "H1" : "H2");
+        square(from);
         square(to);
     }
     hl::wait(20000);
@@ -481,7 +481,7 @@ TEST_F(PlayLoop, TheExpectedReplyInALessonTwelveGame) {
         expected = e::hintline[0];
         pondering = e::opan == 1;
         EXPECT_EQ(e::moveno, 17) << "the assumed reply is made";
-        EXPECT_EQ(MaxPly, 16) << "asked whether to start again after 16 plies";
+        EXPECT_EQ(MaxPly, 16) << "the question came with 16 plies played";
     });
     const auto at = [](bool target) {
         return [target] {
