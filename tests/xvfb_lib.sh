@@ -133,7 +133,7 @@ press() {
 # The start of a real-window script: the tools it needs, a display of its own for as long as the
 # script runs, and fail, which ends the program under test ($pid) and the script.
 window_script_start() {
-  for tool in Xvfb xdotool import convert xdpyinfo; do
+  for tool in Xvfb xdotool import convert identify xdpyinfo; do
     command -v $tool >/dev/null || { echo "missing $tool"; exit 1; }
   done
   xvfb_start || exit 1
