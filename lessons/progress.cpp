@@ -31,7 +31,7 @@ void set(const ProgressTable::Value& v, int16_t n) {
 
 std::string tableLine(const ProgressTable& t) {
     std::string line = t.name;
-    bool flags = true;
+    bool flags = t.low == 0;
     for (int16_t limit : t.limits) flags = flags && limit == 1;
     if (flags) {
         line += ' ';
@@ -58,7 +58,7 @@ bool readValues(const ProgressTable& t, std::istringstream& in, std::vector<int1
         char* end = nullptr;
         errno = 0;
         const long n = std::strtol(s, &end, 10);
-        if (errno != 0 || end == s || *end != '\0' || n < 0 || n > t.limits[i]) return false;
+        if (errno != 0 || end == s || *end != '\0' || n < t.low || n > t.limits[i]) return false;
         out.push_back(static_cast<int16_t>(n));
     }
     return true;

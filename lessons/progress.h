@@ -13,13 +13,15 @@
 
 #include "app/lessons.h"  // UserProgressPath, StartProgress, ProgressChanged
 
-// One table of the progress file: its values, each from 0 to its limit. Flag tables (limit 1)
-// are written as one string of digits.
+// One table of the progress file: its values, each from low to its limit; every value the
+// program can give them, so that whatever is written is read back. Flag tables (0 to 1) are
+// written as one string of digits.
 struct ProgressTable {
     using Value = std::variant<int16_t*, uint8_t*>;
     const char* name;
     std::vector<Value> values;
     std::vector<int16_t> limits;
+    int16_t low = 0;
 };
 
 // Every table of the progress file, in the file's order.

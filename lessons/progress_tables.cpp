@@ -91,7 +91,8 @@ ProgressTable Marks(const char* name, ExSerItem (&series)[N]) {
 std::vector<ProgressTable> build() {
     return {
         Points("ex11", ex11), Points("ex12", ex12),
-        {"NumEx", {&NumEx}, {static_cast<int16_t>(std::size(ex11) - 1)}},
+        // -1 once the series is done (or stepped back from its first exercise).
+        {"NumEx", {&NumEx}, {static_cast<int16_t>(std::size(ex11) - 1)}, -1},
         Score("Score1", ScoreTot1, ScoreLost1, ScorePerCent1),
         Score("Score2", ScoreTot2, ScoreLost2, ScorePerCent2),
         Points("Ess1", Ess1), Points("Ess2", Ess2),

@@ -161,8 +161,12 @@ int16_t pickStep(uint8_t* level) {
             if (r >= 0) return r;
             break;
         }
-        case keycode::AltM:
         case keycode::Esc:
+            // Alt+M's twin, so the lesson sees the menu request too: Lesson 13 keeps its game
+            // and Lesson 12 goes back to the menu instead of on to its next game.
+            MenuReq = 1;
+            return result::Menu;
+        case keycode::AltM:
             return result::Menu;
         case keycode::Insert:
         case keycode::Enter:

@@ -137,6 +137,7 @@ void executecommand() {
             printBackMove(move);
             clearhint();
             printmove(static_cast<int16_t>(moveno - 1), depth);
+            ClearComments();  // the comment belongs to the position left
             printcomment();
             break;
         }
@@ -168,6 +169,7 @@ void executecommand() {
             clearhint();
             printForwdMove(move);
             printmove(static_cast<int16_t>(moveno - 1), depth);
+            ClearComments();
             printcomment();
             break;
         }
@@ -193,10 +195,14 @@ void findhintmove() {
     if (libno > 0) {
         findopeningmove();
     } else {
+        // A hint is the best move the engine sees, whatever the level and the strength: a
+        // search at full strength that thinks for a second (one iteration alone would take a
+        // pawn and walk into a mate in one).
         analysis = 1;
         opan = 0;
-        strength = fullstrength;  // a hint is the best move the engine sees
-        findmove(1);
+        strength = fullstrength;
+        wantedtime = hinttime;
+        findmove(maxlevel);
         StopMs();
     }
     depth = -1;
@@ -245,10 +251,13 @@ void engineturn() {
                 storemoves();
                 FreePlayStep();
                 playermove = zeromove;
-                if (fiftymovecnt() >= 100 || repetition(0) >= 3)
-                    control = 0;
-                else
+                // After a draw the engine does not think on the learner's time: the learner's
+                // turn, or the end of the play loop when the draw has ended an exercise.
+                if (fiftymovecnt() >= 100 || repetition(0) >= 3) {
+                    if (control != 3) control = 0;
+                } else {
                     movecontrol = 2;
+                }
                 break;
             case 2:
                 if (!ismove(hintline[0])) {

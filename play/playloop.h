@@ -22,5 +22,7 @@ void initgame(int16_t draw);
 void readcommand();
 void executecommand();
 void engineturn();
-// The hint: the stored one, or a one-iteration search.
+// The hint: the stored one, the book's move, or a full-strength search of hinttime seconds
+// (an iteration begun by then may run to 1.5 times as long), whatever the level.
+constexpr double hinttime = 1.0;
 void findhintmove();

@@ -9,7 +9,7 @@
 #include "board/board.h"
 #include "engine/hooks.h"
 #include "engine/iochess.h"
-#include "texts/catalogue.h"
+#include "engine/search.h"
 #include "engine/small.h"
 #include "engine/timelib.h"
 #include "gfx/gfx.h"
@@ -321,7 +321,10 @@ void PlayHooks() {
         // The stop key was read just now: its action is taken at once.
         if (!wait && !stopflag && ++readingSteps < kReadingSteps) return 0;
         readingSteps = 0;
-        return getPlayerMove(turned, move, &MyLevel, tabInput, moveno, wait ? 1 : 0);
+        // While the engine thinks on the learner's time its assumed reply is made, but it has
+        // not been played: the lesson-12 move budget counts the plies of the game.
+        const int16_t played = static_cast<int16_t>(opan ? moveno - 1 : moveno);
+        return getPlayerMove(turned, move, &MyLevel, tabInput, played, wait ? 1 : 0);
     };
     hooks.stopkey = ThinkingStopKey;
     hooks.showmove = [](const MoveRec& move, bool back) {

@@ -244,6 +244,23 @@ e::MoveRec afterMoves(const std::vector<std::string>& moves) {
     return last;
 }
 
+// A one-iteration search would hint a3xa7, which loses to Re8-e1 mate; the hint thinks at full
+// strength for a second, also at the lowest level and strength.
+TEST_F(PlayLoop, AHintIsAFullStrengthSearchOfASecond) {
+    DefStrength = 0;
+    Shown::recordFromStart();
+    hl::wait(kSettleMs);
+    hl::key('?');
+    leave();
+    const std::vector<int8_t> position = lessonPosition("4r1k1/p4ppp/8/8/8/Q7/5PPP/6K1");
+    // As an exercise, so that the opening book, which knows only the initial position, is off.
+    MainPlay(0, 0, 1, position.data(), 1, kAllEnabled, L13Output, 1);
+    ASSERT_EQ(Shown::moves.size(), 4u) << "the hint, forward and back twice";
+    EXPECT_NE(e::movename(Shown::moves[0]), "a3a7");
+    EXPECT_GE(e::chClock.time, hinttime);
+    EXPECT_EQ(e::moveno, 0);
+}
+
 TEST_F(PlayLoop, TwoTakeBacksAndTwoReplaysRestoreTheGame) {
     move("H2", "H4");  // out of the book: the engine searches, then thinks on
     hl::wait(1000);
@@ -279,6 +296,32 @@ TEST_F(PlayLoop, TwoTakeBacksAndTwoReplaysRestoreTheGame) {
               (std::vector<std::string>{"01.", "H2H4", replyText}));
     afterMoves({"h2h4", reply});
     EXPECT_EQ(enginetest::snapshot(), game);
+}
+
+// The comment line says "Check" only while the side to move is in check, also after taking
+// moves back and playing them again.
+TEST_F(PlayLoop, CheckLeavesTheCommentLineWithTheCheck) {
+    static std::vector<std::string> comments;
+    comments.clear();
+    const auto look = [] {
+        std::string last;
+        for (const auto& t : hl::drawnTexts())
+            if (t.y == lineY(L13Output[7])) last = t.text;
+        comments.push_back(last.find("Check") != std::string::npos ? "Check" : "");
+    };
+    move("D1", "A4");  // check
+    hl::wait(8000);
+    hl::checkpoint(look);  // the king has moved
+    for (int scan : {key::CtrlLeft, key::CtrlLeft, key::CtrlRight, key::CtrlRight}) {
+        later(scan, 8000);
+        hl::wait(8000);
+        hl::checkpoint(look);
+    }
+    leave();
+    // As an exercise, so that the opening book, which knows only the initial position, is off.
+    const std::vector<int8_t> position = lessonPosition("4k3/8/8/8/8/8/8/3QK3");
+    MainPlay(1, 0, 1, position.data(), 1, kAllEnabled, L13Output, 1);
+    EXPECT_EQ(comments, (std::vector<std::string>{"", "Check", "", "Check", ""}));
 }
 
 TEST_F(PlayLoop, MoveAfterTakeBacksDiscardsTheRest) {
@@ -346,6 +389,35 @@ TEST_F(PlayLoop, LessonThirteenResumesUntilALessonTwelveGame) {
     EXPECT_EQ(shownBoard(), start);
 }
 
+// Escape on the play screen is Alt+M's twin: Lesson 13 keeps its game for the next visit and
+// Lesson 12 goes back to the menu, not on to 12b.
+TEST_F(PlayLoop, EscapeAsksForTheMenuAsAltMDoes) {
+    const std::function<void()> escape = [] { hl::key(key::Esc); };
+    const std::function<void()> altM = [] { hl::extended(key::AltM); };
+    for (const auto& [name, leaveKey] : {std::pair{"Escape", escape}, std::pair{"Alt+M", altM}}) {
+        NewGame = 1;
+        MenuReq = 0;
+        move("E2", "E4");
+        hl::wait(60000);
+        leaveKey();
+        visit(L13a);
+        EXPECT_EQ(MenuR(), 1) << name;
+        EXPECT_EQ(NewGame, 0) << name;
+        EXPECT_EQ(e::moveno, 2) << name << ": the game is kept";
+
+        hl::clearDrawnTexts();
+        MenuReq = 0;
+        later(key::CtrlRight, kSettleMs);  // 12a's title: no presentation
+        later(key::CtrlEnter, kSettleMs);  // the instruction
+        hl::wait(kSettleMs);
+        leaveKey();
+        visit(L12);
+        EXPECT_EQ(MenuR(), 1) << name;
+        EXPECT_FALSE(drawn("LESSON 12b")) << name;
+        EXPECT_TRUE(hl::scriptDone()) << name;
+    }
+}
+
 TEST_F(PlayLoop, LessonTwelveGamesEndByThemselves) {
     struct Case {
         const char* placement;
@@ -370,6 +442,82 @@ TEST_F(PlayLoop, LessonTwelveGamesEndByThemselves) {
         EXPECT_TRUE(drawn(c.message)) << c.message;
         EXPECT_EQ(e::moveno, 1) << "the engine does not move after the end";
     }
+}
+
+TEST_F(PlayLoop, AThreefoldRepetitionByTheEngineEndsALessonTwelveGame) {
+    // Black's king has one move each time, a8-a7 and back, while White's rook goes h1-h2 and
+    // back: the engine's fourth move brings the start position round for the third time.
+    hl::clearDrawnTexts();
+    Less12 = 1;
+    MaxPly = 16;
+    move("H1", "H2");
+    for (const auto& [from, to] : {std::pair{"H2", "H1"}, {"H1", "H2"}, {"H2", "H1"}}) {
+        hl::wait(20000);
+        square(from);
+        square(to);
+    }
+    hl::wait(20000);
+    hl::key(' ');  // the message box
+    const std::vector<int8_t> position = lessonPosition("k1B5/2K5/8/8/8/8/8/7R");
+    EXPECT_EQ(MainPlay(1, 0, 1, position.data(), 1, L12Input, kLesson12Output, 1), 3);
+    EXPECT_TRUE(drawn("Draw. 3 repet."));
+    EXPECT_EQ(e::moveno, 8);
+    EXPECT_EQ(e::board[enginetest::sq("a8")].piece, e::king);
+}
+
+// The learner plays the reply the engine expected while it thinks on the learner's time: the
+// move is played once, the clocks change hands, and the move budget counts only played plies.
+TEST_F(PlayLoop, TheExpectedReplyInALessonTwelveGame) {
+    Less12 = 1;
+    MaxPly = 16;
+    // The budget is nearly spent: after the engine's reply 16 plies are played, not more.
+    hl::wait(1000);
+    hl::checkpoint([] { e::moveno = 14; });
+    move("G1", "G4");
+    hl::wait(60000);
+    static e::MoveRec expected;
+    static bool pondering = false;
+    hl::checkpoint([] {
+        expected = e::hintline[0];
+        pondering = e::opan == 1;
+        EXPECT_EQ(e::moveno, 17) << "the assumed reply is made";
+        EXPECT_EQ(MaxPly, 16) << "the question came with 16 plies played";
+    });
+    const auto at = [](bool target) {
+        return [target] {
+            const int16_t s = PlaySquare(turned, squareno(target ? expected.newsquare
+                                                                 : expected.oldsquare));
+            return std::pair<int, int>(getX(s) + 11, getY(s) + 11);
+        };
+    };
+    hl::clickWhere(at(false));
+    hl::wait(300);
+    hl::clickWhere(at(true));
+    hl::wait(60000);
+    hl::key('N');  // 18 plies: the question comes at the learner's turn
+    later(key::AltM, 4000);
+    hl::clearDrawnTexts();
+    MainPlay(1, 0, 1, L12Pos.data(), 1, L12Input, kLesson12Output, 1);
+    ASSERT_TRUE(pondering);
+    ASSERT_NE(expected.movpiece, e::empty);
+    bool asked = false;
+    for (const auto& t : hl::drawnTexts()) asked = asked || t.text.rfind("Do you want", 0) == 0;
+    EXPECT_TRUE(asked) << "asked at 18 plies";
+    EXPECT_EQ(MaxPly, 32);
+    EXPECT_EQ(e::moveno, 18);
+    // The game's history: two moves of each side above the set position's sentinel.
+    EXPECT_EQ(e::movename(e::plymove(-4)), "g1g4");
+    EXPECT_EQ(e::movename(e::plymove(-2)), e::movename(expected));
+    EXPECT_EQ(e::board[e::plymove(-1).newsquare].color, e::black);
+    EXPECT_EQ(e::plymove(-5).movpiece, e::empty);
+    EXPECT_EQ(e::fiftymovecnt(), 4);
+    EXPECT_EQ(e::repetition(0), 1);
+    // White's clock holds the learner's thinking before the hit (the minute waited after G4,
+    // less the engine's first reply); Black's the engine's own; the learner's clock runs again.
+    EXPECT_GE(e::chesstime[e::white].time, 55.0);
+    EXPECT_LT(e::chesstime[e::black].time, 30.0);
+    EXPECT_EQ(e::running, 1);
+    EXPECT_EQ(e::runcolor, e::white);
 }
 
 TEST_F(PlayLoop, RepeatQuestionAfterTheBudgetAndAgainAfterTwice) {

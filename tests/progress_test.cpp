@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <type_traits>
+#include <variant>
 
 #include "app/lang.h"
 #include "app/menu.h"
@@ -109,6 +111,32 @@ TEST_F(Progress, FreshStartLeavesTheFileUntilTheNextChange) {
     EXPECT_EQ(slurp(file), kept);
     ScoreRight(ex11[4].points, ScoreTot1);
     EXPECT_EQ(slurp(file), ProgressText());
+}
+
+// Whatever the program writes, it reads back: the ends of every table's range, and the values
+// the lessons really leave behind.
+TEST_F(Progress, EveryValueWrittenIsReadBack) {
+    // Lesson 1's first series done: no exercise open, NumEx -1.
+    for (ExNameItem& e : ex11) ScoreRight(e.points, ScoreTot1);
+    ASSERT_EQ(SelectNumEx(ex11), -1);
+    const std::string done = ProgressText();
+    ASSERT_EQ(ReadProgress(fresh), "");
+    EXPECT_EQ(ReadProgress(done), "");
+    EXPECT_EQ(NumEx, -1);
+    for (bool high : {false, true}) {
+        SCOPED_TRACE(high ? "every value at its highest" : "every value at its lowest");
+        for (const ProgressTable& t : ProgressTables())
+            for (size_t i = 0; i < t.values.size(); ++i) {
+                const int16_t n = high ? t.limits[i] : t.low;
+                std::visit(
+                    [n](auto* p) { *p = static_cast<std::remove_reference_t<decltype(*p)>>(n); },
+                    t.values[i]);
+            }
+        const std::string extreme = ProgressText();
+        ASSERT_EQ(ReadProgress(fresh), "");
+        EXPECT_EQ(ReadProgress(extreme), "");
+        EXPECT_EQ(ProgressText(), extreme);
+    }
 }
 
 TEST_F(Progress, DamagedFilesCostOneLineAndKeepTheRest) {

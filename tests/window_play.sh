@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # A game in the real window: the menu's "13." line, e2-e4 by two clicks on the board, the
-# engine's reply, F7 to save, and the quit question. CHESS.SAV then holds the position.
+# engine's reply, F7 to save, and the quit question. CHESS.SAV then holds the position. Each
+# step waits for what it needs (see xvfb_lib.sh).
 set -u
 exe=$1
-data=$2
+replay=$2
+data=$3
 out=${VELDARO_SMOKE_OUT:-$(mktemp -d)}
 mkdir -p "$out"
 . "$(dirname "$0")/xvfb_lib.sh"
@@ -11,37 +13,69 @@ window_script_start
 
 cd "$out"
 rm -f CHESS.SAV
+draw_references "key Space
+wait 8000
+shot language
+key g
+wait 4000
+shot menu
+key Up
+wait 1000
+shot menu13
+key Return
+wait 6000
+shot play-start
+square e2
+wait 300
+square e4
+wait 10000
+shot play-reply
+key End
+wait 2000
+shot quit
+key y
+wait 3000
+shot credits
+key Space"
+# The engine's reply may differ from the headless one: the panel says enough. Line 6 lists
+# e2-e4 once the learner's move is in; lines 8 to 10 say "White moves" and "It's your move"
+# again once the reply is made.
+cp refs/play-reply.png refs/play-move.png
+moved=58x9+9+121
+replied=94x26+9+137
+# The quit box alone (it covers the middle of the board, where the reply may be).
+box=160x80+80+60
+
 VELDARO_DATA="$data" "$exe" >stdout.txt 2>stderr.txt &
 pid=$!
 win=$(find_window) || fail "no window appeared"
-sleep 2
+wait_drawn intro.png
 press "$win" space
-sleep 6
+wait_screen language
 press "$win" g
-sleep 2.5
+wait_screen menu
 press "$win" Up      # from the first line up to the last: "13."
-sleep 0.5
+wait_screen menu13
 press "$win" Return
-sleep 5.5
-capture "$win" play-start.png || fail "the play screen"
-click_at 233 153        # e2
-sleep 0.7
-click_at 233 109        # e4
-sleep 0.7
-sleep 8              # the engine's reply
-capture "$win" play-reply.png || fail "the reply"
+wait_screen play-start
+click_at 233 153     # e2
+click_at 233 109     # e4
+wait_screen play-move $moved
+wait_screen play-reply $replied
 press "$win" F7
-sleep 2
+# Saved once the file holds the whole position.
+deadline=$(( SECONDS + WINDOW_WAIT ))
+until [ -f CHESS.SAV ] && [ "$(wc -l < CHESS.SAV)" -eq 34 ]; do
+  [ $SECONDS -lt $deadline ] || fail "no CHESS.SAV of 34 lines after F7"
+  sleep 0.2
+done
 press "$win" End
-sleep 1
+wait_screen quit $box
 press "$win" y
-sleep 1.5
+wait_screen credits
 press "$win" space
-for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-wait $pid
-status=$?
+wait_exit "the credits"
 [ $status -eq 0 ] || fail "exit status $status"
-[ -f CHESS.SAV ] || fail "no CHESS.SAV"
 head -n 1 CHESS.SAV | grep -qx "WHITE to play" || fail "side to move: $(head -n 1 CHESS.SAV)"
 grep -qx "WP E4" CHESS.SAV || fail "no white pawn on e4"
 [ "$(wc -l < CHESS.SAV)" -eq 34 ] || fail "$(wc -l < CHESS.SAV) lines"

@@ -1,43 +1,52 @@
 #!/usr/bin/env bash
 # The real program in a real window: it plays its introduction until a key cuts it short,
-# shows its language screen, takes a language from the keyboard, shows the menu, declines and then accepts the quit question, shows the credits and
-# ends with status 0. A start without its picture files ends with the file-not-found message and
-# the file's name; a start without a display is refused; signals end it; the quit box takes clicks.
+# shows its language screen, takes a language from the keyboard, shows the menu, declines and
+# then accepts the quit question, shows the credits and ends with status 0. A start without its
+# picture files ends with the file-not-found message and the file's name; a start without a
+# display is refused; signals end it; the quit box takes clicks. Each key waits for the screen
+# that takes it (see xvfb_lib.sh).
 set -u
 exe=$1
-data=$2
+replay=$2
+data=$3
 out=${VELDARO_SMOKE_OUT:-$(mktemp -d)}
 mkdir -p "$out"
 . "$(dirname "$0")/xvfb_lib.sh"
 window_script_start
 
 cd "$out"
+draw_references "key Space
+wait 8000
+shot language
+key g
+wait 4000
+shot menu
+key End
+wait 2000
+shot quit
+key y
+wait 3000
+shot credits
+key Space"
+
 VELDARO_DATA="$data" "$exe" >stdout.txt 2>stderr.txt &
 pid=$!
 win=$(find_window) || fail "no window appeared: $(cat stderr.txt)"
-sleep 2
-capture "$win" intro.png || fail "introduction"
+wait_drawn intro.png
 press "$win" space
-sleep 6
-capture "$win" language.png || fail "language screen"
+wait_screen language
 press "$win" g
-sleep 2.5
-capture "$win" menu.png || fail "menu"
+wait_screen menu
 press "$win" End
-sleep 1
-capture "$win" quit.png || fail "quit box"
+wait_screen quit
 press "$win" n
-sleep 1
-kill -0 $pid 2>/dev/null || fail "the program ended on 'no'"
+wait_screen menu
 press "$win" End
-sleep 1
+wait_screen quit
 press "$win" y
-sleep 1.5
-capture "$win" credits.png || fail "credits"
+wait_screen credits
 press "$win" space
-for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-wait $pid
-status=$?
+wait_exit "the credits"
 [ $status -eq 0 ] || fail "exit status $status after the credits"
 echo "pictures in $out"
 
@@ -61,7 +70,7 @@ grep -q "font8.chv: missing or unusable; data directories searched: $empty (VELD
 rm -rf "$empty"
 
 # Without a display the program refuses to start rather than run where nobody sees it.
-env -u DISPLAY -u WAYLAND_DISPLAY VELDARO_DATA="$data" timeout 10 "$exe" >nodisplay.txt 2>&1
+env -u DISPLAY -u WAYLAND_DISPLAY VELDARO_DATA="$data" timeout "$WINDOW_WAIT" "$exe" >nodisplay.txt 2>&1
 status=$?
 [ $status -eq 69 ] || fail "no display: status $status"
 grep -q "no display" nodisplay.txt || fail "no display: $(cat nodisplay.txt)"
@@ -71,14 +80,11 @@ for sig in TERM INT HUP; do
   VELDARO_DATA="$data" "$exe" >signal_$sig.txt 2>&1 &
   pid=$!
   win=$(find_window) || fail "no window appeared: $(cat signal_$sig.txt)"
-  sleep 1
+  wait_drawn intro.png
   press "$win" space
-  sleep 1.5
+  wait_screen language
   kill -$sig $pid
-  for _ in $(seq 30); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-  kill -0 $pid 2>/dev/null && fail "SIG$sig did not end the program"
-  wait $pid
-  status=$?
+  wait_exit "SIG$sig"
   [ $status -eq $((128 + $(kill -l $sig))) ] || fail "SIG$sig: status $status"
 done
 pid=
@@ -87,25 +93,21 @@ pid=
 VELDARO_DATA="$data" "$exe" >mouse.txt 2>&1 &
 pid=$!
 win=$(find_window) || fail "no window appeared: $(cat mouse.txt)"
-sleep 1
+wait_drawn intro.png
 press "$win" space
-sleep 2
+wait_screen language
 press "$win" g
-sleep 2.5
+wait_screen menu
 press "$win" End
-sleep 1
+wait_screen quit
 click_at 125 103
-sleep 1
-kill -0 $pid 2>/dev/null || fail "the program ended on a click on the no word"
+wait_screen menu
 press "$win" End
-sleep 1
-capture "$win" quit_pointer.png || fail "quit box"
+wait_screen quit
+cp quit.png quit_pointer.png
 click_at 95 103
-sleep 1.5
+wait_screen credits
 press "$win" space
-for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-kill -0 $pid 2>/dev/null && fail "a click on the yes word did not quit"
-wait $pid
-status=$?
+wait_exit "a click on the yes word and a key on the credits"
 [ $status -eq 0 ] || fail "exit status $status after a click on yes"
 echo "window smoke test passed"
