@@ -12,7 +12,7 @@ cd "$(dirname "$0")"
 
 mode=${1:-run}
 build=${VELDARO_BUILD:-build}
-packages=(cmake g++ make pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(cmake g++ make pkg-config libsdl2-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev)
 [ "$mode" = test ] && packages+=(xvfb xdotool imagemagick x11-utils openbox)
 [ "$mode" = web ] || [ "$mode" = serve ] && packages+=(emscripten binaryen lld python3)
 [ "$mode" = deb ] && packages+=(dpkg-dev debhelper lintian git)
