@@ -137,10 +137,14 @@ void StartProgress(const std::string& path, bool load) {
     writeFailed = false;
     lastWritten = ProgressText();  // nothing to write while nothing changed
     if (path.empty() || !load) return;
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        std::fprintf(stderr, "veldaro: cannot open %s (%s), starting afresh\n", path.c_str(),
-                     std::strerror(errno));
+        // No file yet is a first run, nothing to tell; a file that is there and cannot be
+        // opened is.
+        if (errno != ENOENT)
+            std::fprintf(stderr, "veldaro: cannot open %s (%s), starting afresh\n", path.c_str(),
+                         std::strerror(errno));
         return;
     }
     std::ostringstream text;
