@@ -334,7 +334,7 @@ TEST(DataGenerator, GeneratingAgainGivesTheSameBytes) {
         EXPECT_EQ(readAll(e.path()), readAll(data / rel)) << rel;
         ++files;
     }
-    EXPECT_EQ(files, 1 + 17 + 38);
+    EXPECT_EQ(files, 1 + 1 + 17 + 38);  // font, window icon, pictures, intro frames
     fs::remove_all(again);
 }
 

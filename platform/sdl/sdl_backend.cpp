@@ -18,6 +18,7 @@
 
 #include "platform/backend.h"
 #include "platform/record.h"
+#include "platform/sdl/icon.h"
 #include "platform/sdl/keymap.h"
 #include "platform/sdl/x11.h"
 
@@ -97,6 +98,7 @@ public:
         }
         window = SDL_CreateWindow("Veldaro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   320 * scale, 240 * scale, SDL_WINDOW_RESIZABLE);
+        if (window) setWindowIcon(window);
         if (window) renderer = SDL_CreateRenderer(window, -1, 0);
         if (renderer)
             texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
