@@ -17,6 +17,7 @@ constexpr const char* kHeader = "veldaro-progress";
 constexpr int kVersion = 1;
 
 std::string filePath;     // empty: the progress is not kept
+std::string givenPath;    // as StartProgress was given it, also when not kept
 std::string lastWritten;  // the text the file holds
 bool writeFailed = false;  // said once on standard error
 
@@ -132,8 +133,12 @@ std::string ReadProgress(const std::string& text) {
            " (the first is line " + std::to_string(first) + ") ignored, the rest taken";
 }
 
+const std::string& ProgressPath() {
+    return givenPath;
+}
+
 void StartProgress(const std::string& path, bool load) {
-    filePath = path;
+    filePath = givenPath = path;
     writeFailed = false;
     lastWritten = ProgressText();  // nothing to write while nothing changed
     if (path.empty() || !load) return;

@@ -1,6 +1,7 @@
 // The emulated machine shared by both backends: video memory, the DAC, the tick counter, the
 // retrace bit, the mouse driver's counters and the keyboard buffer.
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -193,6 +194,13 @@ TimeOfDay timeOfDay() {
 int64_t calendarTime() {
     backend().clockRead();
     return backend().calendarTime();
+}
+
+CalendarDate calendarDate() {
+    const std::time_t t = static_cast<std::time_t>(calendarTime());
+    std::tm local{};
+    localtime_r(&t, &local);
+    return CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
 // ---- Mouse ---------------------------------------------------------------------------------

@@ -61,6 +61,11 @@ struct TimeOfDay {
 TimeOfDay timeOfDay();
 // Seconds since the epoch, the program's random seed.
 int64_t calendarTime();
+// The local date of calendarTime, for the dates the program writes into files.
+struct CalendarDate {
+    int year, month, day;
+};
+CalendarDate calendarDate();
 
 // ---- Mouse driver (INT 33h) ----------------------------------------------------------------
 
