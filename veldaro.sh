@@ -19,7 +19,7 @@ nocheck=""
 [ "$mode" = deb ] && [[ " ${DEB_BUILD_OPTIONS:-} " == *" nocheck "* ]] && nocheck=1
 packages=(cmake g++ make pkg-config libsdl2-dev zlib1g-dev)
 [ -z "$nocheck" ] && packages+=(libgtest-dev libgmock-dev)
-[ "$mode" = test ] && packages+=(xvfb xdotool imagemagick x11-utils openbox)
+[ "$mode" = test ] && packages+=(xvfb xdotool imagemagick x11-utils openbox pgn-extract)
 [ "$mode" = web ] || [ "$mode" = serve ] && packages+=(emscripten binaryen lld python3)
 [ "$mode" = deb ] && packages+=(dpkg-dev debhelper lintian)
 [ "$mode" = deb ] && [ -e .git ] && packages+=(git)

@@ -76,3 +76,30 @@
     printErr: (text) => console.warn(text),
   };
 })();
+
+// "download my games": the free games the program keeps as PGN beside the saved game
+// (games.pgn in the page's storage), handed to the browser as a file. The link sits under the
+// picture.
+(function () {
+  const link = document.createElement("a");
+  link.href = "#";
+  link.id = "games";
+  link.textContent = "download my games";
+  link.addEventListener("click", (e) => {
+    e.preventDefault();
+    let games;
+    try {
+      games = FS.readFile("/save/games.pgn");
+    } catch (err) {
+      document.getElementById("status").textContent = "No free game has been kept yet.";
+      return;
+    }
+    const url = URL.createObjectURL(new Blob([games], { type: "application/x-chess-pgn" }));
+    const save = document.createElement("a");
+    save.href = url;
+    save.download = "games.pgn";
+    save.click();
+    setTimeout(() => URL.revokeObjectURL(url), 1000);
+  });
+  document.querySelector("main").appendChild(link);
+})();
