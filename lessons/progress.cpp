@@ -9,6 +9,7 @@
 #include <sstream>
 #include <type_traits>
 
+#include "base/sound.h"
 #include "platform/platform.h"
 
 namespace {
@@ -138,6 +139,7 @@ const std::string& ProgressPath() {
 }
 
 void StartProgress(const std::string& path, bool load) {
+    SoundSwitched = ProgressChanged;
     filePath = givenPath = path;
     writeFailed = false;
     lastWritten = ProgressText();  // nothing to write while nothing changed

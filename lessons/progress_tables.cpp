@@ -2,6 +2,7 @@
 // its series (points, and the found marks of a marking series) and its score counters here.
 #include <iterator>
 
+#include "base/sound.h"
 #include "lessons/l2a.h"
 #include "lessons/less1.h"
 #include "lessons/lutil.h"
@@ -150,6 +151,7 @@ std::vector<ProgressTable> build() {
         Score("Score11", ScoreTot11, ScoreLost11, ScorePerCent11),
         {"DefLevel", {&DefLevel}, {9}},
         {"DefStrength", {&DefStrength}, {4}},
+        {"Sound", {&SoundOn}, {1}},
     };
 }
 

@@ -52,6 +52,8 @@ public:
     virtual void portWritten(uint16_t, uint8_t) {}
     // A learner's file was written (the browser then keeps it in its storage).
     virtual void userFileSaved() {}
+    // A sound cue to play (platform/cues.h synthesises them).
+    virtual void playCue(Cue) {}
     // Wall-clock time of day and calendar time as this backend defines them.
     virtual int64_t calendarTime() = 0;
     virtual uint64_t microsSinceMidnight() = 0;

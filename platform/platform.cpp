@@ -355,6 +355,16 @@ void terminate(int status) {
     std::abort();  // a backend's terminate does not come back
 }
 
+const char* cueName(Cue cue) {
+    static const char* const names[kCueCount] = {"right", "wrong",  "move",      "capture",
+                                                 "check", "mate",   "lesson-end"};
+    return names[static_cast<int>(cue)];
+}
+
+void playCue(Cue cue) {
+    if (current) current->playCue(cue);
+}
+
 void textDrawn(int x, int y, const char* text, int color, int background) {
     if (current) current->textDrawn(x, y, text, color, background);
 }

@@ -23,7 +23,7 @@
   document.addEventListener("keydown", (e) => {
     if (e.metaKey) return;
     const printable = e.key.length === 1 && !e.ctrlKey;
-    if (programKeys.has(e.key) || printable || (e.altKey && e.key.toLowerCase() === "m"))
+    if (programKeys.has(e.key) || printable || (e.altKey && "ms".includes(e.key.toLowerCase())))
       e.preventDefault();
     events.push([1, e.ctrlKey ? 1 : 0, e.altKey ? 1 : 0, 0, 0, e.key]);
     window.veldaroKeyAt = performance.now();

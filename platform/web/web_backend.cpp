@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/web/audio.h"
 #include "platform/web/keymap.h"
 
 // The page's side (page.js) keeps the canvas and a queue of input events.
@@ -137,6 +138,7 @@ public:
     }
 
     void userFileSaved() override { web_sync_files(); }
+    void playCue(Cue cue) override { playAudio(cue); }
 
     [[noreturn]] void terminate(int status) override {
         if (machine().graphics) present();
@@ -152,6 +154,7 @@ public:
 void install() {
     static WebBackend backend;
     platform::install(&backend);
+    openAudio();
 }
 
 }  // namespace platform::web
