@@ -195,6 +195,7 @@ std::string PgnGamesPath() {
 }
 
 bool WritePgn(const std::string& path, const std::string& text) {
+    if (text.empty()) return false;
     std::error_code error;
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, error);
@@ -209,6 +210,7 @@ bool WritePgn(const std::string& path, const std::string& text) {
 }
 
 bool AppendPgn(const std::string& path, const std::string& text) {
+    if (text.empty()) return false;
     // The whole file is written again, so that the write can be made safe in one place; a file
     // that is there but cannot be read is left alone rather than written over.
     std::error_code error;

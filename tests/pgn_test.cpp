@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -163,6 +165,22 @@ TEST_F(Pgn, MovesAreNamedAndMarkedAsEveryChessProgramReadsThem) {
         const std::string expected = c.movetext;
         uci.push_back(joined(c.moves) + expected.substr(expected.rfind(' ')));  // and the result
     }
+    // Naming the moves replays each game in the engine: the game in play stays as it was.
+    const PgnGame first = game(kCases[0].start, kCases[0].moves);
+    const PgnGame other = game(kCases[3].start, kCases[3].moves);
+    game("", {"e2e4", "e7e5", "g1f3"});
+    const enginetest::Snapshot position = enginetest::snapshot();
+    const std::vector<e::MoveRec> history(std::begin(e::movtab), std::end(e::movtab));
+    const int depth = e::depth, moveno = e::moveno, player = e::player;
+    PgnText(first);
+    PgnText(other);
+    EXPECT_EQ(enginetest::snapshot(), position);
+    EXPECT_TRUE(std::equal(history.begin(), history.end(), std::begin(e::movtab),
+                           [](const e::MoveRec& a, const e::MoveRec& b) { return e::eqmove(a, b); }));
+    EXPECT_EQ(e::depth, depth);
+    EXPECT_EQ(e::moveno, moveno);
+    EXPECT_EQ(e::player, player);
+
     if (!haveReader()) GTEST_SKIP() << "pgn-extract is not installed: the file was not read back";
     const Reading names = readBack(all, "san");
     Reading moves = readBack(all, "uci");
