@@ -6,6 +6,7 @@
 #   ./veldaro.sh serve  builds it and serves it on http://127.0.0.1:8080/ for a local try,
 #                       each file compressed as the browser accepts it
 #   ./veldaro.sh deb    the Debian package, build-deb/veldaro_VERSION_ARCH.deb, checked by lintian
+#                       (DEB_BUILD_OPTIONS=nocheck: without the tests and their libraries)
 # Both are safe to run again: packages and the build are only redone when something is missing
 # or changed.
 set -euo pipefail
@@ -13,10 +14,16 @@ cd "$(dirname "$0")"
 
 mode=${1:-run}
 build=${VELDARO_BUILD:-build}
-packages=(cmake g++ make pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev)
-[ "$mode" = test ] && packages+=(xvfb xdotool imagemagick x11-utils openbox)
+# A package built with DEB_BUILD_OPTIONS=nocheck runs no test and needs none of the test
+# libraries (the nocheck build profile leaves them out of the build dependencies).
+nocheck=""
+[ "$mode" = deb ] && [[ " ${DEB_BUILD_OPTIONS:-} " == *" nocheck "* ]] && nocheck=1
+packages=(cmake g++ make pkg-config libsdl2-dev zlib1g-dev)
+[ -z "$nocheck" ] && packages+=(libgtest-dev libgmock-dev)
+[ "$mode" = test ] && packages+=(xvfb xdotool imagemagick x11-utils openbox pgn-extract)
 [ "$mode" = web ] || [ "$mode" = serve ] && packages+=(emscripten binaryen lld python3 brotli)
-[ "$mode" = deb ] && packages+=(dpkg-dev debhelper lintian git)
+[ "$mode" = deb ] && packages+=(dpkg-dev debhelper lintian)
+[ "$mode" = deb ] && [ -e .git ] && packages+=(git)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -52,16 +59,23 @@ case "$mode" in
     if [ "$mode" = serve ]; then exec python3 tools/web/serve.py build-web 8080; fi
     ;;
   deb)
-    # Built from a clean copy of the sources (what git tracks, and new files it does not
-    # ignore), so no build directory of ours ends up in it; the package lands in build-deb/.
+    # Built from a clean copy of the sources, so no build directory of ours ends up in it: in a
+    # git checkout what git tracks and the new files it does not ignore; in an unpacked source
+    # tarball (no .git) every file but the build directories. The package lands in build-deb/.
     version=$(dpkg-parsechangelog -SVersion)
     rm -rf build-deb
     mkdir -p "build-deb/veldaro-$version"
-    git ls-files -co --exclude-standard -z |
-      tar --null --ignore-failed-read -T - -cf - | tar -xf - -C "build-deb/veldaro-$version"
+    if [ -e .git ]; then
+      git ls-files -co --exclude-standard -z |
+        tar --null --ignore-failed-read -T - -cf - | tar -xf - -C "build-deb/veldaro-$version"
+    else
+      tar --exclude='./build*' --exclude=./debian/build --exclude='./debian/.debhelper' \
+        -cf - . | tar -xf - -C "build-deb/veldaro-$version"
+    fi
     jobs=$(nproc); [ "$jobs" -gt 8 ] && jobs=8
+    options="parallel=$jobs${nocheck:+ nocheck}"
     (cd "build-deb/veldaro-$version" &&
-      DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -b -us -uc)
+      DEB_BUILD_OPTIONS="$options" dpkg-buildpackage -b -us -uc ${nocheck:+-Pnocheck})
     lintian --fail-on error --info build-deb/veldaro_*.changes
     ls build-deb/veldaro_*.deb
     ;;

@@ -8,6 +8,7 @@
 #include "app/menu.h"
 #include "app/panel.h"
 #include "app/testi.h"
+#include "base/sound.h"
 #include "board/board.h"
 #include "board/pick.h"
 #include "gfx/gfx.h"
@@ -56,6 +57,7 @@ void VeldaroMain() {
         if (NLess >= 0 && NLess < 24 && LessonTable[NLess]) {
             LessonTable[NLess]();
             ProgressChanged();
+            if (!MenuReq) SoundCue(platform::Cue::LessonEnd);  // it ran to its end
             ExitLess();
         }
         if (NLess >= 0 && NLess < 24) {

@@ -16,11 +16,14 @@ extern const LessonProc LessonTable[24];
 std::string UserProgressPath();
 
 // Keeps the progress in path from now on (none when empty); when load is set, first takes the
-// progress the file holds. A missing, unreadable, damaged or newer file costs one line on
-// standard error: a damaged line leaves its table as it is and the other lines are taken; a
-// newer file is neither read nor written over. The progress is kept by one copy of the program
-// at a time (a lock on path.lock): a second copy says so once and keeps none.
+// progress the file holds. A file that is not there yet is a first run and says nothing; an
+// unreadable, damaged or newer file costs one line on standard error: a damaged line leaves
+// its table as it is and the other lines are taken; a newer file is neither read nor written
+// over. The progress is kept by one copy of the program at a time (a lock on path.lock): a
+// second copy says so once and keeps none.
 void StartProgress(const std::string& path, bool load);
+// The path StartProgress was given: the learner's other files (the games) sit beside it.
+const std::string& ProgressPath();
 
 // Writes the file when the progress differs from what was last read or written. The first
 // failure to write costs one line on standard error; the program goes on.

@@ -11,6 +11,7 @@
 
 #include "app/app.h"
 #include "app/testi.h"
+#include "base/sound.h"
 #include "gfx/gfx.h"
 #include "input/input.h"
 #include "input/mouse.h"
@@ -228,8 +229,14 @@ void RestoreTable() {
     NRefreshScreen();
 }
 
-void RispOk() { blink(t0005); }
-void RispWrong() { blink(t0006); }
+void RispOk() {
+    SoundCue(platform::Cue::Right);
+    blink(t0005);
+}
+void RispWrong() {
+    SoundCue(platform::Cue::Wrong);
+    blink(t0006);
+}
 
 void Riprova() {
     _WrTxt(9, t0007[Lang]);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/exit.h"
+#include "base/sound.h"
 #include "gfx/gfx.h"
 #include "input/mouse.h"
 #include "platform/platform.h"
@@ -102,6 +103,10 @@ int16_t getKey(int16_t wait) {
         myexit(0);  // comes back only when the learner declines
     }
     if (k == keycode::AltM) MenuReq = 1;
+    if (k == keycode::AltS) {
+        SwitchSound();  // the learner's switch, not a key of the screen that reads
+        return getKey(wait);
+    }
     return k;
 }
 

@@ -34,7 +34,7 @@ namespace keycode {
 constexpr int16_t Enter = 13, CtrlEnter = 10, Backspace = 8, CtrlBackspace = 127, Esc = 27;
 constexpr int16_t Bang = 33, Question = 63;
 constexpr int16_t Up = 0x4800, Down = 0x5000, Left = 0x4B00, Right = 0x4D00, Insert = 0x5200,
-                  Delete = 0x5300, End = 0x4F00, AltM = 0x3200, CtrlLeft = 0x7300,
+                  Delete = 0x5300, End = 0x4F00, AltM = 0x3200, AltS = 0x1F00, CtrlLeft = 0x7300,
                   CtrlRight = 0x7400;
 }  // namespace keycode
 
@@ -43,7 +43,8 @@ extern uint8_t MenuReq;
 
 // Reads a key: with wait 0 returns 0 when none is waiting, else waits for one. End asks to quit
 // (after throwing away one more waiting character, if any) and comes back as End when the
-// learner declines; Alt+M sets MenuReq.
+// learner declines; Alt+M sets MenuReq; Alt+S switches the sound (base/sound.h) and is not
+// returned.
 int16_t getKey(int16_t wait);
 // 1 when a left-button press is pending or a key is waiting (both are taken and dropped).
 int16_t KeyPress();

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <type_traits>
 
+#include "base/sound.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 
@@ -16,8 +17,9 @@ namespace {
 constexpr const char* kHeader = "veldaro-progress";
 constexpr int kVersion = 1;
 
-std::string filePath;      // empty: the progress is not kept
-std::string lastWritten;   // the text the file holds
+std::string filePath;     // empty: the progress is not kept
+std::string givenPath;    // as StartProgress was given it, also when not kept
+std::string lastWritten;  // the text the file holds
 bool writeFailed = false;  // said once on standard error
 platform::FileLock lock;   // held while the progress is kept
 
@@ -133,8 +135,13 @@ std::string ReadProgress(const std::string& text) {
            " (the first is line " + std::to_string(first) + ") ignored, the rest taken";
 }
 
+const std::string& ProgressPath() {
+    return givenPath;
+}
+
 void StartProgress(const std::string& path, bool load) {
-    filePath = path;
+    SoundSwitched = ProgressChanged;
+    filePath = givenPath = path;
     writeFailed = false;
     lastWritten = ProgressText();  // nothing to write while nothing changed
     lock.release();
@@ -154,8 +161,11 @@ void StartProgress(const std::string& path, bool load) {
     std::string text;
     const platform::ReadStatus read = platform::readFile(path, platform::kProgressLimit, text);
     if (read == platform::ReadStatus::missing) {
-        std::fprintf(stderr, "veldaro: cannot open %s (%s), starting afresh\n", path.c_str(),
-                     std::strerror(errno));
+        // No file yet is a first run, nothing to tell; a file that is there and cannot be
+        // opened is.
+        if (errno != ENOENT)
+            std::fprintf(stderr, "veldaro: cannot open %s (%s), starting afresh\n", path.c_str(),
+                         std::strerror(errno));
         return;
     }
     if (read != platform::ReadStatus::ok) {

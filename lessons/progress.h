@@ -1,7 +1,7 @@
 // The learner's progress kept between runs: the points still open on every exercise, the found
-// marks, every series' score counters, the level of the games and free play's game in progress,
-// in a small versioned text file (one line a table, "NAME VALUE ..."), rewritten whole each time
-// it changes.
+// marks, every series' score counters, the level and strength of the games, the sound setting
+// and free play's game in progress, in a small versioned text file (one line a table,
+// "NAME VALUE ..."), rewritten whole each time it changes.
 //
 // A lesson module adds its tables with one entry each in the list of lessons/progress_tables.cpp.
 #pragma once

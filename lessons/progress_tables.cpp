@@ -7,6 +7,7 @@
 #include "app/lang.h"
 #include "app/menu.h"
 
+#include "base/sound.h"
 #include "lessons/l2a.h"
 #include "lessons/less1.h"
 #include "lessons/lutil.h"
@@ -168,6 +169,7 @@ std::vector<ProgressTable> build() {
         {"DefStrength", {&DefStrength}, {4}},
         Menu("Menu.state", LessonState, kLessonFinishedScored),
         Menu("Menu.percent", LessonPercent, 100),
+        {"Sound", {&SoundOn}, {1}},
     };
 }
 

@@ -54,6 +54,8 @@ public:
     virtual void userFileSaved() {}
     // The learner chose the language (the browser's page then speaks it).
     virtual void languageChosen(int) {}
+    // A sound cue to play (platform/cues.h synthesises them).
+    virtual void playCue(Cue) {}
     // Wall-clock time of day and calendar time as this backend defines them.
     virtual int64_t calendarTime() = 0;
     virtual uint64_t microsSinceMidnight() = 0;

@@ -14,6 +14,7 @@ constexpr size_t kPictureFileLimit = 4 << 20;  // a picture file (.spr), 4 MiB
 constexpr size_t kFontFileLimit = 64 << 10;    // font8.chv, 64 KiB
 constexpr size_t kSavedGameLimit = 64 << 10;   // CHESS.SAV, 64 KiB
 constexpr size_t kProgressLimit = 1 << 20;     // the progress file, 1 MiB
+constexpr size_t kGamesLimit = 16 << 20;       // games.pgn, some tens of thousands of games
 // The opening book is read up to its array (32,000 bytes); the rest of a longer file is not
 // part of it.
 

@@ -1,6 +1,7 @@
 // The emulated machine shared by both backends: video memory, the DAC, the tick counter, the
 // retrace bit, the mouse driver's counters and the keyboard buffer.
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -195,6 +196,13 @@ int64_t calendarTime() {
     return backend().calendarTime();
 }
 
+CalendarDate calendarDate() {
+    const std::time_t t = static_cast<std::time_t>(calendarTime());
+    std::tm local{};
+    localtime_r(&t, &local);
+    return CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
 // ---- Mouse ---------------------------------------------------------------------------------
 
 bool mouseReset(int& buttons) {
@@ -349,6 +357,16 @@ void languageChosen(int language) {
 void terminate(int status) {
     backend().terminate(status);
     std::abort();  // a backend's terminate does not come back
+}
+
+const char* cueName(Cue cue) {
+    static const char* const names[kCueCount] = {"right", "wrong",  "move",      "capture",
+                                                 "check", "mate",   "lesson-end"};
+    return names[static_cast<int>(cue)];
+}
+
+void playCue(Cue cue) {
+    if (current) current->playCue(cue);
 }
 
 void textDrawn(int x, int y, const char* text, int color, int background) {

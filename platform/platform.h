@@ -61,6 +61,11 @@ struct TimeOfDay {
 TimeOfDay timeOfDay();
 // Seconds since the epoch, the program's random seed.
 int64_t calendarTime();
+// The local date of calendarTime, for the dates the program writes into files.
+struct CalendarDate {
+    int year, month, day;
+};
+CalendarDate calendarDate();
 
 // ---- Mouse driver (INT 33h) ----------------------------------------------------------------
 
@@ -81,7 +86,7 @@ namespace key {
 constexpr int Enter = 13, CtrlEnter = 10, Backspace = 8, CtrlBackspace = 127, Esc = 27;
 // Scan codes that follow a 0.
 constexpr int Up = 0x48, Down = 0x50, Left = 0x4B, Right = 0x4D, Insert = 0x52, Delete = 0x53,
-              End = 0x4F, AltM = 0x32, CtrlLeft = 0x73, CtrlRight = 0x74, F1 = 0x3B, F2 = 0x3C,
+              End = 0x4F, AltM = 0x32, AltS = 0x1F, CtrlLeft = 0x73, CtrlRight = 0x74, F1 = 0x3B, F2 = 0x3C,
               F5 = 0x3F, F7 = 0x41, F8 = 0x42;
 }  // namespace key
 
@@ -112,6 +117,16 @@ void userFileSaved();
 // Called once the learner has chosen the language (0 Italian .. 4 Spanish), so a backend can
 // speak it too (the browser's page around the picture).
 void languageChosen(int language);
+// ---- Sound ---------------------------------------------------------------------------------
+
+// The short cues the course gives; the platform synthesises them at start-up (no sample files).
+enum class Cue { Right, Wrong, Move, Capture, Check, Mate, LessonEnd };
+constexpr int kCueCount = 7;
+// "right", "wrong", "move", "capture", "check", "mate", "lesson-end".
+const char* cueName(Cue cue);
+// Plays the cue, cutting short one that still plays. Without an audio device nothing is heard
+// and nothing is said; the headless backend records it.
+void playCue(Cue cue);
 
 // ---- Process -------------------------------------------------------------------------------
 

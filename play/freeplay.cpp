@@ -18,6 +18,8 @@
 #include "engine/small.h"
 #include "engine/timelib.h"
 #include "lessons/playmode.h"
+#include "platform/platform.h"
+#include "play/pgn.h"
 #include "play/playhin.h"
 #include "play/playloop.h"
 #include "play/talk.h"
@@ -43,6 +45,7 @@ struct Game {
 bool followed = false;  // the engine's game is the one followed
 Game game;              // as of the last step
 std::string kept;       // the words of a game from the file, until Lesson 13 rebuilds it
+std::vector<MoveRec> recorded;  // the moves of the followed game as last added to games.pgn
 
 // The first empty entry below the current position: the oldest end of the history.
 int sentinel() {
@@ -188,9 +191,38 @@ std::string rebuild(const std::string& text) {
     return {};
 }
 
+bool samemoves(const std::vector<MoveRec>& a, const std::vector<MoveRec>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const MoveRec& x, const MoveRec& y) { return eqmove(x, y) != 0; });
+}
+
+// The followed game as PGN sees it: the moves played, not those taken back; Brivenor on the
+// side the saved game calls the program's.
+PgnGame pgngame() {
+    PgnGame p;
+    if (game.start != kInitial) p.start = game.start;
+    p.moves.assign(game.moves.begin(), game.moves.end() - game.back);
+    p.engineWhite = game.turned != 0;
+    p.level = MyLevel;
+    p.strength = DefStrength;
+    return p;
+}
+
+// A game that has ended, or is given up for a new one after at least one move, is added to the
+// games file, once.
+void recordgame() {
+    if (!followed || game.lost) return;
+    PgnGame p = pgngame();
+    if (p.moves.empty() || samemoves(p.moves, recorded)) return;
+    recorded = p.moves;
+    if (const std::string path = PgnGamesPath(); !path.empty()) AppendPgn(path, PgnText(p));
+}
+
 }  // namespace
 
 void FreePlayNewGame() {
+    recordgame();
+    recorded.clear();
     followed = engine::exercise == 0;
     kept.clear();
     game = Game{};
@@ -221,7 +253,12 @@ void FreePlayStep() {
     game.turned = turned ? 1 : 0;
     for (int16_t c = white; c <= black; ++c) game.clocks[c] = hundredths(c);
     game.ended = ended();
+    if (game.ended) recordgame();
     ProgressChanged();
+}
+
+void FreePlaySavePgn() {
+    if (followed && !game.lost) WritePgn(platform::userPath("CHESS.PGN"), PgnText(pgngame()));
 }
 
 std::string FreePlayText() {

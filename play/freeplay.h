@@ -20,5 +20,9 @@
 // the saved game): it is followed from here when the play mode is not an exercise, and any
 // game kept from an earlier run is given up.
 void FreePlayNewGame();
-// Between two commands: the followed game as the engine holds it now goes to the progress file.
+// Between two commands: the followed game as the engine holds it now goes to the progress file,
+// and to games.pgn once it has ended (play/pgn.h). A game given up for a new one after at least
+// one move goes there when the new one starts.
 void FreePlayStep();
+// F7: the followed game so far as CHESS.PGN, beside CHESS.SAV.
+void FreePlaySavePgn();

@@ -151,7 +151,7 @@ void executecommand() {
             printhint(hintline);
             break;
         case 7:
-            saveit(turned);
+            if (saveit(turned) == 1) FreePlaySavePgn();
             break;
         case 8:
             if (loadit(turned) != 1 || !correctBoard()) initgame(1);

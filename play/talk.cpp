@@ -6,6 +6,7 @@
 
 #include "app/panel.h"
 #include "app/testi.h"
+#include "base/sound.h"
 #include "board/board.h"
 #include "engine/hooks.h"
 #include "engine/iochess.h"
@@ -316,6 +317,10 @@ bool ThinkingStopKey() {
     return true;
 }
 
+namespace {
+bool moveEntered = false;  // the move the next showmove draws is one being played
+}  // namespace
+
 void PlayHooks() {
     hooks.readaction = [](char* move, bool wait) -> int {
         // The stop key was read just now: its action is taken at once.
@@ -328,10 +333,16 @@ void PlayHooks() {
     };
     hooks.stopkey = ThinkingStopKey;
     hooks.showmove = [](const MoveRec& move, bool back) {
-        if (back)
+        if (back) {
             printBackMove(move);
-        else
-            printForwdMove(move);
+            return;
+        }
+        printForwdMove(move);
+        // A move played is heard as it lands; a hint shown on the board is not.
+        if (!moveEntered) return;
+        moveEntered = false;
+        const bool capture = move.content != empty || (move.spe && move.movpiece == pawn);
+        SoundCue(capture ? platform::Cue::Capture : platform::Cue::Move);
     };
     hooks.showmessage = [](const LangText& t) { SendMsg(t[Lang]); };
     hooks.refusemove = RefuseMove;
@@ -347,8 +358,16 @@ void PlayHooks() {
     hooks.showtime = [](int16_t colour, double seconds) { printtime(colour, seconds); };
     hooks.clearcomments = ClearComments;
     hooks.askpromotion = AskPromotePawn;
-    hooks.showmovelist = printmove;
-    hooks.showcomment = printComments;
+    hooks.showmovelist = [](int16_t n, int ply) {
+        printmove(n, ply);
+        moveEntered = true;  // only a move being played is listed before it is shown
+    };
+    // A check or a mate is heard over the move that gave it.
+    hooks.showcomment = [](int cause, int n) {
+        printComments(cause, n);
+        if (cause == 1) SoundCue(platform::Cue::Mate);
+        if (cause == 4) SoundCue(platform::Cue::Check);
+    };
     hooks.scankeys = scankeys;
     hooks.takecommand = takecommand;
     hooks.dropcommand = emptyCommand;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <unistd.h>
+#include <zlib.h>
 
 #include "gfx/gfx.h"
 #include "platform/headless/headless.h"
@@ -334,11 +335,11 @@ TEST(DataGenerator, GeneratingAgainGivesTheSameBytes) {
         EXPECT_EQ(readAll(e.path()), readAll(data / rel)) << rel;
         ++files;
     }
-    EXPECT_EQ(files, 1 + 17 + 38);
+    EXPECT_EQ(files, 1 + 1 + 17 + 38);  // font, window icon, pictures, intro frames
     fs::remove_all(again);
 }
 
-// The desktop icon: drawn again it is the same bytes, an RGBA PNG of each size with a
+// The desktop icon: drawn again it is the same bytes, a compressed RGBA PNG of each size with a
 // corner all but transparent.
 TEST(DataGenerator, TheIconIsDrawnTheSameAtEverySize) {
     fs::path data = VELDARO_TEST_DATA;
@@ -363,9 +364,19 @@ TEST(DataGenerator, TheIconIsDrawnTheSameAtEverySize) {
         EXPECT_EQ(be32(16), uint32_t(size));
         EXPECT_EQ(be32(20), uint32_t(size));
         EXPECT_EQ(png[25], 6);  // RGBA
-        // Stored deflate blocks, one filter byte a row: the first row's first pixel is the
-        // corner, all but transparent (zlib header 2 bytes, block header 5, filter byte 1).
-        EXPECT_LT(png[41 + 2 + 5 + 1 + 3], 32);
+        // The one IDAT chunk right after IHDR inflates to one filter byte and the pixels a
+        // row; the first pixel is the corner, all but transparent.
+        ASSERT_EQ(std::string(png.begin() + 37, png.begin() + 41), "IDAT");
+        const uint32_t packed = be32(33);
+        ASSERT_LE(41 + packed, png.size());
+        std::vector<uint8_t> raw(size_t(size) * (size * 4 + 1) + 1);
+        uLongf n = raw.size();
+        ASSERT_EQ(uncompress(raw.data(), &n, png.data() + 41, packed), Z_OK);
+        EXPECT_EQ(n, size_t(size) * (size * 4 + 1));
+        EXPECT_LT(raw[1 + 3], 32);
+        if (size == 256) {
+            EXPECT_LT(png.size(), n / 10);  // compressed, not stored
+        }
     }
     fs::remove_all(again);
 }

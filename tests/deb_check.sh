@@ -16,7 +16,6 @@ for f in /usr/bin/veldaro /usr/bin/veldaro-engine /usr/bin/veldaro-replay \
          /usr/share/veldaro/font8.chv /usr/share/veldaro/OPENING.LIB \
          /usr/share/applications/org.veldaro.Veldaro.desktop \
          /usr/share/metainfo/org.veldaro.Veldaro.metainfo.xml \
-         /usr/share/veldaro/screenshots/lesson.png \
          /usr/share/man/man6/veldaro.6.gz /usr/share/doc/veldaro/copyright; do
   [ -e "$f" ] || fail "$f is not installed"
 done

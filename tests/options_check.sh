@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The command lines of veldaro and veldaro-engine: --help and --version answer on standard
-# output with status 0; an unknown option or a missing argument prints the help on standard
-# error with status 2. None of these opens a window.
+# The command lines of veldaro, veldaro-engine and veldaro-replay, which agree: --help and
+# --version answer on standard output with status 0; an unknown option or a missing argument
+# prints the help on standard error with status 2. None of these opens a window or runs a
+# script. veldaro-engine's help names every option of its UCI session.
 set -u
-veldaro=$1 engine=$2
+veldaro=$1 engine=$2 replay=$3
 fail() { echo "FAIL: $*"; exit 1; }
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
@@ -16,14 +17,22 @@ expect() {
   [ $got -eq "$status" ] || fail "$* ended with $got, not $status"
   grep -q -- "$word" "$dir/$stream" || fail "$* did not print '$word' on std$stream"
   local other=out; [ "$stream" = out ] && other=err
-  [ -s "$dir/$other" ] && [ "$status" -eq 0 ] && fail "$* also wrote to std$other"
+  [ -s "$dir/$other" ] && fail "$* also wrote to std$other"
   return 0
 }
-expect 0 out --fresh "$veldaro" --help
-expect 0 out '^veldaro [0-9]*\.[0-9]*\.[0-9]*$' "$veldaro" --version
-expect 2 err --fresh "$veldaro" --no-such-option
+for tool in "$veldaro" "$engine" "$replay"; do
+  name=$(basename "$tool")
+  expect 0 out "^Usage: $name" "$tool" --help
+  expect 0 out "^$name [0-9]*\.[0-9]*\.[0-9]*\$" "$tool" --version
+  expect 2 err "^Usage: $name" "$tool" --no-such-option
+done
 expect 2 err --fresh "$veldaro" --record
 expect 2 err --fresh "$veldaro" extra
-expect 0 out bench "$engine" --help
-expect 2 err bench "$engine" --no-such-option
+for option in Level Strength UCI_LimitStrength UCI_Elo bench; do
+  expect 0 out "^  $option " "$engine" --help
+done
+expect 2 err bench "$engine" bench 0
+expect 2 err bench "$engine" something
+expect 2 err --progress "$replay" some.replay --out
+expect 2 err --progress "$replay"
 echo ok

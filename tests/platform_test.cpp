@@ -1,10 +1,17 @@
 // The emulated machine: DAC ports, retrace, ticks, clocks, mouse driver counts, key codes,
 // paths, and the headless backend's guarantees.
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "gfx/gfx.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "platform/png.h"
 #include "platform/sdl/keymap.h"
 
 namespace hl = platform::headless;
@@ -173,6 +180,46 @@ TEST(Platform, HeadlessRunsEndInsteadOfHanging) {
     } catch (const Terminated& t) {
         EXPECT_EQ(t.status, -2);
     }
+}
+
+// A capture is a compressed PNG that inflates to the palette colours, each pixel scaled up.
+TEST(Platform, CapturesArePngFilesOfThePaletteColours) {
+    const uint8_t indices[] = {0, 1, 2, 2, 1, 0};  // 3 x 2
+    uint8_t palette[768] = {};
+    const uint8_t colours[] = {0, 0, 0, 63, 0, 0, 10, 20, 63};
+    std::copy(std::begin(colours), std::end(colours), palette);
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("veldaro-png-" + std::to_string(getpid()) + ".png")).string();
+    ASSERT_TRUE(writePng(path, 3, 2, indices, palette, 2));
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)), {});
+    std::filesystem::remove(path);
+    ASSERT_GT(png.size(), 41u);
+    auto be32 = [&](size_t at) {
+        return uint32_t(png[at]) << 24 | uint32_t(png[at + 1]) << 16 | uint32_t(png[at + 2]) << 8 |
+               png[at + 3];
+    };
+    EXPECT_EQ(be32(16), 6u);
+    EXPECT_EQ(be32(20), 4u);
+    EXPECT_EQ(png[25], 2);  // RGB
+    ASSERT_EQ(std::string(png.begin() + 37, png.begin() + 41), "IDAT");
+    // The chunk's checksum covers its type and data.
+    const uint32_t packed = be32(33);
+    ASSERT_LE(41 + packed + 4, png.size());
+    EXPECT_EQ(be32(41 + packed), crc32(0, png.data() + 37, packed + 4));
+    std::vector<uint8_t> raw(4 * (1 + 6 * 3) + 1);
+    uLongf n = raw.size();
+    ASSERT_EQ(uncompress(raw.data(), &n, png.data() + 41, packed), Z_OK);
+    ASSERT_EQ(n, 4u * (1 + 6 * 3));
+    for (int y = 0; y < 4; ++y) {
+        EXPECT_EQ(raw[y * 19], 0);  // no filter
+        for (int x = 0; x < 6; ++x)
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ(raw[y * 19 + 1 + x * 3 + k],
+                          dacTo8(colours[indices[(y / 2) * 3 + x / 2] * 3 + k]))
+                    << x << "," << y;
+    }
+    EXPECT_EQ(std::string(png.end() - 8, png.end() - 4), "IEND");
 }
 
 }  // namespace

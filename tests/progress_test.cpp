@@ -77,7 +77,9 @@ class Progress : public ::testing::Test {
 };
 
 TEST_F(Progress, ARunComesBackWhereItStopped) {
-    StartProgress(file.string(), true);  // no file yet: one line, and the defaults
+    ::testing::internal::CaptureStderr();
+    StartProgress(file.string(), true);  // no file yet, a first run: nothing said, the defaults
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     learn();
     const std::string learnt = ProgressText();
     EXPECT_EQ(slurp(file), learnt);

@@ -26,6 +26,7 @@ class Headless final : public Backend {
 public:
     std::deque<Event> script;
     std::vector<DrawnText> texts;
+    std::vector<PlayedCue> cues;
     uint64_t clock = 0;
     uint64_t waitUntil = 0;
     bool waiting = false;
@@ -126,6 +127,8 @@ public:
     void textDrawn(int x, int y, const char* s, int color, int background) override {
         texts.push_back(DrawnText{x, y, s, color, background});
     }
+
+    void playCue(Cue cue) override { cues.push_back(PlayedCue{cue, texts.size()}); }
 };
 
 Headless& the() {
@@ -143,6 +146,7 @@ void start(bool mousePresent) {
     Headless& h = the();
     h.script.clear();
     h.texts.clear();
+    h.cues.clear();
     h.clock = 0;
     h.waiting = false;
     h.lastDelivery = 0;
@@ -181,7 +185,11 @@ void setIdleLimit(unsigned ms) { the().idleLimit = uint64_t{ms} * 1000; }
 void feed(std::function<void()> more) { the().feeder = std::move(more); }
 uint64_t nowMicros() { return the().clock; }
 const std::vector<DrawnText>& drawnTexts() { return the().texts; }
-void clearDrawnTexts() { the().texts.clear(); }
+void clearDrawnTexts() {
+    the().texts.clear();
+    the().cues.clear();
+}
+const std::vector<PlayedCue>& playedCues() { return the().cues; }
 void logDac(bool on) {
     the().logging = on;
     the().dac.clear();

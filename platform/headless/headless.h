@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/platform.h"
+
 namespace platform::headless {
 
 // Thrown when the program keeps waiting for input after the script is used up, so that no
@@ -62,7 +64,16 @@ struct DrawnText {
     int color, background;
 };
 const std::vector<DrawnText>& drawnTexts();
+// Also forgets the cues played.
 void clearDrawnTexts();
+
+// Every sound cue played since start, with the number of texts drawn before it, so that a
+// replay's texts line can print it in its place.
+struct PlayedCue {
+    Cue cue;
+    size_t afterTexts;
+};
+const std::vector<PlayedCue>& playedCues();
 
 // The DAC writes since logging began: one block per write to the index port 3C8h, with the
 // bytes sent to the data port after it, and the virtual time of the index write.

@@ -33,6 +33,7 @@ KeyPress translateKey(SDL_Keycode sym, Uint16 mod) {
         default: break;
     }
     if (alt && sym == SDLK_m) return extended(key::AltM);
+    if (alt && sym == SDLK_s) return extended(key::AltS);
     KeyPress none;
     none.swallowText = ctrl || alt;  // no other Ctrl or Alt combination is a key of the program
     return none;

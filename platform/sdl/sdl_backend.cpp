@@ -18,6 +18,8 @@
 
 #include "platform/backend.h"
 #include "platform/record.h"
+#include "platform/sdl/audio.h"
+#include "platform/sdl/icon.h"
 #include "platform/sdl/keymap.h"
 #include "platform/sdl/x11.h"
 
@@ -97,6 +99,7 @@ public:
         }
         window = SDL_CreateWindow("Veldaro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   320 * scale, 240 * scale, SDL_WINDOW_RESIZABLE);
+        if (window) setWindowIcon(window);
         if (window) renderer = SDL_CreateRenderer(window, -1, 0);
         if (renderer)
             texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
@@ -261,6 +264,7 @@ public:
     // takes away within one pass of a loop (the pointer, during a poll) is never caught half way.
     void pump() override {
         if (pendingSignal) terminate(128 + pendingSignal);
+        quietAudio();
         if (!window) return;
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
@@ -284,6 +288,8 @@ public:
         uint64_t until = now() + micros;
         for (uint64_t t = now(); t < until; t = now()) idle(until - t);
     }
+
+    void playCue(Cue cue) override { playAudio(cue); }
 
     [[noreturn]] void terminate(int status) override {
         recorder.end(status);
@@ -319,6 +325,7 @@ void install() {
         SDL_Quit();
         std::exit(69);
     }
+    openAudio();
     struct sigaction action {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);

@@ -28,6 +28,7 @@ KeyPress translateKey(const std::string& name, bool ctrl, bool alt) {
     for (const Named& k : extendedKeys)
         if (name == k.name) return extended(k.scan);
     if (alt && (name == "m" || name == "M")) return extended(key::AltM);
+    if (alt && (name == "s" || name == "S")) return extended(key::AltS);
     // A printable character, unless Ctrl or Alt makes it a command of the browser's.
     if (name.size() == 1 && !ctrl && !alt && name[0] >= 32 && name[0] < 127) return plain(name[0]);
     return KeyPress{};

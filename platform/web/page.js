@@ -24,6 +24,7 @@
       ended: "Veldaro è terminato.",
       failed: "Veldaro è terminato con lo stato {0}. {1}",
       again: "Ricomincia", menu: "Menu", erase: "Cancella", enter: "Invio",
+      games: "scarica le mie partite", noGames: "Nessuna partita libera è stata ancora salvata.",
       download: "scarica i miei progressi", load: "carica i miei progressi",
       loadAsk: "Sostituire i progressi salvati in questo browser con quelli del file? " +
         "Il corso poi ricomincia.",
@@ -41,6 +42,7 @@
       ended: "Veldaro has ended.",
       failed: "Veldaro ended with status {0}. {1}",
       again: "Start again", menu: "Menu", erase: "Erase", enter: "Enter",
+      games: "download my games", noGames: "No free game has been kept yet.",
       download: "download my progress", load: "load my progress",
       loadAsk: "Replace the progress kept in this browser with the file's? The course then " +
         "starts again.",
@@ -60,6 +62,7 @@
       ended: "Veldaro est terminé.",
       failed: "Veldaro s'est terminé avec le statut {0}. {1}",
       again: "Recommencer", menu: "Menu", erase: "Effacer", enter: "Entrée",
+      games: "télécharger mes parties", noGames: "Aucune partie libre n'a encore été gardée.",
       download: "télécharger ma progression", load: "charger ma progression",
       loadAsk: "Remplacer la progression gardée dans ce navigateur par celle du fichier ? " +
         "Le cours recommence ensuite.",
@@ -79,6 +82,7 @@
       ended: "Veldaro wurde beendet.",
       failed: "Veldaro endete mit Status {0}. {1}",
       again: "Neu starten", menu: "Menü", erase: "Löschen", enter: "Eingabe",
+      games: "meine Partien herunterladen", noGames: "Es wurde noch keine freie Partie gespeichert.",
       download: "meinen Fortschritt herunterladen", load: "meinen Fortschritt laden",
       loadAsk: "Den in diesem Browser gespeicherten Fortschritt durch den der Datei ersetzen? " +
         "Der Kurs beginnt dann neu.",
@@ -96,6 +100,7 @@
       ended: "Veldaro ha terminado.",
       failed: "Veldaro terminó con el estado {0}. {1}",
       again: "Empezar de nuevo", menu: "Menú", erase: "Borrar", enter: "Intro",
+      games: "descargar mis partidas", noGames: "Todavía no se ha guardado ninguna partida libre.",
       download: "descargar mi progreso", load: "cargar mi progreso",
       loadAsk: "¿Sustituir el progreso guardado en este navegador por el del archivo? El curso " +
         "empieza entonces de nuevo.",
@@ -120,7 +125,8 @@
     bar.value = Math.min(1, fraction);
     status.append(bar);
   }
-  const labels = { menu: $("menu"), again: $("again"), download: $("download"), load: $("load") };
+  const labels = { menu: $("menu"), again: $("again"), download: $("download"), load: $("load"),
+                   games: $("games") };
   function speak(l) {
     language = l;
     document.documentElement.lang = l;
@@ -414,6 +420,19 @@
     URL.revokeObjectURL(link.href);
     link.href = URL.createObjectURL(tar(files));
     link.download = "veldaro-progress.tar";
+  });
+  // The free games the program keeps as PGN beside the saved game.
+  labels.games.addEventListener("click", (e) => {
+    if (!run || !run.FS || !saved().includes("games.pgn")) {
+      e.preventDefault();
+      if (run && run.FS) say("noGames");
+      return;
+    }
+    const link = labels.games;
+    URL.revokeObjectURL(link.href);
+    link.href = URL.createObjectURL(
+        new Blob([run.FS.readFile("/save/games.pgn")], { type: "application/x-chess-pgn" }));
+    link.download = "games.pgn";
   });
   labels.load.addEventListener("click", (e) => {
     e.preventDefault();

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/web/audio.h"
 #include "platform/web/keymap.h"
 
 // The page's side (page.js) keeps the canvas and a queue of input events.
@@ -139,6 +140,7 @@ public:
 
     void userFileSaved() override { web_sync_files(); }
     void languageChosen(int language) override { web_language(language); }
+    void playCue(Cue cue) override { playAudio(cue); }
 
     [[noreturn]] void terminate(int status) override {
         if (machine().graphics) present();
@@ -154,6 +156,7 @@ public:
 void install() {
     static WebBackend backend;
     platform::install(&backend);
+    openAudio();
 }
 
 }  // namespace platform::web

@@ -22,24 +22,36 @@ Canvas icon(const Art& a, int size) {
     return cv;
 }
 
+namespace {
+
+// The icon's pixels as r, g, b, alpha bytes, rows from the top; a transparent pixel is black.
+std::vector<uint8_t> rgbaOf(const Canvas& cv, int size) {
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const Color c = cv.get(x, y);
+            const int alpha = cv.alpha(x, y);
+            rgba.insert(rgba.end(), {static_cast<uint8_t>(alpha ? c.r : 0),
+                                     static_cast<uint8_t>(alpha ? c.g : 0),
+                                     static_cast<uint8_t>(alpha ? c.b : 0),
+                                     static_cast<uint8_t>(alpha)});
+        }
+    return rgba;
+}
+
+}  // namespace
+
 void writeIcons(const Art& a, const std::string& dir) {
     for (int size : kIconSizes) {
         const std::string sub =
             dir + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
         std::filesystem::create_directories(sub);
-        const Canvas cv = icon(a, size);
-        std::vector<uint8_t> rgba;
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x) {
-                const Color c = cv.get(x, y);
-                const int alpha = cv.alpha(x, y);
-                rgba.insert(rgba.end(), {static_cast<uint8_t>(alpha ? c.r : 0),
-                                         static_cast<uint8_t>(alpha ? c.g : 0),
-                                         static_cast<uint8_t>(alpha ? c.b : 0),
-                                         static_cast<uint8_t>(alpha)});
-            }
-        writePng(sub + "/veldaro.png", size, size, rgba, true);
+        writePng(sub + "/veldaro.png", size, size, rgbaOf(icon(a, size), size), true);
     }
+}
+
+std::vector<uint8_t> windowIconBytes(const Art& a) {
+    return rgbaOf(icon(a, kWindowIconSize), kWindowIconSize);
 }
 
 }  // namespace gen

@@ -3,7 +3,8 @@
 //   veldaro-gen [--art <art dir>] [--book <book source>] --out <data dir> [--sheets <dir>]
 //   veldaro-gen --art <art dir> --icons <dir>
 //
-// --art writes <data dir>/font8.chv and <data dir>/spr/*.spr; with --sheets also contact sheets
+// --art writes <data dir>/font8.chv, <data dir>/spr/*.spr and the window's icon
+// <data dir>/veldaro.icon; with --sheets also contact sheets
 // of every file and mock-ups of the screens as PNG files. --book writes <data dir>/OPENING.LIB.
 // --icons writes the desktop icon at every size into <dir>/<size>x<size>/apps/veldaro.png.
 #include <cstdio>
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
             Art a = loadArt(artDir);
             std::filesystem::create_directories(outDir + "/spr");
             writeFile(outDir + "/font8.chv", fontBytes(a.font));
+            writeFile(outDir + "/veldaro.icon", windowIconBytes(a));
             auto files = buildFiles(a);
             for (const auto& [name, f] : files)
                 writeFile(outDir + "/spr/" + name + ".spr", fileBytes(a.pal.rgb, f));

@@ -6,7 +6,9 @@
 // With --progress the run starts from the progress in FILE and keeps it there, as the program
 // does in the learner's data directory; without, it starts afresh and keeps nothing.
 // A script it cannot read is refused before anything runs (status 64); a script that ends while
-// the program still waits for input ends the run with status 65. See the README for the lines.
+// the program still waits for input ends the run with status 65; an option it does not know
+// gets the usage on standard error and status 2, as veldaro and veldaro-engine do. See the
+// README for the lines.
 #include <cinttypes>
 #include <cstdio>
 #include <fstream>
@@ -27,9 +29,27 @@ namespace {
 constexpr int kRefused = 64;
 constexpr int kStillWaiting = 65;
 
-int usage() {
-    std::fprintf(stderr, "usage: veldaro-replay SCRIPT [--out DIR] [--progress FILE]\n");
-    return kRefused;
+void usage(std::FILE* to) {
+    std::fputs(
+        "Usage: veldaro-replay SCRIPT [--out DIR] [--progress FILE]\n"
+        "       veldaro-replay --help | --version\n"
+        "Runs Veldaro headless from SCRIPT, one event a line (key, ctrl, alt, shift, type,\n"
+        "click, press, release, move, square, wait) looked at by its shot, texts and hash\n"
+        "lines; prints what texts and hash ask for, then \"exit N\", and ends with the\n"
+        "program's status (64 for a script it cannot read, 65 when the script ends while the\n"
+        "program still waits for input).\n"
+        "\n"
+        "  --out DIR        write the pictures of the shot lines into DIR\n"
+        "  --progress FILE  start from the progress in FILE and keep it there\n"
+        "  --help           show this help and exit\n"
+        "  --version        show the version and exit\n",
+        to);
+}
+
+int refuse(const std::string& why) {
+    std::fprintf(stderr, "veldaro-replay: %s\n", why.c_str());
+    usage(stderr);
+    return 2;
 }
 
 }  // namespace
@@ -37,17 +57,26 @@ int usage() {
 int main(int argc, char** argv) {
     std::string script, progress;
     for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--out" && i + 1 < argc)
-            outDir = argv[++i];
-        else if (a == "--progress" && i + 1 < argc)
-            progress = argv[++i];
-        else if (script.empty() && !a.empty() && a[0] != '-')
+        const std::string a = argv[i];
+        if (a == "--help" || a == "--version") {
+            if (a == "--help")
+                usage(stdout);
+            else
+                std::printf("veldaro-replay %s\n", VELDARO_VERSION);
+            return 0;
+        }
+        if (a == "--out" || a == "--progress") {
+            if (i + 1 == argc) return refuse(a + " needs an argument");
+            (a == "--out" ? outDir : progress) = argv[++i];
+        } else if (a.size() > 1 && a[0] == '-') {
+            return refuse("unknown option " + a);
+        } else if (script.empty()) {
             script = a;
-        else
-            return usage();
+        } else {
+            return refuse("one script only, not also " + a);
+        }
     }
-    if (script.empty()) return usage();
+    if (script.empty()) return refuse("no script");
     std::ifstream in(script);
     if (!in) {
         std::fprintf(stderr, "cannot read %s\n", script.c_str());

@@ -27,6 +27,7 @@ namespace hl = platform::headless;
 inline std::string outDir = ".";
 
 inline size_t textsShown = 0;  // drawn texts already printed by a texts line
+inline size_t cuesShown = 0;   // sound cues already printed
 
 // The pointer's hot spot is 4 pixels right of and below the corner the mouse driver reports.
 inline int driverX(int hotX) {
@@ -55,9 +56,14 @@ inline std::string utf8(const std::string& latin9) {
     return out;
 }
 
+// The texts drawn since the last texts line, and the sound cues in their places ("cue right").
 inline void printTexts() {
     const auto& all = hl::drawnTexts();
-    for (; textsShown < all.size(); ++textsShown) {
+    const auto& cues = hl::playedCues();
+    for (;; ++textsShown) {
+        for (; cuesShown < cues.size() && cues[cuesShown].afterTexts <= textsShown; ++cuesShown)
+            std::printf("cue %s\n", platform::cueName(cues[cuesShown].cue));
+        if (textsShown == all.size()) break;
         const auto& t = all[textsShown];
         std::printf("%d %d %d %s\n", t.x, t.y, t.color, utf8(t.text).c_str());
     }
