@@ -23,14 +23,6 @@ int16_t LessSelected[24] = {};
 int16_t LessonState[24] = {};
 int16_t LessonPercent[24] = {};
 
-// ---- The question of the key that starts the course afresh --------------------------------
-
-const LangText tmAfresh = {{"Ricominciare il corso", "Start the course afresh",
-                            "Recommencer le cours", "Den Kurs neu beginnen",
-                            "Empezar el curso de nuevo"}};
-const NamedText MenuTexts[] = {{"afresh", &tmAfresh}};
-const int MenuTextsCount = 1;
-
 namespace {
 constexpr int16_t kBlank = 22;
 

@@ -24,10 +24,9 @@ extern int16_t LessonPercent[24];
 // The right end of the percentages of entry i's column.
 int16_t PercentColumn(int16_t i);
 
-// The menu's own texts: the question of the Delete key, which starts the course afresh.
+// The menu's own text (in the catalogues): the question of the Delete key, which starts the
+// course afresh.
 extern const LangText tmAfresh;
-extern const NamedText MenuTexts[];
-extern const int MenuTextsCount;
 
 // Opens with entry n highlighted; returns the chosen entry 0..23, never the blank 22. Delete
 // asks whether to start the course afresh.

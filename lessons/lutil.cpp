@@ -19,19 +19,6 @@
 #include "rules/reasons.h"
 #include "textvga/textvga.h"
 
-// ---- Texts of the end of a lesson --------------------------------------------------------
-
-const LangText tuLessonDone = {{"Lezione completata", "Lesson complete", "Lecon terminee",
-                                "Lektion beendet", "Leccion completada"}};
-
-// ---- Texts of the marking exercises: what ends them ---------------------------------------
-
-const LangText tuMarkOk = {{"Segnate? Premi OK", "All marked? Hit OK", "Fini ? Appuie OK",
-                            "Fertig? OK druecken", "Marcadas? Pulsa OK"}};
-
-const NamedText FrameworkTexts[] = {{"lesson complete", &tuLessonDone}, {"marking OK", &tuMarkOk}};
-const int FrameworkTextsCount = 2;
-
 namespace {
 
 bool isSquare(int16_t code) {

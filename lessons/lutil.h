@@ -130,11 +130,8 @@ void LessonFinished();
 // when the instruction ended on line last before it (buffer only). The one instruction that
 // needs line 8 itself, the German one with captures, has it from the first half of the series.
 void _WrMarkOk(int16_t last);
-// Their texts: "Lesson complete", and the marking exercises' OK line.
+// Their texts (in the catalogues): "Lesson complete", and the marking exercises' OK line.
 extern const LangText tuLessonDone, tuMarkOk;
-// The texts above, for checks of the whole collection.
-extern const NamedText FrameworkTexts[];
-extern const int FrameworkTextsCount;
 
 // The grade of a final percentage on the panel: above 80 "OUTSTANDING!", above 60 "EXCELLENT"
 // (both on line 3), above 30 "FAIR" and the advice to review the lesson, else the advice alone.

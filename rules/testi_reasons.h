@@ -1,7 +1,8 @@
-// The texts of the reasons a wrong answer is given (rules/reasons.cpp fills them in). In a
-// text, {P} is a piece with its article as the subject, {p} the same within the sentence, {q}
-// a second piece as the object, {Q} the second piece as a subject, {S} and {T} squares ("D4"),
-// {N} a count.
+// The texts of the reasons a wrong answer is given (rules/reasons.cpp fills them in), in the
+// catalogues art/<lang>.texts under the fit kinds "reason" (the sentences) and "piece" (the
+// names put into them). In a text, {P} is a piece with its article as the subject, {p} the same
+// within the sentence, {q} a second piece as the object, {Q} the second piece as a subject, {S}
+// and {T} squares ("D4"), {N} a count.
 #pragma once
 
 #include "base/texts.h"
@@ -30,11 +31,3 @@ extern const LangText trPlaceRook, trPlaceKnight, trPlaceBishop, trPlaceQueen, t
     trPlacePawnWhite, trPlacePawnBlack;
 // A square's name typed.
 extern const LangText trFileRight, trRankRight, trNeitherRight;
-
-struct NamedReasonText {
-    const char* name;
-    const LangText* text;
-};
-// Every table above, for checks of the whole set.
-extern const NamedReasonText AllReasonTexts[];
-extern const int AllReasonTextsCount;

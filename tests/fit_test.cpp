@@ -75,6 +75,9 @@ TEST_F(Fit, EveryTextFitsItsSlotInEveryLanguage) {
         std::string kind;
         fit >> kind;
         ASSERT_FALSE(kind.empty()) << named.name << ": no fit comment in the English catalogue";
+        // A reason and the piece names put into it are drawn with every piece and square
+        // filled in: tests/rules_test.cpp wraps each to its two panel lines.
+        if (kind == "reason" || kind == "piece") continue;
         for (int lang = 0; lang < kLanguages; ++lang) {
             const std::string text = filled((*named.text)[lang]);
             std::string fault;

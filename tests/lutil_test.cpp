@@ -777,7 +777,6 @@ TEST_F(Framework, ALessonsEndSaysItIsCompleteWithScoreAndGrade) {
 // The framework's own texts stand where they go in every language: the lesson's end and the
 // marking exercises' OK line on one panel line each, with the grades beside them.
 TEST_F(Framework, TheEndAndOkLinesFitOnePanelLine) {
-    testsupport::expectFontTexts(FrameworkTexts, FrameworkTextsCount);
     for (int16_t lang = 0; lang < 5; ++lang) {
         Lang = lang;
         for (const LangText* t : {&tuLessonDone, &tuMarkOk, &tb2200f, &tb2201f, &tb2202f})

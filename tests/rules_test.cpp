@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "app/panel.h"
 #include "base/texts.h"
@@ -42,10 +43,20 @@ TEST_F(Reasons, EveryTextFitsItsTwoPanelLines) {
                                   &trPieceBishop, &trPieceKnight, &trPiecePawn};
     const LangText* objects[] = {&trObjectKing,   &trObjectQueen,  &trObjectRook,
                                  &trObjectBishop, &trObjectKnight, &trObjectPawn};
+    // The reasons are the catalogues' texts of fit kind "reason".
+    std::vector<const NamedText*> reasons;
+    for (int k = 0; k < AllTextsCount; ++k) {
+        const std::string fit = AllTexts[k].fit, name = AllTexts[k].name;
+        if (fit == "reason") reasons.push_back(&AllTexts[k]);
+        if (name.rfind("tr", 0) == 0) {
+            EXPECT_TRUE(fit == "reason" || fit == "piece") << name;
+        }
+    }
+    ASSERT_GT(reasons.size(), 40u);
     int failures = 0;
     for (int lang = 0; lang < 5; ++lang) {
-        for (int k = 0; k < AllReasonTextsCount; ++k) {
-            const std::string text = (*AllReasonTexts[k].text)[lang];
+        for (const NamedText* reason : reasons) {
+            const std::string text = (*reason->text)[lang];
             for (int p = 0; p < 36; ++p) {
                 std::string filled;
                 for (size_t i = 0; i < text.size(); ++i) {
@@ -65,7 +76,7 @@ TEST_F(Reasons, EveryTextFitsItsTwoPanelLines) {
                 std::string lines[8];
                 if (WrapLines(filled, lines, 8) > kReasonLines) {
                     ++failures;
-                    ADD_FAILURE() << AllReasonTexts[k].name << " lang " << lang << ": " << filled;
+                    ADD_FAILURE() << reason->name << " lang " << lang << ": " << filled;
                     break;
                 }
             }
@@ -92,6 +103,7 @@ int16_t sq(const char* name) {
     return NameToSquare(name);
 }
 
+// The reason in a language, in the font's ISO 8859-15 bytes ("\366" is the o with umlaut).
 std::string say(const Reason& r, int16_t lang) {
     const int16_t keep = Lang;
     Lang = lang;
@@ -131,7 +143,7 @@ TEST_F(Reasons, MarkingSquaresSayTheRuleTheSquareBreaks) {
          "That is its own square."},
         {{"wB c1"}, "c2", false, Why::NotOnLines, 1, "The bishop moves only diagonally."},
         {{"wB c1"}, "c2", false, Why::NotOnLines, 0, "L'alfiere va solo in diagonale."},
-        {{"bK a1"}, "a3", false, Why::NotOnLines, 3, "Der Koenig zieht nur ein Feld."},
+        {{"bK a1"}, "a3", false, Why::NotOnLines, 3, "Der K\366nig zieht nur ein Feld."},
         {{"wN d4"}, "d6", false, Why::NotOnLines, 2, "Le cavalier saute en L, 2 et 1."},
         {{"bR g4", "bP g3", "bQ e4", "wN f7"},
          "g2",
@@ -211,7 +223,7 @@ TEST_F(Reasons, SquaresLeftCountsInTheLearnersLanguage) {
     r.why = Why::SquaresLeft;
     r.count = 3;
     EXPECT_EQ(say(r, 1), "3 squares are still to be marked.");
-    EXPECT_EQ(say(r, 0), "Mancano ancora 3 case.");
+    EXPECT_EQ(say(r, 0), "Mancano ancora 3 case da indicare.");
     r.count = 1;
     EXPECT_EQ(say(r, 1), "1 square is still to be marked.");
     EXPECT_EQ(say(r, 3), "1 Feld fehlt noch.");
@@ -230,7 +242,7 @@ TEST_F(Reasons, RefusedMovesInTheGameSayWhy) {
         {engine::startfen, "f1", "f3", Why::NotOnLines, 1, "The bishop moves only diagonally."},
         {engine::startfen, "f1", "c4", Why::Blocked, 1, "The pawn on E2 is in the way."},
         {engine::startfen, "e2", "e5", Why::NotOnLines, 1, "A pawn moves one square ahead."},
-        {engine::startfen, "e1", "g1", Why::OwnPiece, 4, "En G1 hay una pieza tuya."},
+        {engine::startfen, "e1", "g1", Why::OwnPiece, 4, "En G1 ya hay una pieza tuya."},
         {"r3k2r/8/8/8/8/8/8/R3K2R w kq - 0 1", "e1", "g1", Why::CastleKingMoved, 1,
          "No, the king has moved."},
         {"r3k2r/8/8/8/8/8/8/R3K2R w Kkq - 0 1", "e1", "c1", Why::CastleRookMoved, 1,
@@ -238,11 +250,11 @@ TEST_F(Reasons, RefusedMovesInTheGameSayWhy) {
         {"r3k2r/8/8/8/8/8/8/RN2K2R w KQkq - 0 1", "e1", "c1", Why::CastleBetween, 1,
          "No, B1 is not empty."},
         {"4k3/8/8/8/8/8/4r3/R3K2R w KQ - 0 1", "e1", "g1", Why::CastleInCheck, 3,
-         "Nein, der Koenig steht im Schach."},
+         "Nein, der K\366nig steht im Schach."},
         {"4k3/8/8/8/8/8/5r2/R3K2R w KQ - 0 1", "e1", "g1", Why::CastleThrough, 1,
          "No, F1 on its way is attacked."},
         {"4k3/8/8/8/8/8/6r1/R3K2R w KQ - 0 1", "e1", "g1", Why::CastleInto, 2,
-         "Non, le roi arrive en G1, attaquee."},
+         "Non, le roi arrive en G1, attaqu\351e."},
         {"4k3/4r3/8/8/8/8/4B3/4K3 w - - 0 1", "e2", "d3", Why::WouldBeInCheck, 1,
          "The rook on E7 would give check."},
         {"4k3/4r3/8/8/8/8/8/R3K3 w - - 0 1", "a1", "a2", Why::StillInCheck, 1,
@@ -308,7 +320,7 @@ TEST_F(Reasons, WrongMovesSayWhatTheyMissOrLose) {
          "e5",
          Why::NoCheck,
          3,
-         "Dieser Zug gibt kein Schach."},
+         "Dieser Zug bietet kein Schach."},
         {"4a",
          WhyNoCheck,
          {"wR f8", "bK d1"},
@@ -367,7 +379,7 @@ TEST_F(Reasons, WrongMovesSayWhatTheyMissOrLose) {
          "a8",
          Why::CanBlock,
          2,
-         "Le cavalier en C6 pare en D8."},
+         "Le cavalier en C6 s'interpose en D8."},
         // 6, series A exercise 1: the king's step leaves the knight to the queen.
         {"6",
          WhyLoses,
@@ -426,7 +438,7 @@ TEST_F(Reasons, YesNoAnswersGetTheReasonOfTheRightOne) {
     EXPECT_EQ(say(CaptureReason(l5q4, sq("c3")), 1), "The knight on A6 takes the rook.");
     const Position l5q1 =
         lessonPosition({"wB b4", "wK f2", "wP f3", "bK g7", "bN e7", "bP g6", "bP f6", "wP e2"});
-    EXPECT_EQ(say(CaptureReason(l5q1, sq("b4")), 0), "Il cavallo in E7 e senza difesa.");
+    EXPECT_EQ(say(CaptureReason(l5q1, sq("b4")), 0), "Il cavallo in E7 \350 senza difesa.");
 }
 
 // The queen squares of Lesson 8: a queen put on a wrong square does not mate.
@@ -448,7 +460,7 @@ TEST_F(Reasons, StartSquaresAndSquareNamesByRule) {
     } cases[] = {
         {StartSquareRule(kWhiteRook), 1, "The rooks go in the corners."},
         {StartSquareRule(kBlackKnight), 1, "Knights stand next to the rooks."},
-        {StartSquareRule(kWhiteBishop), 4, "Alfiles junto a los caballos."},
+        {StartSquareRule(kWhiteBishop), 4, "Los alfiles, junto a los caballos."},
         {StartSquareRule(kBlackQueen), 1, "The queen stands on her own colour."},
         {StartSquareRule(kWhiteKing), 0, "Il re sta accanto alla donna."},
         {StartSquareRule(kWhitePawn), 1, "White pawns fill the second rank."},

@@ -1,5 +1,6 @@
 #include "catalogue.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -134,10 +135,65 @@ std::vector<Conversion> conversions(const File& f, const Entry& e,
     return out;
 }
 
+// A reason's placeholder at chars[i]: {P} or {p} a piece as the subject, {q} a piece as the
+// object, {Q} a second piece as the subject, {S} and {T} squares, {N} a count (rules/reasons.cpp
+// fills them in). Its letter, with {p} as {P}: the two name the same piece, and a language
+// chooses which by where the piece stands in its sentence.
+char placeholderAt(const std::vector<Utf8Char>& chars, size_t i) {
+    if (i + 2 >= chars.size() || chars[i].code != '{' || chars[i + 2].code != '}') return 0;
+    const char32_t letter = chars[i + 1].code;
+    for (char c : std::string("PpqQSTN"))
+        if (letter == static_cast<char32_t>(c)) return c == 'p' ? 'P' : c;
+    return 0;
+}
+
+struct Placeholder {
+    char letter;
+    int column;
+};
+
+std::vector<Placeholder> placeholders(const Entry& e) {
+    std::vector<Placeholder> out;
+    for (size_t i = 0; i < e.chars.size(); ++i)
+        if (const char c = placeholderAt(e.chars, i)) {
+            out.push_back({c, e.chars[i].column});
+            i += 2;
+        }
+    return out;
+}
+
+// The placeholders of a translation against the English text's: the same ones, as many times
+// each, in any order (the filling goes by letter, not by place).
+void checkPlaceholders(const File& f, const Entry& e, const std::vector<Placeholder>& want,
+                       std::vector<std::string>& errors) {
+    const std::vector<Placeholder> mine = placeholders(e);
+    for (char letter : std::string("PqQSTN")) {
+        auto same = [letter](const Placeholder& p) { return p.letter == letter; };
+        const auto wanted = std::count_if(want.begin(), want.end(), same);
+        std::vector<int> columns;  // of this letter's placeholders in the translation
+        for (const Placeholder& p : mine)
+            if (same(p)) columns.push_back(p.column);
+        const std::string name = std::string("{") + letter + "}";
+        if (static_cast<long>(columns.size()) > wanted)
+            errors.push_back(where(f.path, e.line, columns[wanted]) + "key " + e.key + ": " + name +
+                             " that the English text does not have");
+        else if (static_cast<long>(columns.size()) < wanted)
+            errors.push_back(where(f.path, e.line, e.textColumn) + "key " + e.key + ": no " + name +
+                             " where the English text has one");
+    }
+}
+
 std::string toBytes(const File& f, const Entry& e, const Font& font,
                     std::vector<std::string>& errors) {
     std::string out;
-    for (const Utf8Char& c : e.chars) {
+    for (size_t i = 0; i < e.chars.size(); ++i) {
+        // A placeholder is filled in before the text is drawn: its braces need no glyph.
+        if (placeholderAt(e.chars, i)) {
+            for (size_t k = i; k < i + 3; ++k) out += static_cast<char>(e.chars[k].code);
+            i += 2;
+            continue;
+        }
+        const Utf8Char& c = e.chars[i];
         const int b = latin9Byte(c.code);
         const bool printable = b == ' ' || b == '%' || (b >= 0 && font.glyphOf(b) >= 0);
         if (!printable) {
@@ -187,7 +243,11 @@ Catalogue compileCatalogues(const std::vector<std::string>& languages,
                                  name + "[1] ... in order");
 
     std::vector<std::vector<Conversion>> refConversions;
-    for (const Entry& e : ref.entries) refConversions.push_back(conversions(ref, e, errors));
+    std::vector<std::vector<Placeholder>> refPlaceholders;
+    for (const Entry& e : ref.entries) {
+        refConversions.push_back(conversions(ref, e, errors));
+        refPlaceholders.push_back(placeholders(e));
+    }
 
     for (size_t l = 0; l < cats.size(); ++l) {
         const File& f = cats[l];
@@ -202,6 +262,7 @@ Catalogue compileCatalogues(const std::vector<std::string>& languages,
             present.insert(e.key);
             c.texts[at->second].bytes[l] = toBytes(f, e, font, errors);
             if (static_cast<int>(l) == reference) continue;
+            checkPlaceholders(f, e, refPlaceholders[at->second], errors);
             const std::vector<Conversion> mine = conversions(f, e, errors);
             const std::vector<Conversion>& want = refConversions[at->second];
             for (size_t i = 0; i < std::max(mine.size(), want.size()); ++i) {

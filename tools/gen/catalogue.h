@@ -4,7 +4,9 @@
 // A catalogue line is a comment (# ...), empty, or KEY "TEXT": the key (a C++ name, or NAME[i]
 // for an element of a table), spaces, then the text between the first and the last double
 // quote of the line. A comment "# fit: ..." says where the next text is drawn; the English
-// catalogue's fit comments go into the compiled table for the fit test.
+// catalogue's fit comments go into the compiled table for the fit test. A reason's placeholders
+// ({P}, {p}, {q}, {Q}, {S}, {T}, {N}) are kept as they are, need no glyph, and must be those of
+// the English text, as many times each, in any order.
 #pragma once
 
 #include <set>
