@@ -9,10 +9,6 @@
 uint8_t SoundOn = 1;
 void (*SoundSwitched)() = nullptr;
 
-const LangText tSoundOn = {{"Suono attivo", "Sound on", "Son active", "Ton an", "Sonido activado"}};
-const LangText tSoundOff = {
-    {"Suono spento", "Sound off", "Son coupe", "Ton aus", "Sonido apagado"}};
-
 namespace {
 
 // The text panel's last line (line 13), where the switch is said.

@@ -18,5 +18,3 @@ void SoundCue(platform::Cue cue);
 // Alt+S: sound off when it was on and on when it was off, said for a moment on the panel.
 void SwitchSound();
 
-// "Sound on", "Sound off".
-extern const LangText tSoundOn, tSoundOff;

@@ -157,4 +157,5 @@ void L12() {
     title(L_12b);
     if (!presentation(PresentL12b)) return;
     L12Exer1b();
+    if (!MenuR()) LessonFinished();
 }

@@ -99,7 +99,9 @@ bool replaceFile(const std::string& path, const std::string& data) {
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
-        mode = 0666 & ~mask;
+        // The program reads its own files back: a umask that takes the owner's read or write
+        // (the browser's file system reports 0777) must not make them unreadable.
+        mode = (0666 & ~mask) | S_IRUSR | S_IWUSR;
     }
     // mkstemp creates the name with O_EXCL: a link or any file already there is never opened.
     std::string temporary = path + ".XXXXXX";

@@ -211,6 +211,18 @@ TEST_F(HostileFiles, WritersNeverFollowALinkAndKeepTheOldFilesMode) {
             ASSERT_EQ(stat(path.c_str(), &st), 0);
             EXPECT_EQ(st.st_mode & 0777, mode);
         }
+        // A new file follows the umask, but stays the owner's to read back and write again
+        // (the browser's file system reports a umask of 0777).
+        for (mode_t mask : {mode_t{022}, mode_t{0777}}) {
+            fs::remove(path);
+            const mode_t before = umask(mask);
+            const bool saved = w.save(path);
+            umask(before);
+            ASSERT_TRUE(saved);
+            struct stat st;
+            ASSERT_EQ(stat(path.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, mask == 022 ? 0644u : 0600u) << std::oct << mask;
+        }
         fs::remove(path);
         fs::remove(path + ".lock");
         EXPECT_EQ(names(dir.path()), std::vector<std::string>{"victim"}) << "nothing left behind";
