@@ -1,5 +1,6 @@
 #include "engine/search.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -457,8 +458,8 @@ bool timeused() {
 }
 
 void findmove(int16_t limit) {
-    limit = strengthlimit(limit);
     strengthnewsearch();
+    limit = strengthlimit(limit);
     inittime(chClock);
     starttime(chClock);
     initnode();
@@ -487,8 +488,18 @@ void findmove(int16_t limit) {
         }
         hookiterationdone();
         if (skipsearch || timeused() || maxdepth >= limit || legalmoves <= 1 ||
-            std::abs(static_cast<int>(mainevalu)) >= matefound)
+            std::abs(static_cast<int>(mainevalu)) >= matefound ||
+            (strengthweak() && analysis && chClock.time >= strengthtime()))
             break;
+    }
+    // A weaker strength under a clock takes its time before it plays, as a person would (a few
+    // seconds at most), and still listens to the player meanwhile.
+    if (strengthweak() && analysis && wantedtime < notimelimit && hooks.timeofday != nullptr) {
+        const double until = std::min(strengthtime(), strengthmostwait);
+        for (stoptime(chClock); skipsearch == 0 && chClock.time < until; stoptime(chClock)) {
+            if (hookscankeys()) searchinterrupt();
+            hookpause();
+        }
     }
     // Done before the player has moved: wait for the player's command.
     while (analysis == 0 && skipsearch == 0 && hooks.scankeys != nullptr)

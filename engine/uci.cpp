@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <climits>
 #include <condition_variable>
 #include <cstdlib>
@@ -106,6 +107,7 @@ struct UciHooks {
     static void iterationdone() {
         if (current) current->report();
     }
+    static void pause() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
 };
 
 UciSession::UciSession(std::ostream& out) : out_(out) {
@@ -411,7 +413,8 @@ void UciSession::go(const std::string& args) {
 
     singlereply_ = legal == 1;
     MyLevel = static_cast<uint8_t>(level_);
-    strength = limitstrength_ ? strengthforelo(elo_) : strength_;
+    strength = strength_;
+    strengthrating = static_cast<int16_t>(limitstrength_ ? elo_ : 0);
     programcolor = player;
     harddeadline_ = 0;
     // At or below one node the search looks one ply ahead, as at depth one.
@@ -432,7 +435,7 @@ void UciSession::go(const std::string& args) {
         averagetime = AverageTimeTab[levelindex()];
     } else {
         level = 1;
-        wantedtime = 1e9;
+        wantedtime = notimelimit;
         if (movetime != unset) {
             // At or below zero: the move after the first iteration.
             wantedtime = std::max(0LL, movetime) / 1000.0;
@@ -458,6 +461,7 @@ void UciSession::go(const std::string& args) {
     hooks.dropcommand = nullptr;
     hooks.enterkeymove = nullptr;
     hooks.iterationdone = UciHooks::iterationdone;
+    hooks.pause = UciHooks::pause;
     UciHooks::current = this;
     depth = 0;
     findmove(limit);
@@ -465,6 +469,7 @@ void UciSession::go(const std::string& args) {
     UciHooks::current = nullptr;
     hooks = saved;
     rootmovecount = 0;
+    strengthrating = 0;
     if (levelmode) chesstime[programcolor & 1].time += chClock.time;
 
     // Under "go infinite" the move waits for stop (another command ends the wait too).
@@ -585,7 +590,9 @@ uint64_t benchsearch(int depthlimit, std::ostream& out) {
     const uint8_t savedlevel = MyLevel;
     const int16_t savedmode = level;
     const int8_t savedstrength = strength;
+    const int16_t savedrating = strengthrating;
     strength = fullstrength;
+    strengthrating = 0;
     MyLevel = 5;
     level = 1;
     uint64_t total = 0;
@@ -596,7 +603,7 @@ uint64_t benchsearch(int depthlimit, std::ostream& out) {
         programcolor = player;
         clearpvtable();
         startanalysis();
-        wantedtime = 1e9;
+        wantedtime = notimelimit;
         depth = 0;
         findmove(static_cast<int16_t>(depthlimit));
         depth = -1;
@@ -607,6 +614,7 @@ uint64_t benchsearch(int depthlimit, std::ostream& out) {
     MyLevel = savedlevel;
     level = savedmode;
     strength = savedstrength;
+    strengthrating = savedrating;
     hooks = saved;
     out << "bench depth " << depthlimit << ": " << total << " nodes" << std::endl;
     return total;

@@ -571,9 +571,10 @@ TEST_F(Uci, SearchmovesAndMate) {
         EXPECT_TRUE(contains(c.allowed, bestmove(out.str()))) << c.go << "\n" << out.str();
         EXPECT_EQ(startingwith(out.str(), "info string").size(), c.refusals) << out.str();
         // Each iteration's line begins with a move listed.
-        if (std::string(c.go).find("searchmoves") != std::string::npos)
+        if (std::string(c.go).find("searchmoves") != std::string::npos) {
             for (const std::string& line : startingwith(out.str(), "info depth"))
                 EXPECT_TRUE(contains(c.allowed, line.substr(line.find(" pv ") + 4, 4))) << line;
+        }
     }
     out.str("");
     session.command(mate2);
