@@ -15,8 +15,9 @@ const int16_t strengthelo[strengthsteps] = {850, 1100, 1350, 1650, 1900};
 
 namespace {
 
-// Settings measured in matches against a reference engine held to a rating (1 s a move), and
-// the rating each played at; between them every trait goes in a straight line. Depth is the
+// Settings measured in matches against a reference engine held to a rating, and the rating each
+// played at; between them every trait goes in a straight line (checked at 1 s a move: 1350 and
+// 1650 score about even against the reference at those ratings). Depth is the
 // deepest iteration (a fraction is the chance of one more), noise the range of the random part
 // of a root move's value (1/256 pawn, either way), overlook the chance in percent that a search
 // overlooks something, share the part of the planned time it uses. The last row is where the

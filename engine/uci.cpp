@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <climits>
 #include <condition_variable>
 #include <cstdlib>
@@ -107,7 +106,6 @@ struct UciHooks {
     static void iterationdone() {
         if (current) current->report();
     }
-    static void pause() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
 };
 
 UciSession::UciSession(std::ostream& out) : out_(out) {
@@ -461,7 +459,6 @@ void UciSession::go(const std::string& args) {
     hooks.dropcommand = nullptr;
     hooks.enterkeymove = nullptr;
     hooks.iterationdone = UciHooks::iterationdone;
-    hooks.pause = UciHooks::pause;
     UciHooks::current = this;
     depth = 0;
     findmove(limit);

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <iostream>
 #include <string>
+#include <thread>
 
 #include "engine/hooks.h"
 #include "engine/movgen.h"
@@ -51,6 +52,8 @@ void usage(std::FILE* to) {
 int main(int argc, char** argv) {
     engine::hooks.timeofday = timeofday;
     engine::hooks.calendartime = calendartime;
+    // A weaker strength taking its time sleeps between its looks at the input.
+    engine::hooks.pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
     engine::calcattacktab();
     if (argc == 2 && std::string(argv[1]) == "--help") {
         usage(stdout);
