@@ -17,16 +17,30 @@ inline void swapsides() {
 // What can leave player's king attacked at this node. While the king is not in check, a move
 // that is not the king's, not an en-passant capture and not made by a pinned piece (one that
 // stands alone between the king and a slider of opponent) cannot, so only the others are made
-// to find out.
+// to find out. In check, a move other than the king's must take the one checking piece or
+// step between it and the king.
 struct KingSafety {
+    int kingsquare;
     bool check;
+    int checkers = 0;
+    int checksquare = -1;
+    int checkstep = 0;  // from the king towards a checking slider; 0 for a knight or a pawn
     int pins = 0;
     int pinned[piecetabsize];
 
-    KingSafety() {
-        const int kingsquare = piecetab[player][0].isquare;
+    KingSafety() : kingsquare(piecetab[player][0].isquare) {
         check = attacks(opponent, kingsquare) != 0;
-        if (check) return;
+        if (check)
+            for (int i = pawnno[opponent]; i >= 1; --i) {
+                const PieceEntry& p = piecetab[opponent][i];
+                if (p.ipiece == empty || !pieceattacks(p.ipiece, opponent, p.isquare, kingsquare))
+                    continue;
+                ++checkers;
+                checksquare = p.isquare;
+                checkstep = p.ipiece == knight || p.ipiece == pawn
+                                ? 0
+                                : attackentry(p.isquare - kingsquare).direction;
+            }
         for (int i = officierno[opponent]; i >= 1; --i) {
             const PieceEntry& p = piecetab[opponent][i];
             if (p.ipiece != queen && p.ipiece != rook && p.ipiece != bishop) continue;
@@ -47,6 +61,16 @@ struct KingSafety {
         for (int k = 0; k < pins; ++k)
             if (pinned[k] == m.oldsquare) return false;
         return true;
+    }
+    // In check: a move of another piece than the king to the square ends it.
+    bool answers(int to) const {
+        if (!check) return true;
+        if (checkers > 1) return false;
+        if (to == checksquare) return true;
+        if (checkstep == 0) return false;
+        const AttackEntry& e = attackentry(to - kingsquare);
+        return e.direction == checkstep && (e.pieceset & bittab[queen]) != 0 &&
+               (to - kingsquare) / checkstep < (checksquare - kingsquare) / checkstep;
     }
 };
 
@@ -69,9 +93,9 @@ struct PinLine {
     }
 };
 
-// The legal moves of player while the king is not in check, counted without listing them: the
-// moves of generatemoves, where only king moves and en passant are made to be tested (castling
-// is tested for attacks as it is generated) and a pinned piece keeps to its line.
+// The legal moves of player, counted without listing them: the moves of generatemoves, where
+// only king moves and en passant are made to be tested (castling is tested for attacks as it is
+// generated), a pinned piece keeps to its line and, in check, the other pieces must end it.
 uint64_t countlegal(const KingSafety& safety) {
     const int16_t me = player;
     const int16_t other = opponent;
@@ -90,22 +114,25 @@ uint64_t countlegal(const KingSafety& safety) {
         PinLine line{kingsquare, 0};
         for (int k = 0; k < safety.pins; ++k)
             if (safety.pinned[k] == from) line.direction = attackentry(from - kingsquare).direction;
+        // Every destination is allowed in the usual case: no pin, no check.
+        const bool free = line.direction == 0 && !safety.check;
+        auto allows = [&](int to) { return free || (line.allows(to) && safety.answers(to)); };
         switch (p.ipiece) {
             case pawn: {
                 const int promotes = ((from + forward) < 8 || (from + forward) >= 112) ? 4 : 1;
                 const int to = from + forward;
                 if (onboard(to) && board[to].piece == empty) {
-                    if (line.allows(to)) n += promotes;
+                    if (allows(to)) n += promotes;
                     const int to2 = to + forward;
                     if ((from < 24 || from >= 96) && onboard(to2) && board[to2].piece == empty &&
-                        line.allows(to2))
+                        allows(to2))
                         ++n;
                 }
                 for (int side = -1; side <= 1; side += 2) {
                     const int target = to + side;
                     if (onboard(target) && board[target].piece != empty &&
                         board[target].color == other && board[target].piece != king &&
-                        line.allows(target))
+                        allows(target))
                         n += promotes;
                 }
                 break;
@@ -114,7 +141,7 @@ uint64_t countlegal(const KingSafety& safety) {
                 if (line.direction != 0) break;  // a pinned knight never stays on its line
                 for (int k = 0; k < 8; ++k) {
                     const int to = from + knightdir[k];
-                    if (onboard(to) && open(to)) ++n;
+                    if (onboard(to) && open(to) && allows(to)) ++n;
                 }
                 break;
             default: {
@@ -125,8 +152,8 @@ uint64_t countlegal(const KingSafety& safety) {
                     if (line.direction != 0 && step != line.direction && step != -line.direction)
                         continue;
                     int to = from + step;
-                    for (; onboard(to) && board[to].piece == empty; to += step) ++n;
-                    if (onboard(to) && open(to) && board[to].piece != empty) ++n;
+                    for (; onboard(to) && board[to].piece == empty; to += step) n += allows(to);
+                    if (onboard(to) && open(to) && board[to].piece != empty && allows(to)) ++n;
                 }
                 break;
             }
@@ -167,7 +194,7 @@ uint64_t perftply(int plies, bool bulk) {
     ++depth;
     const KingSafety safety;
     uint64_t nodes = 0;
-    if (plies == 1 && bulk && !safety.check) {
+    if (plies == 1 && bulk) {
         nodes = countlegal(safety);
         --depth;
         return nodes;
