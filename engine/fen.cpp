@@ -51,6 +51,8 @@ bool setupfen(const std::string& fen, std::string* error) {
     if (!(in >> ep)) ep = "-";
     if (!(in >> clock)) clock = "0";
     if (placement.empty()) return fail(error, "no position given");
+    if (castling != "-" && castling.find_first_not_of("KQkq") != std::string::npos)
+        return fail(error, "bad castling rights");
     if (side.empty()) side = "w";
     // Reversible plies played before the position; past 255 they change nothing.
     if (clock.empty() || clock.size() > 4 || clock.find_first_not_of("0123456789") != clock.npos)

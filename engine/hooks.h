@@ -75,6 +75,10 @@ struct EngineHooks {
     // and written in the current directory under their own names.
     std::string (*filepath)(const char* name, bool datafile) = nullptr;
 
+    // Waits a few milliseconds: the engine has nothing to compute while a weaker strength takes
+    // its time (without it, that time passes polling scankeys).
+    void (*pause)() = nullptr;
+
     // Called after every iteration of the search with mainline, mainevalu, maxdepth and the
     // node count up to date (a protocol front end reports them).
     void (*iterationdone)() = nullptr;
@@ -138,6 +142,9 @@ inline void hookenterkeymove() {
 }
 inline std::string hookfilepath(const char* name, bool datafile) {
     return hooks.filepath ? hooks.filepath(name, datafile) : std::string(name);
+}
+inline void hookpause() {
+    if (hooks.pause) hooks.pause();
 }
 inline void hookiterationdone() {
     if (hooks.iterationdone) hooks.iterationdone();

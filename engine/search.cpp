@@ -1,5 +1,6 @@
 #include "engine/search.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -22,6 +23,8 @@ int16_t skipsearch = 0;
 int16_t maxdepth = 0;
 MoveRec mainline[linelength];
 int16_t legalmoves = 0;
+MoveRec rootmoves[maxmoves];
+int16_t rootmovecount = 0;
 NodeCounter nodes = {0, 0};
 int16_t analysis = 0;
 int16_t opan = 0;
@@ -216,6 +219,12 @@ bool alreadysearched(const SearchRec& r) {
     return false;
 }
 
+bool listedrootmove(const MoveRec& m) {
+    for (int i = 0; i < rootmovecount; ++i)
+        if (eqmove(m, rootmoves[i])) return true;
+    return false;
+}
+
 bool cutvalue(SearchRec& r, int16_t value) {
     if (value > r.alpha) return false;
     if (value > r.maximum) r.maximum = value;
@@ -225,9 +234,10 @@ bool cutvalue(SearchRec& r, int16_t value) {
 // Makes the move and prepares the child; true when the move needs no search (skipped, cut off
 // below the horizon, or illegal), in which case it is not on the board.
 bool searchupdate(SearchRec& r) {
+    const MoveRec m = *r.movep;
+    if (depth == 0 && rootmovecount > 0 && !listedrootmove(m)) return true;
     incnode();
     r.nextplies = static_cast<int16_t>(r.plies - 1);
-    const MoveRec m = *r.movep;
     // First iteration beyond the horizon: only captures of a more valuable piece, recaptures
     // and the piece that moved two plies ago.
     if (maxdepth <= 1 && r.capturesearch && depth >= 2 && !(m.content < m.movpiece) &&
@@ -448,8 +458,8 @@ bool timeused() {
 }
 
 void findmove(int16_t limit) {
-    limit = strengthlimit(limit);
     strengthnewsearch();
+    limit = strengthlimit(limit);
     inittime(chClock);
     starttime(chClock);
     initnode();
@@ -478,8 +488,18 @@ void findmove(int16_t limit) {
         }
         hookiterationdone();
         if (skipsearch || timeused() || maxdepth >= limit || legalmoves <= 1 ||
-            std::abs(static_cast<int>(mainevalu)) >= matefound)
+            std::abs(static_cast<int>(mainevalu)) >= matefound ||
+            (strengthweak() && analysis && chClock.time >= strengthtime()))
             break;
+    }
+    // A weaker strength under a clock takes its time before it plays, as a person would (a few
+    // seconds at most), and still listens to the player meanwhile.
+    if (strengthweak() && analysis && wantedtime < notimelimit && hooks.timeofday != nullptr) {
+        const double until = std::min(strengthtime(), strengthmostwait);
+        for (stoptime(chClock); skipsearch == 0 && chClock.time < until; stoptime(chClock)) {
+            if (hookscankeys()) searchinterrupt();
+            hookpause();
+        }
     }
     // Done before the player has moved: wait for the player's command.
     while (analysis == 0 && skipsearch == 0 && hooks.scankeys != nullptr)

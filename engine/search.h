@@ -75,6 +75,9 @@ extern int16_t skipsearch;   // stop searching, unwind, keep the best move found
 extern int16_t maxdepth;     // the iteration being searched
 extern MoveRec mainline[linelength];
 extern int16_t legalmoves;  // legal root moves seen in the current iteration
+// The root moves the search may choose from; with none listed, every legal move.
+extern MoveRec rootmoves[maxmoves];
+extern int16_t rootmovecount;
 extern NodeCounter nodes;
 // 1 while the engine thinks on its own time (its moves, hints); 0 while it waits for the
 // player's command and while it thinks on the player's time (opan 1).

@@ -1,48 +1,86 @@
 #include "engine/strength.h"
 
+#include <algorithm>
+
 #include "engine/evalu.h"
 #include "engine/search.h"
+#include "engine/timelib.h"
 
 namespace engine {
 
 int8_t strength = fullstrength;
+int16_t strengthrating = 0;
 
-// From matches against a reference engine held to a rating, a few hundred games in all; rough
-// figures, enough to choose a step.
-const int16_t strengthelo[strengthsteps] = {850, 1100, 1250, 1650, 1900};
+const int16_t strengthelo[strengthsteps] = {850, 1100, 1350, 1650, 1900};
 
 namespace {
 
-// Per step below full: the deepest iteration, the noise on a root move's value (1/256 pawn,
-// either way), and the chance in percent that a search overlooks something.
-constexpr int16_t depthcap[fullstrength] = {2, 3, 4, 6};
-constexpr int16_t noiserange[fullstrength] = {192, 128, 64, 24};
-constexpr int16_t overlookchance[fullstrength] = {35, 25, 15, 6};
+// Settings measured in matches against a reference engine held to a rating, and the rating each
+// played at; between them every trait goes in a straight line (checked at 1 s a move: 1350 and
+// 1650 score about even against the reference at those ratings). Depth is the
+// deepest iteration (a fraction is the chance of one more), noise the range of the random part
+// of a root move's value (1/256 pawn, either way), overlook the chance in percent that a search
+// overlooks something, share the part of the planned time it uses. The last row is where the
+// line ends: full strength, whose search has none of it.
+struct Setting {
+    int16_t rating;
+    double depth;
+    double noise;
+    double overlook;
+    double share;
+};
+constexpr Setting settings[] = {
+    {850, 2.0, 192, 35, 0.2},
+    {1100, 3.0, 128, 25, 0.3},
+    {1230, 4.0, 64, 15, 0.4},
+    {1610, 6.0, 24, 6, 0.6},
+    {1900, 9.0, 0, 0, 0.9},
+};
 
 // What this search overlooks.
 enum Overlook { seeall, hangmoved, misscapture };
 
+Setting current = settings[0];
+int16_t depthcap = 2;
 uint32_t noiseseed = 0;
 Overlook overlook = seeall;
 
+Setting settingfor(int rating) {
+    const Setting* s = settings;
+    while (s + 2 < std::end(settings) && rating >= s[1].rating) ++s;
+    const double t =
+        std::clamp(static_cast<double>(rating - s[0].rating) / (s[1].rating - s[0].rating), 0.0,
+                   1.0);
+    auto mix = [t](double a, double b) { return a + (b - a) * t; };
+    return Setting{static_cast<int16_t>(rating), mix(s[0].depth, s[1].depth),
+                   mix(s[0].noise, s[1].noise), mix(s[0].overlook, s[1].overlook),
+                   mix(s[0].share, s[1].share)};
+}
+
+// A uniform draw in [0, 1) from the engine's generator.
+double uniform() {
+    return randomnumber() / 32768.0;
+}
+
 }  // namespace
 
-int8_t strengthforelo(int elo) {
-    int8_t step = 0;
-    while (step < fullstrength && strengthelo[step + 1] <= elo) ++step;
-    return step;
+int playingrating() {
+    return strengthrating > 0 ? strengthrating : strengthelo[strength];
 }
 
 int16_t strengthlimit(int16_t limit) {
     if (!strengthweak()) return limit;
-    return limit < depthcap[strength] ? limit : depthcap[strength];
+    return std::min(limit, depthcap);
 }
 
 void strengthnewsearch() {
     if (!strengthweak()) return;
+    current = settingfor(playingrating());
+    depthcap = static_cast<int16_t>(current.depth);
+    if (uniform() < current.depth - depthcap) ++depthcap;
     noiseseed = static_cast<uint32_t>(randomnumber()) << 15 | static_cast<uint32_t>(randomnumber());
     overlook = seeall;
-    if (randomnumber() % 100 < overlookchance[strength])
+    if (uniform() * 100 < current.overlook)
         overlook = randomnumber() % 2 ? hangmoved : misscapture;
 }
 
@@ -55,7 +93,7 @@ int16_t strengthbias(const MoveRec& move, int ply) {
         h ^= h >> 15;
         h *= 0x2C1B3C6Du;
         h ^= h >> 13;
-        const int range = noiserange[strength];
+        const int range = static_cast<int>(current.noise + 0.5);
         int bias = static_cast<int>(h % (2 * range + 1)) - range;
         // Its own capture not seen for what it wins.
         if (overlook == misscapture && move.content != empty) bias -= piecevalue[move.content];
@@ -66,6 +104,11 @@ int16_t strengthbias(const MoveRec& move, int ply) {
         move.newsquare == plymove(0).newsquare)
         return static_cast<int16_t>(-piecevalue[move.content]);
     return 0;
+}
+
+double strengthtime() {
+    const double share = current.share * wantedtime;
+    return level == 0 ? std::max(share, 0.5) : share;
 }
 
 }  // namespace engine

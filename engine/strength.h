@@ -1,10 +1,12 @@
 // The engine's strength, a setting beside the level: the level says how long the engine thinks,
 // the strength how well. Below full strength it plays the way people play badly: it looks fewer
-// moves ahead, judges positions with some noise, and now and then overlooks something (the
-// reply that takes the piece it has just moved, or its own chance to capture). Every move it
-// plays is still a legal move found by the search, and a weaker step never thinks longer.
+// moves ahead, judges positions with some noise, now and then overlooks something (the reply
+// that takes the piece it has just moved, or its own chance to capture), and takes less of its
+// time. Every move it plays is still a legal move found by the search.
 //
-// Full strength changes nothing in the search, move for move.
+// Strength is a rating on the usual scale, from 850 to 1900; each of those four traits follows
+// it without steps, and full strength (1900) changes nothing in the search, move for move. The
+// play screen's five steps are five ratings on that scale.
 #pragma once
 
 #include <cstdint>
@@ -17,21 +19,29 @@ constexpr int strengthsteps = 5;  // 0 beginner .. 4 full
 constexpr int8_t fullstrength = strengthsteps - 1;
 
 extern int8_t strength;  // the step of the engine's own moves; kept for the run
+// A rating chosen directly (the protocol's UCI_Elo), which then stands instead of the step's;
+// 0 when the step decides.
+extern int16_t strengthrating;
 
-// The step that plays about as well as a player of this rating on the usual rating scale, and the
-// ratings the steps stand for (measured in matches).
+// The ratings of the steps (850 .. 1900), and the rating the engine now plays at.
 extern const int16_t strengthelo[strengthsteps];
-int8_t strengthforelo(int elo);
+int playingrating();
+inline bool strengthweak() {
+    return playingrating() < strengthelo[fullstrength];
+}
 
-// For findmove: the deepest iteration at the current step (limit at full strength), and the
-// choices of this search (its noise and whether it overlooks something this time).
+// For findmove: the deepest iteration at the current strength (limit at full strength), and the
+// choices of this search (its noise, its depth, whether it overlooks something this time).
 int16_t strengthlimit(int16_t limit);
 void strengthnewsearch();
-// For the search, at plies 0 and 1 below full strength: what the step adds to the value of the
-// move at this ply, seen from the side that makes it.
+// For the search, at plies 0 and 1 below full strength: what the strength adds to the value of
+// the move at this ply, seen from the side that makes it.
 int16_t strengthbias(const MoveRec& move, int ply);
-inline bool strengthweak() {
-    return strength < fullstrength;
-}
+// Below full strength, the seconds of the planned time (wantedtime) the engine's own search
+// uses: it iterates no further once they have passed, and a search under a clock does not end
+// before them (at least half a second under the level's clock, so that a move on the play
+// screen never comes at once).
+double strengthtime();
+constexpr double strengthmostwait = 3.0;  // seconds a finished search waits for that at most
 
 }  // namespace engine

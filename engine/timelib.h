@@ -36,6 +36,7 @@ extern double averagetime;  // AverageTimeTab[MyLevel]
 // any other value: wantedtime is set by the caller (a protocol front end with its own clock).
 extern int16_t level;
 extern double wantedtime;  // seconds the engine plans to use for its move
+constexpr double notimelimit = 1e9;  // wantedtime of a search bounded otherwise, or not at all
 extern int16_t maxlevel;   // iteration limit of the engine's own searches
 
 // MyLevel as an index of the level tables (a level above 9 counts as 9).

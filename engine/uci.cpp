@@ -5,6 +5,7 @@
 #include <climits>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -46,16 +47,25 @@ long number(const std::string& text) {
     return std::strtol(text.c_str(), nullptr, 10);
 }
 
-// Negative clock readings are accepted (some programs send them when a flag has fallen).
-bool signednumber(const std::string& text, long& value) {
-    if (!text.empty() && text[0] == '-') {
-        const long n = number(text.substr(1));
-        if (n < 0) return false;
-        value = -n;
-        return true;
-    }
-    value = number(text);
-    return value >= 0;
+// A whole number of any length with an optional sign, held within +-10^15 (some programs send
+// negative clocks when a flag has fallen, others a clock of 2^63 - 1 for no limit).
+bool gonumber(const std::string& text, long long& value) {
+    const size_t from = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    if (text.size() == from || text.find_first_not_of("0123456789", from) != std::string::npos)
+        return false;
+    constexpr long long most = 1000000000000000LL;
+    long long n = 0;
+    for (size_t i = from; i < text.size() && n < most; ++i) n = n * 10 + (text[i] - '0');
+    n = std::min(n, most);
+    value = text[0] == '-' ? -n : n;
+    return true;
+}
+
+// A word in the form of a move in coordinates (e2e4, b7b8q), legal or not.
+bool looksmove(const std::string& word) {
+    return (word.size() == 4 || (word.size() == 5 && std::strchr("qrbn", word[4]))) &&
+           word[0] >= 'a' && word[0] <= 'h' && word[1] >= '1' && word[1] <= '8' &&
+           word[2] >= 'a' && word[2] <= 'h' && word[3] >= '1' && word[3] <= '8';
 }
 
 // The legal move of player with this coordinate name in the position after ply depth, or the
@@ -146,7 +156,6 @@ bool UciSession::command(const std::string& line) {
         position(args);
     } else if (cmd == "go") {
         go(args);
-        return !quitrequested_;
     } else if (cmd == "stop" || cmd == "ponderhit") {
         // Nothing is running.
     } else if (cmd == "quit") {
@@ -317,32 +326,7 @@ void UciSession::report() {
 
 bool UciSession::checkinput(bool stopnow) {
     ++pollcount_;
-    if (poll && !stoprequested_) {
-        std::string line;
-        while (poll(pollcontext, line, pollpeek)) {
-            const std::string cmd = firstword(line);
-            if (cmd == "isready") {
-                poll(pollcontext, line, polltake);
-                out_ << "readyok" << std::endl;
-            } else if (cmd == "stop") {
-                poll(pollcontext, line, polltake);
-                stoprequested_ = true;
-                break;
-            } else if (cmd == "ponderhit" || cmd.empty()) {
-                poll(pollcontext, line, polltake);
-            } else if (cmd == "quit") {
-                // Left waiting: the session ends once the move is out.
-                stoprequested_ = true;
-                quitrequested_ = true;
-                break;
-            } else {
-                // Left for after the search; a stop or quit behind it still counts now.
-                if (poll(pollcontext, line, pollfindquit)) quitrequested_ = stoprequested_ = true;
-                if (poll(pollcontext, line, polltakestop)) stoprequested_ = true;
-                break;
-            }
-        }
-    }
+    takeinput(false);
     if (!stoprequested_ && (pollcount_ & 255) == 0 && harddeadline_ > 0) {
         stoptime(chClock);
         if (chClock.time >= harddeadline_) stoprequested_ = true;
@@ -352,52 +336,74 @@ bool UciSession::checkinput(bool stopnow) {
     return stoprequested_ && (stopnow || maxdepth > 1);
 }
 
+void UciSession::takeinput(bool wait) {
+    if (!poll) return;
+    std::string line;
+    while (!stoprequested_ && poll(pollcontext, line, wait ? pollwait : pollpeek)) {
+        const std::string cmd = firstword(line);
+        const bool during = cmd == "isready" || cmd == "ponderhit" || cmd.empty();
+        if (during || cmd == "stop") poll(pollcontext, line, polltake);
+        if (cmd == "isready") out_ << "readyok" << std::endl;
+        // Any other command (quit too) waits its turn: it comes after this search's bestmove.
+        if (!during) stoprequested_ = true;
+    }
+}
+
 void UciSession::go(const std::string& args) {
     const std::vector<std::string> w = words(args);
-    long depthlimit = 0, nodes = 0, movetime = -1, movestogo = 0;
-    constexpr long noclock = LONG_MIN;
-    long clock[2] = {noclock, noclock}, increment[2] = {0, 0};
+    // Figures as another engine reads them: any length (a huge clock is a large one), any sign.
+    constexpr long long unset = LLONG_MIN;
+    long long depthlimit = unset, nodes = unset, movetime = unset, movestogo = 0, mate = unset;
+    long long clock[2] = {unset, unset}, increment[2] = {0, 0};
     bool infinite = false;
+    rootmovecount = 0;
     for (size_t i = 0; i < w.size(); ++i) {
         const std::string& key = w[i];
-        const bool hasvalue = i + 1 < w.size();
-        long value = 0;
-        auto take = [&](long& into, bool allownegative) {
-            const bool good = hasvalue && (allownegative ? signednumber(w[i + 1], value)
-                                                         : (value = number(w[i + 1])) >= 0);
-            if (hasvalue) ++i;  // a bad figure is left out with its name
-            if (!good) {
-                info("go " + key + " needs a number");
-                return;
-            }
-            into = value;
+        auto take = [&](long long& into) {
+            const bool good = i + 1 < w.size() && gonumber(w[i + 1], into);
+            if (i + 1 < w.size()) ++i;  // a bad figure is left out with its name
+            if (!good) info("go " + key + " needs a number");
         };
         if (key == "depth")
-            take(depthlimit, false);
+            take(depthlimit);
         else if (key == "nodes")
-            take(nodes, false);
+            take(nodes);
         else if (key == "movetime")
-            take(movetime, false);
+            take(movetime);
         else if (key == "movestogo")
-            take(movestogo, false);
+            take(movestogo);
+        else if (key == "mate")
+            take(mate);
         else if (key == "wtime")
-            take(clock[white], true);
+            take(clock[white]);
         else if (key == "btime")
-            take(clock[black], true);
+            take(clock[black]);
         else if (key == "winc")
-            take(increment[white], true);
+            take(increment[white]);
         else if (key == "binc")
-            take(increment[black], true);
+            take(increment[black]);
         else if (key == "infinite")
             infinite = true;
         else if (key == "ponder")
             ;  // thinking on the opponent's time is not offered
-        else
+        else if (key == "searchmoves") {
+            // The moves up to the next word that is not one.
+            for (; i + 1 < w.size(); ++i) {
+                const MoveRec m = legalmovenamed(w[i + 1]);
+                if (m.movpiece == empty) {
+                    if (!looksmove(w[i + 1])) break;
+                    info("searchmoves: " + w[i + 1] + " is not a legal move");
+                } else if (rootmovecount < maxmoves) {
+                    rootmoves[rootmovecount++] = m;
+                }
+            }
+        } else
             info("go: unknown " + key);
     }
 
     const int legal = legalmovecount();
     if (legal == 0) {
+        rootmovecount = 0;
         info(attacks(opponent, piecetab[player][0].isquare) ? "checkmated" : "stalemate");
         out_ << "bestmove 0000" << std::endl;
         return;
@@ -405,29 +411,38 @@ void UciSession::go(const std::string& args) {
 
     singlereply_ = legal == 1;
     MyLevel = static_cast<uint8_t>(level_);
-    strength = limitstrength_ ? strengthforelo(elo_) : strength_;
+    strength = strength_;
+    strengthrating = static_cast<int16_t>(limitstrength_ ? elo_ : 0);
     programcolor = player;
     harddeadline_ = 0;
-    nodelimit_ = static_cast<uint32_t>(nodes);
+    // At or below one node the search looks one ply ahead, as at depth one.
+    if (nodes != unset && nodes <= 1) depthlimit = std::min(depthlimit == unset ? 1 : depthlimit, 1LL);
+    nodelimit_ = nodes > 1 ? static_cast<uint32_t>(std::min<long long>(nodes, UINT32_MAX)) : 0;
+    // A mate in n is n moves of the side to move: 2n - 1 plies, the last one extended by its check.
+    if (mate != unset) {
+        const long long plies = 2 * std::clamp<long long>(mate, 1, maxply) - 1;
+        depthlimit = depthlimit == unset ? plies : std::min(depthlimit, plies);
+    }
     stoprequested_ = false;
     pollcount_ = 0;
-    const bool levelmode =
-        !infinite && movetime < 0 && clock[player] == noclock && depthlimit == 0 && nodes == 0;
+    const bool levelmode = !infinite && movetime == unset && clock[player] == unset &&
+                           depthlimit == unset && nodes == unset;
     if (levelmode) {
         // No limit given: the level's average time per move with a control at move 40.
         level = 0;
         averagetime = AverageTimeTab[levelindex()];
     } else {
         level = 1;
-        wantedtime = 1e9;
-        if (movetime >= 0) {
-            wantedtime = movetime / 1000.0;
+        wantedtime = notimelimit;
+        if (movetime != unset) {
+            // At or below zero: the move after the first iteration.
+            wantedtime = std::max(0LL, movetime) / 1000.0;
             harddeadline_ = std::max(0.005, wantedtime - 0.02);
-        } else if (clock[player] != noclock && !infinite) {
+        } else if (clock[player] != unset && !infinite) {
             // A clock at or below zero (a fallen flag): one iteration, at once.
-            const double left = std::max(0L, clock[player]) / 1000.0;
-            const double inc = std::max(0L, increment[player]) / 1000.0;
-            const long togo = movestogo > 0 ? std::min(movestogo, 40L) : 30;
+            const double left = std::max(0LL, clock[player]) / 1000.0;
+            const double inc = std::max(0LL, increment[player]) / 1000.0;
+            const long long togo = movestogo > 0 ? std::min(movestogo, 40LL) : 30;
             double planned = left / togo + 0.75 * inc;
             if (planned > 0.4 * left) planned = 0.4 * left;
             wantedtime = 0.6 * planned;
@@ -435,8 +450,8 @@ void UciSession::go(const std::string& args) {
         }
     }
     startanalysis();
-    const int16_t limit =
-        static_cast<int16_t>(depthlimit > 0 ? std::min<long>(depthlimit, maxply) : maxply);
+    const int16_t limit = static_cast<int16_t>(
+        depthlimit == unset ? maxply : std::clamp<long long>(depthlimit, 1, maxply));
 
     const EngineHooks saved = hooks;
     hooks.scankeys = UciHooks::scankeys;
@@ -450,26 +465,12 @@ void UciSession::go(const std::string& args) {
     depth = -1;
     UciHooks::current = nullptr;
     hooks = saved;
+    rootmovecount = 0;
+    strengthrating = 0;
     if (levelmode) chesstime[programcolor & 1].time += chClock.time;
 
     // Under "go infinite" the move waits for stop (another command ends the wait too).
-    if (infinite && poll) {
-        std::string line;
-        while (!stoprequested_ && poll(pollcontext, line, pollwait)) {
-            const std::string cmd = firstword(line);
-            if (cmd == "stop") {
-                poll(pollcontext, line, polltake);
-                break;
-            }
-            if (cmd == "quit") {
-                quitrequested_ = true;
-                break;
-            }
-            if (cmd != "isready" && cmd != "ponderhit" && !cmd.empty()) break;
-            poll(pollcontext, line, polltake);
-            if (cmd == "isready") out_ << "readyok" << std::endl;
-        }
-    }
+    if (infinite) takeinput(true);
     out_ << "bestmove " << movename(mainline[0]) << std::endl;
 }
 
@@ -516,17 +517,6 @@ struct LineQueue {
         line = lines.front();
         return true;
     }
-    // Whether a line with this first word waits anywhere in the queue (take removes the first).
-    bool find(const std::string& word, bool take) {
-        if (size == 0) return false;
-        std::lock_guard<std::mutex> lock(mutex);
-        const auto found = std::find_if(lines.begin(), lines.end(),
-                                        [&](const std::string& l) { return firstword(l) == word; });
-        if (found == lines.end()) return false;
-        if (take) lines.erase(found);
-        size = lines.size();
-        return true;
-    }
     // The next line, waiting for it; false once the input has ended.
     bool next(std::string& line) {
         std::unique_lock<std::mutex> lock(mutex);
@@ -567,16 +557,8 @@ void uciLoop(std::istream& in, std::ostream& out) {
         session.pollcontext = &queue;
         session.poll = [](void* context, std::string& line, int mode) {
             LineQueue& q = *static_cast<LineQueue*>(context);
-            switch (mode) {
-                case UciSession::pollwait:
-                    return q.waitpeek(line);
-                case UciSession::polltakestop:
-                    return q.find("stop", true);
-                case UciSession::pollfindquit:
-                    return q.find("quit", false);
-                default:
-                    return q.peek(line, mode == UciSession::polltake);
-            }
+            return mode == UciSession::pollwait ? q.waitpeek(line)
+                                                : q.peek(line, mode == UciSession::polltake);
         };
         std::string line;
         while (queue.next(line))
@@ -605,7 +587,9 @@ uint64_t benchsearch(int depthlimit, std::ostream& out) {
     const uint8_t savedlevel = MyLevel;
     const int16_t savedmode = level;
     const int8_t savedstrength = strength;
+    const int16_t savedrating = strengthrating;
     strength = fullstrength;
+    strengthrating = 0;
     MyLevel = 5;
     level = 1;
     uint64_t total = 0;
@@ -616,7 +600,7 @@ uint64_t benchsearch(int depthlimit, std::ostream& out) {
         programcolor = player;
         clearpvtable();
         startanalysis();
-        wantedtime = 1e9;
+        wantedtime = notimelimit;
         depth = 0;
         findmove(static_cast<int16_t>(depthlimit));
         depth = -1;
@@ -627,6 +611,7 @@ uint64_t benchsearch(int depthlimit, std::ostream& out) {
     MyLevel = savedlevel;
     level = savedmode;
     strength = savedstrength;
+    strengthrating = savedrating;
     hooks = saved;
     out << "bench depth " << depthlimit << ": " << total << " nodes" << std::endl;
     return total;

@@ -4,8 +4,8 @@
 // Commands: uci, isready, ucinewgame, setoption name Level value 0..9 (and Strength,
 // UCI_LimitStrength, UCI_Elo), position startpos|fen ...
 // [moves ...], go [depth N] [nodes N] [movetime MS] [wtime MS btime MS winc MS binc MS
-// movestogo N] [infinite], stop, quit, and bench [depth]. Illegal or malformed input is answered
-// with an "info string" and otherwise ignored.
+// movestogo N] [mate N] [searchmoves MOVE...] [infinite], stop, quit, and bench [depth]. Illegal or
+// malformed input is answered with an "info string" and otherwise ignored.
 #pragma once
 
 #include <cstdint>
@@ -32,11 +32,11 @@ class UciSession {
 
     // What arrives while a search runs: the next waiting line (pollpeek leaves it waiting,
     // polltake takes it out, pollwait waits until one has come and leaves it); false when
-    // nothing is waiting or, for pollwait, when the input has ended. Behind a line left for
-    // later, polltakestop takes out the first stop waiting anywhere and pollfindquit tells
-    // whether a quit waits (and leaves it). Without it a search runs to its own limits.
-    static constexpr int pollpeek = 0, polltake = 1, pollwait = 2, polltakestop = 3,
-                         pollfindquit = 4;
+    // nothing is waiting or, for pollwait, when the input has ended. Lines are taken strictly in
+    // order: isready and ponderhit are answered during the search, stop ends it, and any other
+    // line ends it too but stays waiting, to be carried out after the bestmove. Without it a
+    // search runs to its own limits.
+    static constexpr int pollpeek = 0, polltake = 1, pollwait = 2;
     bool (*poll)(void* context, std::string& line, int mode) = nullptr;
     void* pollcontext = nullptr;
 
@@ -51,6 +51,7 @@ class UciSession {
     void info(const std::string& text);
     void report();                  // one info line after an iteration
     bool checkinput(bool stopnow);  // during a search: true when it is to stop
+    void takeinput(bool wait);      // the lines that came during the search (waiting for one)
     std::string principalline();
 
     std::ostream& out_;
@@ -63,7 +64,6 @@ class UciSession {
     double harddeadline_ = 0;  // seconds of chClock, 0 = none
     uint32_t nodelimit_ = 0;   // 0 = none
     bool stoprequested_ = false;
-    bool quitrequested_ = false;
     bool singlereply_ = false;  // the position of the running search has one legal move
     unsigned pollcount_ = 0;
 };

@@ -43,6 +43,9 @@ public:
     virtual void idle(uint64_t maxMicros) = 0;
     // Deliver pending input without waiting.
     virtual void pump() = 0;
+    // An idle wait ends when input arrives (a window's event queue): a program that watches
+    // nothing but input may then wait long; otherwise its polls wait a few milliseconds at most.
+    virtual bool wakesOnInput() const { return false; }
     // The program reads the clock for its own timing (the engine's thinking time).
     virtual void clockRead() {}
     virtual void sleep(uint64_t micros) = 0;

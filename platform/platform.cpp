@@ -1,5 +1,6 @@
 // The emulated machine shared by both backends: video memory, the DAC, the tick counter, the
 // retrace bit, the mouse driver's counters and the keyboard buffer.
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -18,6 +19,7 @@ Backend* current = nullptr;
 constexpr uint64_t kFrameMicros = 1000000 / 70;  // 14,285 us: one 70 Hz frame
 constexpr uint64_t kRetraceMicros = 64;          // bit 3 is set for about two scan lines
 constexpr uint64_t kPollMicros = 10000;          // longest wait of an idle keyboard/mouse poll
+constexpr uint64_t kInputMicros = 1000000;       // ... when it waits for input alone and wakes on it
 constexpr uint64_t kSpinMicros = 300;            // two empty polls this close: the program idles
 
 // The last empty poll of each kind. Kept apart, so a loop that looks at the keyboard and the
@@ -27,6 +29,9 @@ struct EmptyPolls {
     uint64_t keyboard = 0, mouse = 0, ticks = 0;
 } lastEmpty;
 uint16_t lastTicks = 0;
+// When the program last read the tick counter, the time of day and the retrace bit (backend
+// clock).
+uint64_t ticksReadAt = 0, clockReadAt = 0, retraceReadAt = 0;
 std::string failedDataFile;  // the data file a load last failed on
 uint64_t seenFrame = UINT64_MAX;  // the frame whose retrace a wait last saw begin
 
@@ -41,6 +46,43 @@ void emptyPoll(uint64_t& last, uint64_t horizon) {
 
 uint64_t ticksToMicros(uint64_t ticks) { return (ticks * 65536 * 1000000 + 1193181) / 1193182; }
 uint64_t microsToTicks(uint64_t micros) { return micros * 1193182 / 65536 / 1000000; }
+
+// The wait of the next idle keyboard or mouse poll that watches input alone, when the last such
+// wait ended, and the time slept since then in fixed delays (a pass that sleeps is idle too).
+uint64_t inputWait = kPollMicros;
+uint64_t inputWaitEnd = 0;
+uint64_t sleptSinceWait = 0;
+
+// An empty keyboard or mouse poll. Where input ends a wait, a loop that reads neither the
+// clock, the retrace bit nor the tick counter between its polls comes to sleep until input
+// comes (a still screen costs nothing): its waits double from the usual few milliseconds while
+// it does nothing else between them, so code that merely looks twice (a key drained, then
+// looked for again) loses no more than before. A loop that watches the ticks sleeps until the
+// next tick.
+void emptyInputPoll(uint64_t& last) {
+    Backend& b = backend();
+    uint64_t t = b.now();
+    if (t - last >= kSpinMicros) {
+        last = t;
+        return;
+    }
+    uint64_t horizon = kPollMicros;
+    if (b.wakesOnInput() && clockReadAt < last && retraceReadAt < last) {
+        if (ticksReadAt >= last) {
+            uint64_t micros = b.microsSinceMidnight();
+            uint64_t next = ticksToMicros(microsToTicks(micros) + 1);
+            horizon = next > micros ? next - micros : 1;
+        } else {
+            inputWait = t - inputWaitEnd - sleptSinceWait < kSpinMicros
+                            ? std::min(2 * inputWait, kInputMicros)
+                            : kPollMicros;
+            horizon = inputWait;
+        }
+    }
+    b.idle(horizon);
+    last = inputWaitEnd = b.now();
+    sleptSinceWait = 0;
+}
 
 }  // namespace
 
@@ -72,6 +114,9 @@ void install(Backend* b) {
     theMachine = Machine{};
     lastEmpty = EmptyPolls{};
     lastTicks = 0;
+    ticksReadAt = clockReadAt = retraceReadAt = 0;
+    inputWait = kPollMicros;
+    inputWaitEnd = sleptSinceWait = 0;
     failedDataFile.clear();
     seenFrame = UINT64_MAX;
 }
@@ -151,6 +196,7 @@ uint8_t inp(uint16_t port) {
         // palette chunk written after a wait reaches the screen in a frame of its own.
         Backend& b = backend();
         uint64_t t = b.now();
+        retraceReadAt = t;
         uint64_t frame = t / kFrameMicros;
         if (frame != seenFrame && t % kFrameMicros < kRetraceMicros) {
             seenFrame = frame;
@@ -170,6 +216,7 @@ uint8_t inp(uint16_t port) {
 uint16_t biosTicks() {
     Backend& b = backend();
     b.pump();
+    ticksReadAt = b.now();
     uint64_t micros = b.microsSinceMidnight();
     uint16_t ticks = static_cast<uint16_t>(microsToTicks(micros));
     if (ticks == lastTicks) {
@@ -181,11 +228,17 @@ uint16_t biosTicks() {
     return ticks;
 }
 
-void delayMs(unsigned ms) { backend().sleep(uint64_t{ms} * 1000); }
+void delayMs(unsigned ms) {
+    Backend& b = backend();
+    uint64_t t = b.now();
+    b.sleep(uint64_t{ms} * 1000);
+    sleptSinceWait += b.now() - t;
+}
 
 TimeOfDay timeOfDay() {
     Backend& b = backend();
     b.clockRead();
+    clockReadAt = b.now();
     uint64_t cs = b.microsSinceMidnight() / 10000;
     return TimeOfDay{static_cast<int>(cs / 360000), static_cast<int>(cs / 6000 % 60),
                      static_cast<int>(cs / 100 % 60), static_cast<int>(cs % 100)};
@@ -221,7 +274,7 @@ void mouseStatus(int& x, int& y, int& buttons) {
     backend().pump();
     static int lastX = -1, lastY = -1, lastButtons = -1;
     if (m.mouseX == lastX && m.mouseY == lastY && m.mouseButtons == lastButtons)
-        emptyPoll(lastEmpty.mouse, kPollMicros);
+        emptyInputPoll(lastEmpty.mouse);
     lastX = m.mouseX;
     lastY = m.mouseY;
     lastButtons = m.mouseButtons;
@@ -248,7 +301,7 @@ int takeCount(int* counts, const int* xs, const int* ys, int button, int& x, int
     counts[button] = 0;
     x = xs[button];
     y = ys[button];
-    if (n == 0) emptyPoll(lastEmpty.mouse, kPollMicros);
+    if (n == 0) emptyInputPoll(lastEmpty.mouse);
     return n;
 }
 
@@ -268,7 +321,7 @@ int mouseReleaseCount(int button, int& x, int& y) {
 
 bool kbhit() {
     backend().pump();
-    if (theMachine.keys.empty()) emptyPoll(lastEmpty.keyboard, kPollMicros);
+    if (theMachine.keys.empty()) emptyInputPoll(lastEmpty.keyboard);
     return !theMachine.keys.empty();
 }
 

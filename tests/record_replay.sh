@@ -14,12 +14,7 @@ mkdir -p "$out"
 window_script_start
 
 cd "$out"
-draw_references "key Space
-wait 8000
-shot language
-key g
-wait 4000
-shot menu
+draw_references "$to_menu
 key Down
 wait 1000
 shot menu2a

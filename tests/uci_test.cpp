@@ -335,6 +335,7 @@ TEST_F(Uci, MalformedInputIsIgnored) {
         "position startpos moves e2e4 e7e5 g1f3",
         "position fen 8/8/8/8/8/8/8/8 w - - 0 1",  // refused: the position stays
         "position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR x",
+        "position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w XYZ - 0 1",
         "position",
         "position sideways",
         "setoption name Level value 12",
@@ -345,7 +346,8 @@ TEST_F(Uci, MalformedInputIsIgnored) {
         "",
     };
     for (const char* line : refused) EXPECT_TRUE(session.command(line));
-    EXPECT_EQ(startingwith(out.str(), "info string").size(), 9u) << out.str();
+    EXPECT_EQ(startingwith(out.str(), "info string").size(), 10u) << out.str();
+    EXPECT_NE(out.str().find("bad castling rights"), std::string::npos) << out.str();
     out.str("");
     session.command("go depth 2");
     EXPECT_TRUE(contains(legalmoves(startfen, {"e2e4", "e7e5", "g1f3"}), bestmove(out.str())))
@@ -406,20 +408,13 @@ TEST_F(Uci, ReportsEachIteration) {
     }
 }
 
-// The lines waiting while the engine thinks, served without a reader thread.
+// The lines waiting while the engine thinks, served without a reader thread; after stopafter
+// polls a stop comes (the chess program's own stop, for searches that would go on for long).
 struct WaitingLines {
     static inline std::deque<std::string> lines;
+    static inline int stopafter = -1;
     static bool poll(void*, std::string& line, int mode) {
-        const auto named = [](const char* word) {
-            return std::find_if(lines.begin(), lines.end(),
-                                [word](const std::string& l) { return l.rfind(word, 0) == 0; });
-        };
-        if (mode == UciSession::polltakestop || mode == UciSession::pollfindquit) {
-            const auto found = named(mode == UciSession::polltakestop ? "stop" : "quit");
-            if (found == lines.end()) return false;
-            if (mode == UciSession::polltakestop) lines.erase(found);
-            return true;
-        }
+        if (lines.empty() && stopafter >= 0 && --stopafter < 0) lines.push_back("stop");
         if (lines.empty()) return false;
         line = lines.front();
         if (mode == UciSession::polltake) lines.pop_front();
@@ -427,29 +422,165 @@ struct WaitingLines {
     }
 };
 
-// A stop or quit queued behind a command kept for after the search ends it all the same: it plays
-// after the second iteration, and the command stays waiting in its place.
-TEST_F(Uci, StopOrQuitBehindAnotherCommandIsSeen) {
+// While a search runs, isready is answered and ponderhit taken; stop ends it, and so does any
+// other command, which stays waiting in its place (after the bestmove it is carried out). A stop
+// behind such a command is the next search's: it is not taken now.
+TEST_F(Uci, CommandsDuringASearchAreTakenInOrder) {
     struct Case {
         std::deque<std::string> sent, left;
-        bool goeson;
+        size_t readyok;
     };
     const Case cases[] = {
-        {{"isready", "ucinewgame", "stop"}, {"ucinewgame"}, true},
-        {{"ucinewgame", "isready", "quit"}, {"ucinewgame", "isready", "quit"}, false},
+        {{"isready", "ucinewgame", "stop"}, {"ucinewgame", "stop"}, 1},
+        {{"ucinewgame", "isready", "quit"}, {"ucinewgame", "isready", "quit"}, 0},
+        {{"isready", "ponderhit", "stop", "isready"}, {"isready"}, 1},
+        {{"quit", "stop"}, {"quit", "stop"}, 0},
+        {{"position startpos moves e2e4", "go infinite", "stop"},
+         {"position startpos moves e2e4", "go infinite", "stop"},
+         0},
     };
     for (const Case& c : cases) {
         std::ostringstream out;
         UciSession session(out);
         session.poll = WaitingLines::poll;
         WaitingLines::lines = c.sent;
+        WaitingLines::stopafter = -1;
         session.command("position startpos");
-        EXPECT_EQ(session.command("go depth 9"), c.goeson);
-        const std::vector<std::string> info = startingwith(out.str(), "info depth");
-        EXPECT_EQ(info.size(), 2u) << out.str();
+        EXPECT_TRUE(session.command("go depth 9"));
+        EXPECT_EQ(startingwith(out.str(), "info depth").size(), 2u) << out.str();
+        EXPECT_EQ(startingwith(out.str(), "readyok").size(), c.readyok) << out.str();
         EXPECT_TRUE(contains(legalmoves(startfen, {}), bestmove(out.str()))) << out.str();
         EXPECT_EQ(WaitingLines::lines, c.left);
     }
+}
+
+// Bestmove lines the engine has sent through the pipe, waiting up to a minute for count of them.
+size_t awaitbestmoves(OutputPipe& pipe, size_t count) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    size_t seen = 0;
+    while ((seen = startingwith(pipe.received(), "bestmove ").size()) < count &&
+           std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return seen;
+}
+
+// Whole sequences written at once by a chess program: nothing queued is skipped or reordered,
+// and a stop stops the search running when it is read.
+TEST_F(Uci, QueuedCommandsAreNeitherSkippedNorReordered) {
+    // 300 rounds behind one another, then quit: a move for every go.
+    std::string script = "uci\n";
+    for (int i = 0; i < 300; ++i)
+        script += "isready\nposition startpos moves e2e4 e7e5\ngo movetime 5\nisready\n";
+    const std::string out = run(script + "quit\n");
+    EXPECT_EQ(startingwith(out, "readyok").size(), 600u);
+    const std::vector<std::string> best = startingwith(out, "bestmove ");
+    ASSERT_EQ(best.size(), 300u) << out.substr(0, 2000);
+    const std::vector<std::string> legal = legalmoves(startfen, {"e2e4", "e7e5"});
+    for (const std::string& b : best) EXPECT_TRUE(contains(legal, b.substr(9))) << b;
+
+    // The later position ends the timed search; the stop is that of go infinite, which then
+    // plays at once. The input stays open, so nothing but the stop can end the second search.
+    struct Sequence {
+        std::vector<std::string> sent;
+        std::vector<std::vector<std::string>> played;  // the moves before each bestmove
+    };
+    const Sequence sequences[] = {
+        {{"position startpos", "go movetime 1000", "position startpos moves e2e4", "go infinite",
+          "stop"},
+         {{}, {"e2e4"}}},
+        {{"position startpos", "go depth 30", "isready", "ucinewgame", "stop"}, {{}}},
+    };
+    for (const Sequence& sequence : sequences) {
+        InputPipe inpipe;
+        OutputPipe outpipe;
+        std::istream in(&inpipe);
+        std::ostream engineout(&outpipe);
+        std::thread engine([&] { uciLoop(in, engineout); });
+        for (const std::string& line : sequence.sent) inpipe.send(line);
+        const size_t seen = awaitbestmoves(outpipe, sequence.played.size());
+        inpipe.send("quit");
+        engine.join();
+        const std::vector<std::string> moves = startingwith(outpipe.received(), "bestmove ");
+        EXPECT_EQ(seen, sequence.played.size()) << outpipe.received();
+        ASSERT_EQ(moves.size(), sequence.played.size()) << outpipe.received();
+        for (size_t i = 0; i < moves.size(); ++i)
+            EXPECT_TRUE(contains(legalmoves(startfen, sequence.played[i]), moves[i].substr(9)))
+                << moves[i];
+    }
+}
+
+// Odd figures in go are read as other engines read them: no refusal, and a limit at or below
+// zero (or one node, or one ply) plays after the first iteration; a huge clock is a large clock.
+TEST_F(Uci, OddGoValues) {
+    struct Case {
+        const char* go;
+        size_t iterations;  // 0: more than two
+    };
+    const Case cases[] = {
+        {"go movetime -5", 1},
+        {"go movetime 0", 1},
+        {"go depth 0", 1},
+        {"go depth -3", 1},
+        {"go nodes 0", 1},
+        {"go nodes 1", 1},
+        {"go depth 99999999999999999999", 0},
+        {"go wtime 9223372036854775807 btime 9223372036854775807", 0},
+        {"go wtime 9223372036854775807 btime 9223372036854775807 winc 99999999999 movestogo 0", 0},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        UciSession session(out);
+        session.poll = WaitingLines::poll;
+        WaitingLines::lines.clear();
+        WaitingLines::stopafter = 3000;
+        session.command("position startpos moves e2e4");
+        session.command(c.go);
+        const size_t n = startingwith(out.str(), "info depth").size();
+        if (c.iterations)
+            EXPECT_EQ(n, c.iterations) << c.go << "\n" << out.str();
+        else
+            EXPECT_GT(n, 2u) << c.go << "\n" << out.str();
+        EXPECT_TRUE(startingwith(out.str(), "info string").empty()) << c.go << "\n" << out.str();
+        EXPECT_TRUE(contains(legalmoves(startfen, {"e2e4"}), bestmove(out.str()))) << out.str();
+    }
+}
+
+// go searchmoves chooses among the moves listed (a word that is not a move ends the list, a move
+// that is not legal is refused), and go mate N stops once it has the mate.
+TEST_F(Uci, SearchmovesAndMate) {
+    std::ostringstream out;
+    UciSession session(out);
+    const char* mate2 = "position fen r6k/6pp/7N/8/8/1Q6/8/6K1 w - - 0 1";
+    struct Case {
+        const char* position;
+        const char* go;
+        std::vector<std::string> allowed;
+        size_t refusals;
+    };
+    const Case cases[] = {
+        {"position startpos", "go searchmoves a2a3 h2h3 depth 3", {"a2a3", "h2h3"}, 0},
+        {"position startpos", "go depth 3 searchmoves b1c3 e2e5", {"b1c3"}, 1},
+        {mate2, "go depth 5 searchmoves b3b4", {"b3b4"}, 0},
+        {mate2, "go mate 2", {"b3g8"}, 0},
+        {"position fen k7/8/1K6/8/8/8/7Q/8 w - - 0 1", "go mate 1", {"h2b8", "h2h8"}, 0},
+    };
+    for (const Case& c : cases) {
+        out.str("");
+        session.command(c.position);
+        session.command(c.go);
+        EXPECT_TRUE(contains(c.allowed, bestmove(out.str()))) << c.go << "\n" << out.str();
+        EXPECT_EQ(startingwith(out.str(), "info string").size(), c.refusals) << out.str();
+        // Each iteration's line begins with a move listed.
+        if (std::string(c.go).find("searchmoves") != std::string::npos) {
+            for (const std::string& line : startingwith(out.str(), "info depth"))
+                EXPECT_TRUE(contains(c.allowed, line.substr(line.find(" pv ") + 4, 4))) << line;
+        }
+    }
+    out.str("");
+    session.command(mate2);
+    session.command("go mate 2");
+    EXPECT_NE(out.str().find("score mate 2"), std::string::npos) << out.str();
+    EXPECT_LE(startingwith(out.str(), "info depth").size(), 3u) << out.str();
 }
 
 // Castling rights survive the history's window: the king that went to f1 and back may not

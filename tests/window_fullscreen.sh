@@ -13,12 +13,7 @@ mkdir -p "$out"
 . "$(dirname "$0")/xvfb_lib.sh"
 window_script_start
 cd "$out"
-draw_references "key Space
-wait 8000
-shot language
-key g
-wait 4000
-shot menu
+draw_references "$to_menu
 key End
 wait 2000
 shot quit

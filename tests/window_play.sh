@@ -13,12 +13,7 @@ window_script_start
 
 cd "$out"
 rm -f CHESS.SAV
-draw_references "key Space
-wait 8000
-shot language
-key g
-wait 4000
-shot menu
+draw_references "$to_menu
 key Up
 wait 1000
 shot menu13

@@ -52,6 +52,15 @@ wait_exit() {
   status=$?
 }
 
+# How every script reaches the menu: the introduction cut short and English chosen, with the
+# language screen and the menu as pictures to wait for.
+to_menu="key Space
+wait 8000
+shot language
+key g
+wait 4000
+shot menu"
+
 # The pictures a script waits for, drawn by the headless backend: the replay script $1 (its
 # "shot NAME" lines) run by veldaro-replay ($replay) into the directory refs.
 draw_references() {

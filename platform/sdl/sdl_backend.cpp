@@ -100,7 +100,10 @@ public:
         window = SDL_CreateWindow("Veldaro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   320 * scale, 240 * scale, SDL_WINDOW_RESIZABLE);
         if (window) setWindowIcon(window);
-        if (window) renderer = SDL_CreateRenderer(window, -1, 0);
+        // The picture is small: scaling it on the processor costs less than a GL context (on a
+        // machine without a graphics card, a software GL with a thread per core).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         if (renderer)
             texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                                         SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
@@ -146,7 +149,7 @@ public:
         Machine& m = machine();
         m.videoChanged = false;
         lastPresent = now();
-        if (!redraw && m.video == shownVideo && m.dac == shownDac) return;
+        if (unchanged()) return;
         shownVideo = m.video;
         shownDac = m.dac;
         redraw = false;
@@ -270,11 +273,22 @@ public:
         while (SDL_PollEvent(&e)) handle(e);
     }
 
+    bool wakesOnInput() const override { return true; }
+
+    // Video memory or the DAC written with what the window already shows (the pointer taken off
+    // and put back where it was): there is nothing to show.
+    bool unchanged() const {
+        const Machine& m = machine();
+        return !redraw && m.video == shownVideo && m.dac == shownDac;
+    }
+
     void idle(uint64_t maxMicros) override {
         pump();
-        if (machine().videoChanged && presentDue()) present();
+        Machine& m = machine();
+        if (m.videoChanged && unchanged()) m.videoChanged = false;
+        if (m.videoChanged && presentDue()) present();
         uint64_t wait = maxMicros;
-        if (machine().videoChanged) wait = std::min(wait, untilNextFrame());
+        if (m.videoChanged) wait = std::min(wait, untilNextFrame());
         if (!window || wait < 2000) {
             std::this_thread::sleep_for(std::chrono::microseconds(wait));
         } else {

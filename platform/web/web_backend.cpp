@@ -126,6 +126,9 @@ public:
 
     void idle(uint64_t maxMicros) override {
         Machine& m = machine();
+        // Written again as it is shown (the pointer put back where it was): nothing to show.
+        if (m.videoChanged && shownOnce && m.video == shownVideo && m.dac == shownDac)
+            m.videoChanged = false;
         if (m.videoChanged && presentDue()) present();
         uint64_t wait = maxMicros;
         if (m.videoChanged) wait = std::min(wait, untilNextFrame());

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <iostream>
 #include <string>
+#include <thread>
 
 #include "engine/hooks.h"
 #include "engine/movgen.h"
@@ -70,6 +71,8 @@ int refuse(const std::string& why) {
 int main(int argc, char** argv) {
     engine::hooks.timeofday = timeofday;
     engine::hooks.calendartime = calendartime;
+    // A weaker strength taking its time sleeps between its looks at the input.
+    engine::hooks.pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
     engine::calcattacktab();
     const std::string first = argc >= 2 ? argv[1] : "";
     if (first == "--help" || first == "--version") {
