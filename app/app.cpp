@@ -37,7 +37,7 @@ void VeldaroMain() {
     if (int status = NInitGraph(); status != 0) myexit(static_cast<int16_t>(status));
     if (InitTextVga() == -1) myexit(2);
     if (StartMouse() == -1) Sq_Hot = OldSq_Hot = 0;
-    NFadeCut = [] { return InputCame() != 0; };
+    NFadeCut = [] { return InputWaiting() != 0; };
     prcolare = 102;
     prcolbke = 105;
     Intro();

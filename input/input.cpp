@@ -123,6 +123,10 @@ int16_t InputCame() {
     return platform::kbhit() || MousePress() > 0 ? 1 : 0;
 }
 
+int16_t InputWaiting() {
+    return platform::kbhit() || MousePressWaiting() ? 1 : 0;
+}
+
 int16_t PauseOrInput(unsigned ms) {
     for (unsigned waited = 0; waited < ms; waited += 10) {
         if (InputCame()) return 1;

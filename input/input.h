@@ -49,8 +49,11 @@ int16_t getKey(int16_t wait);
 // 1 when a left-button press is pending or a key is waiting (both are taken and dropped).
 int16_t KeyPress();
 // 1 when the learner typed or clicked: a waiting key stays for the next read, a click is taken
-// (the driver shows a press only by counting it off). Fades and blinks end on it at once.
+// (the driver shows a press only by counting it off). Blinks end on it at once.
 int16_t InputCame();
+// 1 when a key or a click waits, both left for the screen that reads next (a fade ends on it
+// at once, and the click still does what it does there).
+int16_t InputWaiting();
 // Waits ms milliseconds, less when input comes first (InputCame): 1 when it came.
 int16_t PauseOrInput(unsigned ms);
 // Reads one waiting key if no menu request is pending (a key other than Alt+M or Escape is

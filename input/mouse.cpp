@@ -15,6 +15,16 @@ uint8_t Release = 1;
 
 namespace {
 
+// Left-button presses counted off the driver by a look that must not take them (a fade asking
+// whether the learner clicked): the next read of the presses reports them.
+int keptPresses = 0;
+
+int leftPresses(int& bx, int& by) {
+    const int count = platform::mousePressCount(0, bx, by) + keptPresses;
+    keptPresses = 0;
+    return count;
+}
+
 constexpr size_t kPointerRecord = 500;
 
 bool haveMouse() {
@@ -137,7 +147,7 @@ void GetMousePress(int16_t button, int16_t& status, int16_t& presses, int16_t& x
             platform::mousePressCount(button, bx, by);  // drops presses made while held
     }
     if (Release == 1) {
-        int count = platform::mousePressCount(button, bx, by);
+        int count = button == 0 ? leftPresses(bx, by) : platform::mousePressCount(button, bx, by);
         status = static_cast<int16_t>(buttons);
         presses = static_cast<int16_t>(count);
         if (count > 0) Release = 0;
@@ -154,7 +164,14 @@ void GetMousePress(int16_t button, int16_t& status, int16_t& presses, int16_t& x
 int16_t MousePress() {
     if (!haveMouse()) return 0;
     int bx, by;
-    int count = platform::mousePressCount(0, bx, by);
+    int count = leftPresses(bx, by);
     if (count > 0) Release = 0;
     return static_cast<int16_t>(count);
+}
+
+bool MousePressWaiting() {
+    if (!haveMouse()) return false;
+    int bx, by;
+    keptPresses += platform::mousePressCount(0, bx, by);
+    return keptPresses > 0;
 }

@@ -50,3 +50,5 @@ void StopMs();
 void GetMousePress(int16_t button, int16_t& status, int16_t& presses, int16_t& x, int16_t& y);
 // The left button's presses since the last query (0 without a mouse); draws nothing.
 int16_t MousePress();
+// Whether a left-button press waits, leaving it for the next query of the presses.
+bool MousePressWaiting();

@@ -180,6 +180,29 @@ TEST_F(Input, KeyPressTakesAWaitingPressAndKey) {
     EXPECT_EQ(IsIcon(63) + IsIcon(69) + IsIcon(70) + IsIcon(120), 0);
 }
 
+// A look at waiting input (a fade asking whether to end) leaves the press and the key for the
+// screen that reads next, so a click during a fade still does what it does there; InputCame
+// takes the press.
+TEST_F(Input, ALookAtWaitingInputLeavesThePressAndTheKey) {
+    EXPECT_EQ(InputWaiting(), 0);
+    hl::press();
+    platform::kbhit();
+    EXPECT_EQ(InputWaiting(), 1);
+    EXPECT_EQ(InputWaiting(), 1);
+    EXPECT_EQ(MousePress(), 1);
+    EXPECT_EQ(InputWaiting(), 0);
+    hl::key('q');
+    platform::kbhit();
+    EXPECT_EQ(InputWaiting(), 1);
+    EXPECT_TRUE(platform::kbhit());
+    getKey(0);
+    hl::press();
+    platform::kbhit();
+    EXPECT_EQ(InputWaiting(), 1);
+    EXPECT_EQ(InputCame(), 1);
+    EXPECT_EQ(InputWaiting(), 0);
+}
+
 // End asks to quit wherever keys are read; declining comes back to the same wait.
 TEST_F(Input, EndAsksToQuitAndDecliningGoesOn) {
     std::string ms = std::string(VELDARO_TEST_DATA) + "/spr/_ms.spr";
