@@ -25,6 +25,7 @@
 #include "play/playhin.h"
 #include "play/playloop.h"
 #include "support/engine_helpers.h"
+#include "support/freeplay_steps.h"
 #include "support/shell.h"
 
 namespace e = engine;
@@ -76,14 +77,7 @@ void PrintTo(const State& s, std::ostream* os) {
 
 // The play loop's ways with the game: a move entered (moves taken back give way to it), a move
 // taken back and one replayed, each followed by the step between two commands.
-void enter(const std::string& name) {
-    e::adjustmoves();
-    const e::MoveRec m = enginetest::findmove(name);
-    e::plymove(0) = m;
-    e::makemove(m);
-    e::storemoves();
-    FreePlayStep();
-}
+using freeplaytest::enter;
 void back(int plies = 1) {
     for (int i = 0; i < plies; ++i) {
         e::takebackmove(e::plymove(e::depth));

@@ -29,6 +29,7 @@
 #include "play/playhin.h"
 #include "play/playloop.h"
 #include "support/engine_helpers.h"
+#include "support/freeplay_steps.h"
 #include "support/scratch.h"
 #include "support/shell.h"
 
@@ -199,14 +200,7 @@ void newGame() {
     initgame(0);
     FreePlayNewGame();
 }
-void enter(const std::string& name) {
-    e::adjustmoves();
-    const e::MoveRec m = enginetest::findmove(name);
-    e::plymove(0) = m;
-    e::makemove(m);
-    e::storemoves();
-    FreePlayStep();
-}
+using freeplaytest::enter;
 void back() {
     e::takebackmove(e::plymove(e::depth));
     FreePlayStep();
