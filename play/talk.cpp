@@ -332,6 +332,9 @@ void PlayHooks() {
         return getPlayerMove(turned, move, &MyLevel, tabInput, played, wait ? 1 : 0);
     };
     hooks.stopkey = ThinkingStopKey;
+    // While a weaker strength takes its time the engine has nothing to compute: the program
+    // sleeps between its looks at the learner's input.
+    hooks.pause = [] { platform::delayMs(1); };
     hooks.showmove = [](const MoveRec& move, bool back) {
         if (back) {
             printBackMove(move);
