@@ -14,13 +14,7 @@ mkdir -p "$out"
 window_script_start
 cd "$out"
 draw_references "$to_menu
-key End
-wait 2000
-shot quit
-key y
-wait 3000
-shot credits
-key Space"
+$to_credits"
 
 geometry() { eval "$(xdotool getwindowgeometry --shell "$win")"; echo "$X,$Y ${WIDTH}x$HEIGHT"; }
 

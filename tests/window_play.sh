@@ -25,13 +25,7 @@ wait 300
 square e4
 wait 10000
 shot play-reply
-key End
-wait 2000
-shot quit
-key y
-wait 3000
-shot credits
-key Space"
+$to_credits"
 # The engine's reply may differ from the headless one: the panel says enough. Line 6 lists
 # e2-e4 once the learner's move is in; lines 8 to 10 say "White moves" and "It's your move"
 # again once the reply is made.

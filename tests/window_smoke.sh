@@ -16,13 +16,7 @@ window_script_start
 
 cd "$out"
 draw_references "$to_menu
-key End
-wait 2000
-shot quit
-key y
-wait 3000
-shot credits
-key Space"
+$to_credits"
 
 VELDARO_DATA="$data" "$exe" >stdout.txt 2>stderr.txt &
 pid=$!

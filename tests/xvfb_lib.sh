@@ -60,6 +60,14 @@ shot language
 key g
 wait 4000
 shot menu"
+# And how a script ends: End, the quit box answered yes, the credits closed by a key.
+to_credits="key End
+wait 2000
+shot quit
+key y
+wait 3000
+shot credits
+key Space"
 
 # The pictures a script waits for, drawn by the headless backend: the replay script $1 (its
 # "shot NAME" lines) run by veldaro-replay ($replay) into the directory refs.
