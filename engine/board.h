@@ -27,7 +27,7 @@ constexpr int16_t white = 0;
 constexpr int16_t black = 1;
 
 // A square is rank * 16 + file; it is on the board exactly when (square & 0x88) == 0.
-inline bool onboard(int square) {
+constexpr bool onboard(int square) {
     return (square & 0x88) == 0;
 }
 

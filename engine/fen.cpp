@@ -43,7 +43,6 @@ int16_t piecefromletter(char c) {
 }  // namespace
 
 bool setupfen(const std::string& fen, std::string* error) {
-    if (attackentry(1).pieceset == 0) calcattacktab();
     std::istringstream in(fen);
     std::string placement, side, castling = "-", ep = "-", clock = "0";
     in >> placement >> side;

@@ -7,45 +7,10 @@
 
 namespace engine {
 
-const int16_t dirtab[8] = {1, -1, 16, -16, 17, -17, 15, -15};
-const int16_t knightdir[8] = {14, -14, 18, -18, 31, -31, 33, -33};
-const int16_t pawndir[2] = {16, -16};
-const int8_t castmove[2][2][2] = {{{2, 4}, {6, 4}}, {{114, 116}, {118, 116}}};
-const uint8_t bittab[7] = {0, 1, 2, 4, 8, 16, 32};
-
-AttackEntry attacktab[239];
-SquareSet reachtab[7][boardsize];
 MoveRec buffer[maxmoves + 1];
 uint16_t bufcount = 0;
 uint16_t bufpnt = 0;
 MoveRec next = zeromove;
-
-void calcattacktab() {
-    for (AttackEntry& e : attacktab) e = AttackEntry{0, 0};
-    for (int k = 0; k < 8; ++k) {
-        const uint8_t set = k < 4 ? bittab[rook] + bittab[queen] : bittab[bishop] + bittab[queen];
-        for (int distance = 1; distance <= 7; ++distance) {
-            AttackEntry& e = attacktab[dirtab[k] * distance + attacktaboffset];
-            e.pieceset = set;
-            e.direction = dirtab[k];
-        }
-    }
-    for (int k = 0; k < 8; ++k) attacktab[dirtab[k] + attacktaboffset].pieceset |= bittab[king];
-    for (int k = 0; k < 8; ++k) {
-        AttackEntry& e = attacktab[knightdir[k] + attacktaboffset];
-        e.pieceset = bittab[knight];
-        e.direction = knightdir[k];
-    }
-    for (int16_t type = king; type < pawn; ++type)
-        for (int from = 0; from < boardsize; ++from) {
-            SquareSet& reach = reachtab[type][from];
-            reach = SquareSet{{0, 0}};
-            if (!onboard(from)) continue;
-            for (int to = 0; to < boardsize; ++to)
-                if (onboard(to) && (attackentry(to - from).pieceset & bittab[type]) != 0)
-                    reach.half[to >> 6] |= uint64_t{1} << (to & 63);
-        }
-}
 
 int attacks(int16_t color, int square) {
     const int s = square - pawndir[color];
@@ -53,7 +18,7 @@ int attacks(int16_t color, int square) {
     if (onboard(s + 1) && board[s + 1].piece == pawn && board[s + 1].color == color) return 1;
     // pieceattacks of every officer, the attack table's row of the square read directly. No
     // entry holds the bit of an empty table entry or of a pawn (pawns were tested above).
-    const AttackEntry* row = attacktab + attacktaboffset + square;
+    const AttackEntry* row = attacktab.data() + attacktaboffset + square;
     for (int i = officierno[color]; i >= 0; --i) {
         const PieceEntry& p = piecetab[color][i];
         const AttackEntry& e = row[-p.isquare];

@@ -4,17 +4,20 @@
 // opening book names a book move by its position in that list).
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/board.h"
 
 namespace engine {
 
-extern const int16_t dirtab[8];  // rook lines 0..3, bishop lines 4..7
-extern const int16_t knightdir[8];
-extern const int16_t pawndir[2];        // 16 for white, -16 for black
-extern const int8_t castmove[2][2][2];  // [colour][0 queen side, 1 king side] = {to, from}
-extern const uint8_t bittab[7];
+// Rook lines 0..3, bishop lines 4..7.
+inline constexpr int16_t dirtab[8] = {1, -1, 16, -16, 17, -17, 15, -15};
+inline constexpr int16_t knightdir[8] = {14, -14, 18, -18, 31, -31, 33, -33};
+inline constexpr int16_t pawndir[2] = {16, -16};  // 16 for white, -16 for black
+// [colour][0 queen side, 1 king side] = {to, from}
+inline constexpr int8_t castmove[2][2][2] = {{{2, 4}, {6, 4}}, {{114, 116}, {118, 116}}};
+inline constexpr uint8_t bittab[7] = {0, 1, 2, 4, 8, 16, 32};
 
 struct AttackEntry {
     uint8_t pieceset;   // bittab bits of the types that reach the target along this difference
@@ -22,7 +25,28 @@ struct AttackEntry {
 };
 // Indexed by target - origin + attacktaboffset (differences -119..119).
 constexpr int attacktaboffset = 119;
-extern AttackEntry attacktab[239];
+
+// Which types reach a target from an origin along their difference, and the step towards it.
+constexpr std::array<AttackEntry, 239> makeattacktab() {
+    std::array<AttackEntry, 239> tab{};
+    for (int k = 0; k < 8; ++k) {
+        const uint8_t set = k < 4 ? bittab[rook] + bittab[queen] : bittab[bishop] + bittab[queen];
+        for (int distance = 1; distance <= 7; ++distance) {
+            AttackEntry& e = tab[dirtab[k] * distance + attacktaboffset];
+            e.pieceset = set;
+            e.direction = dirtab[k];
+        }
+    }
+    for (int k = 0; k < 8; ++k) tab[dirtab[k] + attacktaboffset].pieceset |= bittab[king];
+    for (int k = 0; k < 8; ++k) {
+        AttackEntry& e = tab[knightdir[k] + attacktaboffset];
+        e.pieceset = bittab[knight];
+        e.direction = knightdir[k];
+    }
+    return tab;
+}
+inline constexpr std::array<AttackEntry, 239> attacktab = makeattacktab();
+
 inline const AttackEntry& attackentry(int difference) {
     return attacktab[difference + attacktaboffset];
 }
@@ -35,8 +59,6 @@ extern MoveRec buffer[maxmoves + 1];
 extern uint16_t bufcount;
 extern uint16_t bufpnt;
 extern MoveRec next;
-
-void calcattacktab();
 
 // The piece of that type and colour on from attacks to in the current position. One table
 // lookup excludes most piece-square pairs before a ray is walked.
@@ -65,9 +87,21 @@ struct SquareSet {
         half[1] |= other.half[1];
     }
 };
-// The squares a piece of each type other than a pawn reaches from each square on an empty board;
-// filled by calcattacktab.
-extern SquareSet reachtab[7][boardsize];
+// The squares a piece of each type other than a pawn reaches from each square on an empty board.
+using ReachTab = std::array<std::array<SquareSet, boardsize>, 7>;
+constexpr ReachTab makereachtab() {
+    ReachTab tab{};
+    for (int16_t type = king; type < pawn; ++type)
+        for (int from = 0; from < boardsize; ++from) {
+            if (!onboard(from)) continue;
+            for (int to = 0; to < boardsize; ++to)
+                if (onboard(to) &&
+                    (attacktab[to - from + attacktaboffset].pieceset & bittab[type]) != 0)
+                    tab[type][from].half[to >> 6] |= uint64_t{1} << (to & 63);
+        }
+    return tab;
+}
+inline constexpr ReachTab reachtab = makereachtab();
 
 // A piece other than a pawn, as the capture loops visit them: its square, type and type bit,
 // and the attack table seen from its square (reach[to] is the entry of to - square).
@@ -86,8 +120,8 @@ inline int listofficers(int16_t color, Officer* list, SquareSet& reach) {
     for (int i = officierno[color]; i >= 0; --i) {
         const PieceEntry& p = piecetab[color][i];
         if (p.ipiece == empty || p.ipiece == pawn) continue;
-        list[n++] =
-            Officer{attacktab + attacktaboffset - p.isquare, p.isquare, bittab[p.ipiece], p.ipiece};
+        list[n++] = Officer{attacktab.data() + attacktaboffset - p.isquare, p.isquare,
+                            bittab[p.ipiece], p.ipiece};
         reach.add(reachtab[p.ipiece][p.isquare]);
     }
     return n;

@@ -109,7 +109,6 @@ struct UciHooks {
 };
 
 UciSession::UciSession(std::ostream& out) : out_(out) {
-    if (attackentry(1).pieceset == 0) calcattacktab();
     newgame();
     position("startpos");
 }

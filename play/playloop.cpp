@@ -51,7 +51,6 @@ void newboard(int16_t draw) {
 void initplay(uint8_t level) {
     EndGame = 0;
     seedrandomfromclock();
-    calcattacktab();
     // A level outside 0..9 plays as 9.
     MyLevel = level < levelcount ? level : levelcount - 1;
     resetopening();

@@ -104,7 +104,6 @@ void setSide(int16_t color) {
 // the castling rights given: a king or rook without one is marked as moved, as a set-up
 // position is.
 void load(const Position& pos, int16_t side) {
-    if (e::attackentry(1).pieceset == 0) e::calcattacktab();
     e::clearboard();
     for (int16_t s = 0; s < 64; ++s) {
         int16_t type, color;

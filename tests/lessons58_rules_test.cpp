@@ -50,7 +50,6 @@ bool hasKing(int16_t colour) {
 // exercises show only the pieces that matter) gets an empty first entry in its piece table,
 // where the generator expects the king, so every piece it has is seen as a piece.
 void setUp(const ExRec& ex, int16_t side) {
-    if (engine::attackentry(1).pieceset == 0) engine::calcattacktab();
     engine::clearboard();
     engine::clearmovtab();
     for (int16_t k = 0; k < ex.nCnf; ++k)

@@ -119,7 +119,6 @@ protected:
         Shell::SetUp();
         setenv("TZ", "UTC", 1);
         tzset();
-        e::calcattacktab();
     }
 };
 

@@ -134,7 +134,6 @@ int main(int argc, char** argv) {
         return usage();
     }
 
-    calcattacktab();
     std::string error;
     if (!setupfen(joinfen(argc, argv, arg), &error)) {
         std::fprintf(stderr, "veldaro-position: %s\n", error.c_str());

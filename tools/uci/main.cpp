@@ -73,7 +73,6 @@ int main(int argc, char** argv) {
     engine::hooks.calendartime = calendartime;
     // A weaker strength taking its time sleeps between its looks at the input.
     engine::hooks.pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
-    engine::calcattacktab();
     const std::string first = argc >= 2 ? argv[1] : "";
     if (first == "--help" || first == "--version") {
         if (first == "--help")
