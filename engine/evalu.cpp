@@ -18,31 +18,15 @@ const uint8_t castvalue[2] = {4, 32};
 const uint8_t squarerankvalue[8] = {0, 0, 0, 0, 1, 2, 4, 4};
 const uint8_t filebittab[8] = {1, 2, 4, 8, 16, 32, 64, 128};
 
-uint16_t totalmaterial = 0;
-uint16_t pawntotalmaterial = 0;
-int16_t material = 0;
-uint8_t materiallevel = 0;
-int16_t mating = 0;
-int16_t pvtable[2][7][boardsize];
-PawnBitRec pawnbit[maxply + 2][2];
-int16_t rootvalue = 0;
-int16_t mainevalu = 0;
-
 namespace {
-
-// Working tables of calcpvtable: the value of a square for each colour, and what a rook line
-// (type 0) or a bishop line (type 1) through a square is worth. The line sums are kept in 16 bits:
-// on an open board with much material four directions can add up to more than 255.
-uint8_t squarevalue[2][boardsize];
-uint16_t linevalue[2][2][boardsize];
-uint8_t pawnfiles[2][8];  // files holding pawns, by colour and relative rank
 
 inline int relativerank(int16_t color, int rank) {
     return color == white ? rank : 7 - rank;
 }
 
 inline void addpv(int16_t color, int16_t type, int square, int value) {
-    pvtable[color][type][square] = static_cast<int16_t>(pvtable[color][type][square] + value);
+    state.pvtable[color][type][square] =
+        static_cast<int16_t>(state.pvtable[color][type][square] + value);
 }
 
 int16_t structurevalue(const PawnBitRec& bits) {
@@ -53,7 +37,8 @@ int16_t structurevalue(const PawnBitRec& bits) {
 }
 
 inline int16_t pawnstrchange(int16_t color) {
-    return static_cast<int16_t>(pawnstrval(depth, color) - pawnstrval(depth - 1, color));
+    return static_cast<int16_t>(pawnstrval(state.depth, color) -
+                                pawnstrval(state.depth - 1, color));
 }
 
 }  // namespace
@@ -74,7 +59,7 @@ int16_t pawnstrval(int ply, int16_t color) {
 }
 
 int16_t decpawnstrval(int16_t color, int file) {
-    PawnBitRec& p = pawnbitat(depth, color);
+    PawnBitRec& p = pawnbitat(state.depth, color);
     const uint8_t b = filebittab[file];
     p.one = static_cast<uint8_t>((p.one & ~b) | p.dob);
     p.dob = static_cast<uint8_t>(p.dob & ~b);
@@ -82,7 +67,7 @@ int16_t decpawnstrval(int16_t color, int file) {
 }
 
 int16_t movepawnstrval(int16_t color, int newfile, int oldfile) {
-    PawnBitRec& p = pawnbitat(depth, color);
+    PawnBitRec& p = pawnbitat(state.depth, color);
     const uint8_t n = filebittab[newfile];
     const uint8_t o = filebittab[oldfile];
     p.dob = static_cast<uint8_t>(p.dob | (p.one & n));
@@ -92,62 +77,64 @@ int16_t movepawnstrval(int16_t color, int newfile, int oldfile) {
 }
 
 void clearpvtable() {
-    std::memset(pvtable, 0, sizeof pvtable);
+    std::memset(state.pvtable, 0, sizeof state.pvtable);
 }
 
 void calcpvtable() {
     // 1. Material.
-    mating = 0;
+    state.mating = 0;
     int total = 0, pawns = 0, balance = 0;
     for (int16_t c = white; c <= black; ++c)
-        for (int i = 0; i <= pawnno[c]; ++i) {
-            const int16_t type = piecetab[c][i].ipiece;
+        for (int i = 0; i <= state.pawnno[c]; ++i) {
+            const int16_t type = state.piecetab[c][i].ipiece;
             if (type == empty || type == king) continue;
             total += piecevalue[type];
             if (type == pawn) pawns += piecevalue[type];
             balance += c == white ? piecevalue[type] : -piecevalue[type];
         }
-    totalmaterial = static_cast<uint16_t>(total);
-    pawntotalmaterial = static_cast<uint16_t>(pawns);
-    material = static_cast<int16_t>(balance);
-    materiallevel = totalmaterial < 8192 ? 0 : static_cast<uint8_t>((totalmaterial - 8192) / 256);
+    state.totalmaterial = static_cast<uint16_t>(total);
+    state.pawntotalmaterial = static_cast<uint16_t>(pawns);
+    state.material = static_cast<int16_t>(balance);
+    state.materiallevel =
+        state.totalmaterial < 8192 ? 0 : static_cast<uint8_t>((state.totalmaterial - 8192) / 256);
 
     // 2., 3. The losing colour and whether its king is to be driven to the edge.
-    const int16_t losing = material >= 0 ? black : white;
-    const int advantage = std::abs(static_cast<int>(material));
-    mating = ((totalmaterial - advantage) / 2 <= 2 * piecevalue[bishop] &&
-              advantage >= piecevalue[rook] - piecevalue[bishop])
-                 ? 1
-                 : 0;
+    const int16_t losing = state.material >= 0 ? black : white;
+    const int advantage = std::abs(static_cast<int>(state.material));
+    state.mating = ((state.totalmaterial - advantage) / 2 <= 2 * piecevalue[bishop] &&
+                    advantage >= piecevalue[rook] - piecevalue[bishop])
+                       ? 1
+                       : 0;
 
     // 4. Square values: the centre, and the ranks of the opponent's half.
-    std::memset(squarevalue, 0, sizeof squarevalue);
+    std::memset(state.squarevalue, 0, sizeof state.squarevalue);
     for (int r = 0; r < 8; ++r)
         for (int f = 0; f < 8; ++f) {
             const int centre = 8 - 3 * (distan[r] + distan[f]);
-            const int value =
-                ((squarerankvalue[r] * (materiallevel + 8) * 3) >> 5) + (centre > 0 ? centre : 0);
-            squarevalue[white][r * 16 + f] = static_cast<uint8_t>(value);
-            squarevalue[black][(7 - r) * 16 + f] = static_cast<uint8_t>(value);
+            const int value = ((squarerankvalue[r] * (state.materiallevel + 8) * 3) >> 5) +
+                              (centre > 0 ? centre : 0);
+            state.squarevalue[white][r * 16 + f] = static_cast<uint8_t>(value);
+            state.squarevalue[black][(7 - r) * 16 + f] = static_cast<uint8_t>(value);
         }
 
     // 5. King attack, against a king that can no longer castle on the queen side.
-    for (int16_t i = white; i <= black && materiallevel > 0; ++i) {
+    for (int16_t i = white; i <= black && state.materiallevel > 0; ++i) {
         const int16_t c = static_cast<int16_t>(1 - i);
         uint8_t flags;
         calccastling(c, flags);
         if (flags & 1) continue;
-        const int kingsquare = piecetab[c][0].isquare;
-        const int bonus = ((materiallevel + 8) * 12) >> 5;
+        const int kingsquare = state.piecetab[c][0].isquare;
+        const int bonus = ((state.materiallevel + 8) * 12) >> 5;
         for (int16_t step : dirtab) {
             const int square = kingsquare + step;
             if (onboard(square))
-                squarevalue[i][square] = static_cast<uint8_t>(squarevalue[i][square] + bonus);
+                state.squarevalue[i][square] =
+                    static_cast<uint8_t>(state.squarevalue[i][square] + bonus);
         }
     }
 
     // 6. Line values: the square values along each line, at half value behind a blocker.
-    std::memset(linevalue, 0, sizeof linevalue);
+    std::memset(state.linevalue, 0, sizeof state.linevalue);
     for (int square = 119; square >= 0; --square) {
         if (!onboard(square)) continue;
         for (int16_t i = white; i <= black; ++i)
@@ -157,13 +144,13 @@ void calcpvtable() {
                 int total = 0;
                 bool blocked = false;
                 for (int s = square + dirtab[k]; onboard(s); s += dirtab[k]) {
-                    total += blocked ? squarevalue[i][s] >> 1 : squarevalue[i][s];
-                    const int16_t piece = board[s].piece;
+                    total += blocked ? state.squarevalue[i][s] >> 1 : state.squarevalue[i][s];
+                    const int16_t piece = state.board[s].piece;
                     if (piece != empty && piece != owntype && piece != queen) blocked = true;
                     if (piece == pawn) break;
                 }
-                linevalue[i][line][square] =
-                    static_cast<uint16_t>(linevalue[i][line][square] + (total >> 2));
+                state.linevalue[i][line][square] =
+                    static_cast<uint16_t>(state.linevalue[i][line][square] + (total >> 2));
             }
     }
 
@@ -176,10 +163,10 @@ void calcpvtable() {
             const int16_t c = static_cast<int16_t>(1 - i);
             const int rr = relativerank(i, r);
             const int cd = distan[rr] + distan[f];
-            const int kingsquare = piecetab[c][0].isquare;
+            const int kingsquare = state.piecetab[c][0].isquare;
             const int kd = std::abs((r - (kingsquare >> 4)) + (f - (kingsquare & 7)));
             int values[7] = {0, 0, 0, 0, 0, 0, 0};
-            if (mating) {
+            if (state.mating) {
                 if (i == losing) {
                     values[king] =
                         128 - 16 * distan[rr] - 12 * distan[f] - (distan[rr] == 3 ? 16 : 0);
@@ -187,49 +174,50 @@ void calcpvtable() {
                     values[king] = 128 - 4 * kd - ((distan[rr] >= 2 || distan[f] == 3) ? 16 : 0);
                 }
             } else {
-                values[king] = materiallevel == 0 ? -2 * cd : 0;
-                values[queen] = (linevalue[i][0][square] + linevalue[i][1][square]) >> 2;
-                values[rook] = linevalue[i][0][square];
-                values[bishop] = linevalue[i][1][square];
+                values[king] = state.materiallevel == 0 ? -2 * cd : 0;
+                values[queen] =
+                    (state.linevalue[i][0][square] + state.linevalue[i][1][square]) >> 2;
+                values[rook] = state.linevalue[i][0][square];
+                values[bishop] = state.linevalue[i][1][square];
                 int targets = 0;
                 for (int16_t step : knightdir)
-                    if (onboard(square + step)) targets += squarevalue[i][square + step];
+                    if (onboard(square + step)) targets += state.squarevalue[i][square + step];
                 values[knight] = (targets >> 1) - 3 * cd;
             }
             if (rr >= 1 && rr <= 6) values[pawn] = pawnrank[rr] + pawnfilefactor[f] * (rr + 2) - 12;
             for (int16_t type = king; type <= pawn; ++type)
-                pvtable[i][type][square] = static_cast<int16_t>(values[type]);
+                state.pvtable[i][type][square] = static_cast<int16_t>(values[type]);
         }
     }
 
     // 8. Pawn files of the root position.
-    std::memset(pawnfiles, 0, sizeof pawnfiles);
+    std::memset(state.pawnfiles, 0, sizeof state.pawnfiles);
     for (int16_t c = white; c <= black; ++c)
-        for (int i = 0; i <= pawnno[c]; ++i) {
-            const PieceEntry& p = piecetab[c][i];
+        for (int i = 0; i <= state.pawnno[c]; ++i) {
+            const PieceEntry& p = state.piecetab[c][i];
             if (p.ipiece != pawn) continue;
-            pawnfiles[c][relativerank(c, p.isquare >> 4)] |= filebittab[p.isquare & 7];
+            state.pawnfiles[c][relativerank(c, p.isquare >> 4)] |= filebittab[p.isquare & 7];
         }
     for (int16_t c = white; c <= black; ++c) {
         PawnBitRec& bits = pawnbitat(-1, c);
         bits.one = bits.dob = 0;
         for (int rr = 0; rr < 8; ++rr) {
-            bits.dob = static_cast<uint8_t>(bits.dob | (bits.one & pawnfiles[c][rr]));
-            bits.one = static_cast<uint8_t>(bits.one | pawnfiles[c][rr]);
+            bits.dob = static_cast<uint8_t>(bits.dob | (bits.one & state.pawnfiles[c][rr]));
+            bits.one = static_cast<uint8_t>(bits.one | state.pawnfiles[c][rr]);
         }
     }
 
     // 9.
-    int value = pawnstrval(-1, player) - pawnstrval(-1, opponent);
+    int value = pawnstrval(-1, state.player) - pawnstrval(-1, state.opponent);
 
     // 10. Pawn chains and passed pawns.
     for (int16_t i = white; i <= black; ++i) {
         const int16_t c = static_cast<int16_t>(1 - i);
         uint8_t free = 0xFF;
         for (int r = 0; r < 8; ++r) {
-            const uint8_t own = pawnfiles[i][r];
-            const uint8_t prev = r > 0 ? pawnfiles[i][r - 1] : 0;
-            const uint8_t ahead = r < 7 ? pawnfiles[i][r + 1] : 0;
+            const uint8_t own = state.pawnfiles[i][r];
+            const uint8_t prev = r > 0 ? state.pawnfiles[i][r - 1] : 0;
+            const uint8_t ahead = r < 7 ? state.pawnfiles[i][r + 1] : 0;
             free = static_cast<uint8_t>(free & ~(prev | (prev << 1) | (prev >> 1)));
             for (int f = 0; f < 8; ++f) {
                 const uint8_t b = filebittab[f];
@@ -245,7 +233,7 @@ void calcpvtable() {
                 if (ahead & right) bonus += 3;
                 if (own & b) bonus += 3;
                 addpv(i, pawn, square, bonus);
-                if ((materiallevel == 0 || programcolor != c) && (free & b))
+                if ((state.materiallevel == 0 || state.programcolor != c) && (free & b))
                     addpv(c, pawn, square, passpawnrank[7 - r]);
             }
         }
@@ -253,26 +241,26 @@ void calcpvtable() {
 
     // 11. A centre pawn on its home square hems in its own bishop.
     for (int f = 3; f <= 4; ++f) {
-        if (board[16 + f].piece == pawn && board[16 + f].color == white)
+        if (state.board[16 + f].piece == pawn && state.board[16 + f].color == white)
             addpv(white, bishop, 32 + f, -20);
-        if (board[96 + f].piece == pawn && board[96 + f].color == black)
+        if (state.board[96 + f].piece == pawn && state.board[96 + f].color == black)
             addpv(black, bishop, 80 + f, -20);
     }
 
     // 12. The pieces themselves.
     for (int16_t c = white; c <= black; ++c)
-        for (int i = 0; i <= pawnno[c]; ++i) {
-            const PieceEntry& p = piecetab[c][i];
+        for (int i = 0; i <= state.pawnno[c]; ++i) {
+            const PieceEntry& p = state.piecetab[c][i];
             if (p.ipiece == empty) continue;
             const int v = pieceposval(p.ipiece, c, p.isquare);
-            value += c == player ? v : -v;
+            value += c == state.player ? v : -v;
         }
-    rootvalue = static_cast<int16_t>(value);
+    state.rootvalue = static_cast<int16_t>(value);
 }
 
 int16_t statevalu(const MoveRec& move) {
-    pawnbitat(depth, white) = pawnbitat(depth - 1, white);
-    pawnbitat(depth, black) = pawnbitat(depth - 1, black);
+    pawnbitat(state.depth, white) = pawnbitat(state.depth - 1, white);
+    pawnbitat(state.depth, black) = pawnbitat(state.depth - 1, black);
     const int newsquare = move.newsquare;
     const int oldsquare = move.oldsquare;
     const bool enpassant = move.spe && move.movpiece == pawn;
@@ -281,28 +269,30 @@ int16_t statevalu(const MoveRec& move) {
         if (move.movpiece == king) {
             int8_t rooknew, rookold;
             gencastsquare(newsquare, rooknew, rookold);
-            value += pieceposval(rook, player, rooknew) - pieceposval(rook, player, rookold) +
+            value += pieceposval(rook, state.player, rooknew) -
+                     pieceposval(rook, state.player, rookold) +
                      castvalue[newsquare > oldsquare ? 1 : 0];
         } else if (enpassant) {
-            value += pieceposval(pawn, opponent, newsquare - pawndir[player]);
+            value += pieceposval(pawn, state.opponent, newsquare - pawndir[state.player]);
         } else {
-            value += pieceposval(move.movpiece, player, oldsquare) -
-                     pieceposval(pawn, player, oldsquare) + decpawnstrval(player, oldsquare & 7);
+            value += pieceposval(move.movpiece, state.player, oldsquare) -
+                     pieceposval(pawn, state.player, oldsquare) +
+                     decpawnstrval(state.player, oldsquare & 7);
         }
     }
     if (move.content != empty) {
-        value += pieceposval(move.content, opponent, newsquare);
+        value += pieceposval(move.content, state.opponent, newsquare);
         // Trading pieces down is for the side that is ahead.
-        const bool behind =
-            (player != programcolor && mainevalu >= 0) || (player == programcolor && mainevalu < 0);
-        if (std::abs(static_cast<int>(mainevalu)) >= 256 && move.content != pawn && behind)
+        const bool behind = (state.player != state.programcolor && state.mainevalu >= 0) ||
+                            (state.player == state.programcolor && state.mainevalu < 0);
+        if (std::abs(static_cast<int>(state.mainevalu)) >= 256 && move.content != pawn && behind)
             value -= 32;
     }
     if (move.movpiece == pawn && (move.content != empty || enpassant))
-        value += movepawnstrval(player, newsquare & 7, oldsquare & 7);
-    if (move.content == pawn || enpassant) value -= decpawnstrval(opponent, newsquare & 7);
-    value += pieceposval(move.movpiece, player, newsquare) -
-             pieceposval(move.movpiece, player, oldsquare);
+        value += movepawnstrval(state.player, newsquare & 7, oldsquare & 7);
+    if (move.content == pawn || enpassant) value -= decpawnstrval(state.opponent, newsquare & 7);
+    value += pieceposval(move.movpiece, state.player, newsquare) -
+             pieceposval(move.movpiece, state.player, oldsquare);
     return static_cast<int16_t>(value);
 }
 

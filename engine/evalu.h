@@ -20,30 +20,9 @@ extern const uint8_t castvalue[2];
 extern const uint8_t squarerankvalue[8];
 extern const uint8_t filebittab[8];
 
-// Files holding pawns of a colour: one, at least one pawn; dob, two or more.
-struct PawnBitRec {
-    uint8_t one;
-    uint8_t dob;
-};
-
-// Material of the root position, kings left out. totalmaterial is unsigned: nine queens and the
-// other pieces of both sides (52480) stay within 16 bits.
-extern uint16_t totalmaterial;
-extern uint16_t pawntotalmaterial;
-extern int16_t material;       // white's minus black's
-extern uint8_t materiallevel;  // 0 in the endgame, 45 with all pieces
-extern int16_t mating;         // one side drives the other's king to the edge
-extern int16_t pvtable[2][7][boardsize];
-// Pawn files by ply -1..23 (slot ply + 1) and colour.
-extern PawnBitRec pawnbit[maxply + 2][2];
 inline PawnBitRec& pawnbitat(int ply, int16_t color) {
-    return pawnbit[ply + 1][color];
+    return state.pawnbit[ply + 1][color];
 }
-
-// The value of the root position for player, set by calcpvtable.
-extern int16_t rootvalue;
-// The latest root value of the search, from programcolor's point of view; statevalu reads it.
-extern int16_t mainevalu;
 
 void clearpvtable();  // all of pvtable to 0 (a new game)
 void calcpvtable();
@@ -51,7 +30,7 @@ int16_t statevalu(const MoveRec& move);
 
 int bitcount(uint8_t bits);
 inline int16_t pieceposval(int16_t type, int16_t color, int square) {
-    return static_cast<int16_t>(piecevalue[type] + pvtable[color][type][square]);
+    return static_cast<int16_t>(piecevalue[type] + state.pvtable[color][type][square]);
 }
 int16_t pawnstrval(int ply, int16_t color);
 int16_t decpawnstrval(int16_t color, int file);

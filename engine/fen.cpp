@@ -16,7 +16,7 @@ bool fail(std::string* error, const std::string& why) {
     clearboard();
     clearmovtab();
     calcpiecetab();
-    depth = -1;
+    state.depth = -1;
     if (error) *error = why;
     return false;
 }
@@ -90,14 +90,14 @@ bool setupfen(const std::string& fen, std::string* error) {
     if (!calcpiecetab()) return fail(error, "more than 16 pieces of one colour");
 
     if (side == "w")
-        player = white;
+        state.player = white;
     else if (side == "b")
-        player = black;
+        state.player = black;
     else
         return fail(error, "side to move must be w or b");
-    opponent = static_cast<int16_t>(1 - player);
-    depth = -1;
-    if (attacks(player, piecetab[opponent][0].isquare))
+    state.opponent = static_cast<int16_t>(1 - state.player);
+    state.depth = -1;
+    if (attacks(state.player, state.piecetab[state.opponent][0].isquare))
         return fail(error, "the side not to move is in check");
 
     // History, newest first from ply -1: the double step, then the markers of lost castling rights.
@@ -108,13 +108,13 @@ bool setupfen(const std::string& fen, std::string* error) {
         const int epfile = ep[0] - 'a';
         const int eprank = ep[1] - '1';
         // The pawn of opponent that has just made the double step past the en-passant square.
-        if (eprank != (player == white ? 5 : 2))
+        if (eprank != (state.player == white ? 5 : 2))
             return fail(error, "en-passant square on the wrong rank");
         const int mid = eprank * 16 + epfile;
-        const int to = mid + pawndir[opponent];
-        const int from = mid - pawndir[opponent];
-        if (board[to].piece != pawn || board[to].color != opponent || board[mid].piece != empty ||
-            board[from].piece != empty)
+        const int to = mid + pawndir[state.opponent];
+        const int from = mid - pawndir[state.opponent];
+        if (state.board[to].piece != pawn || state.board[to].color != state.opponent ||
+            state.board[mid].piece != empty || state.board[from].piece != empty)
             return fail(error, "en-passant square without a double step");
         plymove(ply--) =
             MoveRec{static_cast<int8_t>(to), static_cast<int8_t>(from), 0, pawn, empty};
@@ -153,7 +153,7 @@ std::string currentfen() {
     for (int rank = 7; rank >= 0; --rank) {
         int blanks = 0;
         for (int file = 0; file < 8; ++file) {
-            const BoardEntry& e = board[rank * 16 + file];
+            const BoardEntry& e = state.board[rank * 16 + file];
             if (e.piece == empty) {
                 ++blanks;
                 continue;
@@ -166,22 +166,22 @@ std::string currentfen() {
         if (blanks) fen += static_cast<char>('0' + blanks);
         if (rank) fen += '/';
     }
-    fen += player == white ? " w " : " b ";
+    fen += state.player == white ? " w " : " b ";
     std::string castling;
-    ++depth;  // the rights of the next ply, as the move generator reads them
+    ++state.depth;  // the rights of the next ply, as the move generator reads them
     for (int16_t color = white; color <= black; ++color) {
         uint8_t flags;
         calccastling(color, flags);
         if (flags & 2) castling += color == white ? 'K' : 'k';
         if (flags & 1) castling += color == white ? 'Q' : 'q';
     }
-    --depth;
+    --state.depth;
     fen += castling.empty() ? "-" : castling;
-    const MoveRec& last = plymove(depth);
+    const MoveRec& last = plymove(state.depth);
     const bool doublestep =
         last.movpiece == pawn && std::abs(last.newsquare - last.oldsquare) == 32;
     fen += doublestep ? ' ' + squarename((last.newsquare + last.oldsquare) / 2) : " -";
-    fen += ' ' + std::to_string(fiftymovecnt()) + ' ' + std::to_string(moveno / 2 + 1);
+    fen += ' ' + std::to_string(fiftymovecnt()) + ' ' + std::to_string(state.moveno / 2 + 1);
     return fen;
 }
 

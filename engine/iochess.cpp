@@ -11,16 +11,6 @@
 
 namespace engine {
 
-int16_t control = 0;
-int16_t exercise = 0;
-uint8_t EndGame = 0;
-uint8_t endCause = 0;
-MoveRec playermove = zeromove;
-
-char command[commandsize] = "";
-int16_t curopt = 0;
-int16_t fromreadopt = 0;
-MoveRec keymove = zeromove;
 const char* const strComm[commandcount] = {
     "QUIT",     "NEWGAME",  "TURNBOARD",   "PLAYMOVE",  "BACKMOVE", "LEVEL", "HINTMOVE",
     "SAVEGAME", "LOADGAME", "FORWARDMOVE", "EDITBOARD", "PVVALUE",  "    ",  " "};
@@ -40,15 +30,15 @@ bool ispromotion(const MoveRec& m) {
 
 // The first legal move of player after the move of ply depth, or none.
 bool haslegalmove() {
-    ++depth;
+    ++state.depth;
     initmovgen();
     bool found = false;
     while (!found) {
         movgen();
-        if (!ismove(next)) break;
-        found = illegalmove(next) == 0;
+        if (!ismove(state.next)) break;
+        found = illegalmove(state.next) == 0;
     }
-    --depth;
+    --state.depth;
     return found;
 }
 
@@ -57,51 +47,51 @@ bool haslegalmove() {
 // ---- Game control ------------------------------------------------------------------------
 
 void entermove() {
-    MoveRec& move = plymove(depth + 1);
+    MoveRec& move = plymove(state.depth + 1);
     hookclearcomments();
-    if (ispromotion(move) && move.movpiece == queen && control == 0) {
+    if (ispromotion(move) && move.movpiece == queen && state.control == 0) {
         const int16_t chosen = hookaskpromotion();
         if (chosen >= queen && chosen <= knight) move.movpiece = chosen;
     }
-    hookshowmovelist(moveno, depth + 1);
+    hookshowmovelist(state.moveno, state.depth + 1);
     makemove(move);
     hookshowmove(move, false);
     printcomment();
-    startclock(programcolor);
+    startclock(state.programcolor);
 }
 
 void enterkeymove() {
-    plymove(depth + 1) = keymove;
-    playermove = keymove;
+    plymove(state.depth + 1) = state.keymove;
+    state.playermove = state.keymove;
     clearhint();
     entermove();
 }
 
 void printcomment() {
     const bool legal = haslegalmove();
-    const bool incheck = attacks(opponent, piecetab[player][0].isquare) != 0;
+    const bool incheck = attacks(state.opponent, state.piecetab[state.player][0].isquare) != 0;
     int cause = 0;
     int n = 0;
     if (!legal) {
-        EndGame = 1;
-        if (exercise) control = 3;
+        state.EndGame = 1;
+        if (state.exercise) state.control = 3;
         cause = incheck ? 1 : 2;
-        endCause = static_cast<uint8_t>(cause);
-    } else if (hintevalu >= 29824) {
+        state.endCause = static_cast<uint8_t>(cause);
+    } else if (state.hintevalu >= 29824) {
         // A forced mate found by the engine: its moves still needed.
         cause = 3;
-        n = (31936 - hintevalu) / 256;
+        n = (31936 - state.hintevalu) / 256;
     }
     if (incheck && legal) {
         cause = 4;
     } else if (fiftymovecnt() >= 100) {
         cause = 5;
-        endCause = 5;
-        if (exercise) control = 3;
+        state.endCause = 5;
+        if (state.exercise) state.control = 3;
     } else if (repetition(0) >= 3) {
         cause = 6;
-        endCause = 3;
-        if (exercise) control = 3;
+        state.endCause = 3;
+        if (state.exercise) state.control = 3;
     }
     if (cause != 0) hookshowcomment(cause, n);
 }
@@ -122,25 +112,25 @@ void printhint(const MoveRec* line) {
 int16_t code2opt(int action) {
     switch (action) {
         case 0x3B00:
-            EndGame = 0;
+            state.EndGame = 0;
             return 1;
         case 0x3C00:
             return 2;
         case 64:
-            return EndGame ? 0 : 3;
+            return state.EndGame ? 0 : 3;
         case 65:
-            EndGame = 0;
+            state.EndGame = 0;
             return 4;
         case 0x3F00:
             return 5;
         case 67:
-            return EndGame ? 0 : 6;
+            return state.EndGame ? 0 : 6;
         case 0x4100:
             return 7;
         case 0x4200:
             return 8;
         case 66:
-            return EndGame ? 0 : 9;
+            return state.EndGame ? 0 : 9;
         case 110:
             return leavecode;
         default:
@@ -151,43 +141,43 @@ int16_t code2opt(int action) {
 void readcom(bool wait) {
     char move[5] = "";
     const int action = hookreadaction(move, wait);
-    fromreadopt = curopt = code2opt(action);
-    if (curopt != 0) {
-        std::snprintf(command, sizeof command, "%s", strComm[curopt]);
+    state.fromreadopt = state.curopt = code2opt(action);
+    if (state.curopt != 0) {
+        std::snprintf(state.command, sizeof state.command, "%s", strComm[state.curopt]);
     } else if (action == 120) {
         move[4] = 0;
-        std::snprintf(command, sizeof command, "%s", move);
+        std::snprintf(state.command, sizeof state.command, "%s", move);
     }
 }
 
 bool scankeys() {
     emptyCommand();
-    if (analysis == 0 || hookstopkey()) readcom(false);
+    if (state.analysis == 0 || hookstopkey()) readcom(false);
     return thereIsCommand() != 0;
 }
 
 int thereIsCommand() {
-    return command[0] != 0;
+    return state.command[0] != 0;
 }
 
 void emptyCommand() {
-    command[0] = 0;
+    state.command[0] = 0;
 }
 
 void mainoption() {
-    curopt = fromreadopt;
+    state.curopt = state.fromreadopt;
 }
 
 void setCommandMove() {
-    std::snprintf(command, sizeof command, "Move");
+    std::snprintf(state.command, sizeof state.command, "Move");
 }
 
 int testCommandMove() {
-    return std::strcmp(command, "Move") == 0;
+    return std::strcmp(state.command, "Move") == 0;
 }
 
 int noCommand() {
-    return !(command[0] >= 'A' && command[0] <= 'Z');
+    return !(state.command[0] >= 'A' && state.command[0] <= 'Z');
 }
 
 int calcsquare(char file, char rank) {
@@ -196,53 +186,53 @@ int calcsquare(char file, char rank) {
 }
 
 int isCommandMove(int& target, int& origin) {
-    if (std::strlen(command) != 4) return 0;
-    origin = calcsquare(command[0], command[1]);
-    target = calcsquare(command[2], command[3]);
+    if (std::strlen(state.command) != 4) return 0;
+    origin = calcsquare(state.command[0], state.command[1]);
+    target = calcsquare(state.command[2], state.command[3]);
     return 1;
 }
 
 void parsemove() {
     int target = -1, origin = -1;
     if (!isCommandMove(target, origin)) return;
-    ++depth;
-    keymove = zeromove;
+    ++state.depth;
+    state.keymove = zeromove;
     initmovgen();
-    for (movgen(); ismove(next); movgen()) {
-        if (next.newsquare == target && next.oldsquare == origin) {
-            keymove = next;
+    for (movgen(); ismove(state.next); movgen()) {
+        if (state.next.newsquare == target && state.next.oldsquare == origin) {
+            state.keymove = state.next;
             break;
         }
     }
     // A refusal is shown on the position the move was tried in, depth back where it was.
-    if (!ismove(keymove)) {
-        --depth;
+    if (!ismove(state.keymove)) {
+        --state.depth;
         hookrefusemove(wrgMoveMsg, origin, target);
         emptyCommand();
-    } else if (illegalmove(keymove)) {
-        --depth;
+    } else if (illegalmove(state.keymove)) {
+        --state.depth;
         hookrefusemove(wrgMoveCheckMsg, origin, target);
         emptyCommand();
     } else {
-        --depth;
+        --state.depth;
         setCommandMove();
-        fromreadopt = movecode;
+        state.fromreadopt = movecode;
     }
 }
 
 void smalltalk() {
-    switch (curopt) {
+    switch (state.curopt) {
         case 0:
             if (noCommand()) {
                 error(wrgInputMsg);
                 emptyCommand();
-            } else if (!analysis) {
+            } else if (!state.analysis) {
                 parsemove();
             }
             break;
         case 6:
-            if (analysis || ismove(hintline[0])) {
-                printhint(analysis ? mainline : hintline);
+            if (state.analysis || ismove(state.hintline[0])) {
+                printhint(state.analysis ? state.mainline : state.hintline);
                 emptyCommand();
             }
             break;
@@ -260,11 +250,11 @@ int takecommand(MoveRec& move) {
     smalltalk();
     if (!thereIsCommand()) return -1;
     if (testCommandMove()) {
-        if (ispromotion(keymove)) return 0;
-        move = keymove;
+        if (ispromotion(state.keymove)) return 0;
+        move = state.keymove;
         return movecode;
     }
-    return curopt;
+    return state.curopt;
 }
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 // text matched against the legal moves.
 //
 // Everything the player sees goes through the engine's hooks, so this works on any screen the
-// hooks lead to. The state is global and lives for the whole run, like the rest of the engine.
+// hooks lead to. Its state (the command, the play loop's control) is part of the engine's state.
 #pragma once
 
 #include <cstdint>
@@ -15,19 +15,6 @@
 namespace engine {
 
 // ---- Game control ------------------------------------------------------------------------
-
-// State of the play loop: 0 read a command, 1 carry it out, 2 the engine's turn, 3 the loop
-// ends. The game-end test ends it in an exercise.
-extern int16_t control;
-// Set by the caller of the play loop: the loop ends as soon as a game ends.
-extern int16_t exercise;
-// The side to move has no legal move; cleared by a new game and by a take-back.
-extern uint8_t EndGame;
-// How the last finished game ended: 1 checkmate, 2 stalemate, 3 threefold repetition, 5 the
-// fifty-move rule; 0 until a game has ended. Never reset.
-extern uint8_t endCause;
-// The player's last move.
-extern MoveRec playermove;
 
 // Enters the move stored at ply depth + 1 into the game: the comment line cleared, the player's
 // promotion piece asked for (while control is 0), the move list redrawn, the move made and
@@ -43,11 +30,6 @@ void printhint(const MoveRec* line);
 
 // ---- Commands and move input -------------------------------------------------------------
 
-constexpr int commandsize = 20;
-extern char command[commandsize];  // empty, a command name, four move characters, or "Move"
-extern int16_t curopt;
-extern int16_t fromreadopt;
-extern MoveRec keymove;  // the player's move after a successful match
 // Command names by code 0..13.
 constexpr int commandcount = 14;
 extern const char* const strComm[commandcount];

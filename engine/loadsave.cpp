@@ -40,10 +40,10 @@ bool readline(const std::string& file, size_t& at, char* text, int size) {
 }
 
 std::string writeposition(int16_t turned) {
-    std::string text = std::string(player == white ? "WHITE" : "BLACK") + " to play\n";
+    std::string text = std::string(state.player == white ? "WHITE" : "BLACK") + " to play\n";
     text += std::string(turned ? "WHITE" : "BLACK") + "=Program\n";
     for (int c = white; c <= black; ++c)
-        for (const PieceEntry& p : piecetab[c]) {
+        for (const PieceEntry& p : state.piecetab[c]) {
             if (p.ipiece == empty) continue;
             char line[8];
             std::snprintf(line, sizeof line, "%c%c %c%c\n", c == white ? 'W' : 'B',
@@ -57,8 +57,8 @@ bool readposition(const std::string& file, int16_t& turned) {
     size_t at = 0;
     char text[30];
     if (!readline(file, at, text, sizeof text)) return false;
-    player = programcolor = text[0] == 'W' ? white : black;
-    opponent = static_cast<int16_t>(1 - player);
+    state.player = state.programcolor = text[0] == 'W' ? white : black;
+    state.opponent = static_cast<int16_t>(1 - state.player);
     if (!readline(file, at, text, sizeof text)) return false;
     if (text[0] == 'W') turned = 1;
     // One entry a line, "WK E1": white space before the entry and before its square is
@@ -117,7 +117,7 @@ bool correctBoard() {
     int pieces[2] = {0, 0};
     int kings[2] = {0, 0};
     for (int square = 0; square < boardsize; ++square) {
-        const BoardEntry& e = board[square];
+        const BoardEntry& e = state.board[square];
         if (!onboard(square) || e.piece == empty) continue;
         ++pieces[e.color];
         if (e.piece == king) ++kings[e.color];
@@ -126,9 +126,9 @@ bool correctBoard() {
         if (pieces[c] > piecetabsize || kings[c] != 1) return false;
     resetmoves();
     calcpiecetab();
-    uselib = 0;
+    state.uselib = 0;
     clearhint();
-    return !attacks(player, piecetab[opponent][0].isquare);
+    return !attacks(state.player, state.piecetab[state.opponent][0].isquare);
 }
 
 }  // namespace engine

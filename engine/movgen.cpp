@@ -7,25 +7,22 @@
 
 namespace engine {
 
-MoveRec buffer[maxmoves + 1];
-uint16_t bufcount = 0;
-uint16_t bufpnt = 0;
-MoveRec next = zeromove;
-
 int attacks(int16_t color, int square) {
     const int s = square - pawndir[color];
-    if (onboard(s - 1) && board[s - 1].piece == pawn && board[s - 1].color == color) return 1;
-    if (onboard(s + 1) && board[s + 1].piece == pawn && board[s + 1].color == color) return 1;
+    if (onboard(s - 1) && state.board[s - 1].piece == pawn && state.board[s - 1].color == color)
+        return 1;
+    if (onboard(s + 1) && state.board[s + 1].piece == pawn && state.board[s + 1].color == color)
+        return 1;
     // pieceattacks of every officer, the attack table's row of the square read directly. No
     // entry holds the bit of an empty table entry or of a pawn (pawns were tested above).
     const AttackEntry* row = attacktab.data() + attacktaboffset + square;
-    for (int i = officierno[color]; i >= 0; --i) {
-        const PieceEntry& p = piecetab[color][i];
+    for (int i = state.officierno[color]; i >= 0; --i) {
+        const PieceEntry& p = state.piecetab[color][i];
         const AttackEntry& e = row[-p.isquare];
         if ((e.pieceset & bittab[p.ipiece]) == 0) continue;
         if (p.ipiece == king || p.ipiece == knight) return 1;
         int on = p.isquare + e.direction;
-        while (on != square && board[on].piece == empty) on += e.direction;
+        while (on != square && state.board[on].piece == empty) on += e.direction;
         if (on == square) return 1;
     }
     return 0;
@@ -36,9 +33,9 @@ namespace {
 // A piece of that type and colour stands on the square and no move of the recorded history has
 // the square as its destination, nor any move that has left the history's window.
 bool unmoved(int square, int16_t color, int16_t type) {
-    if (board[square].piece != type || board[square].color != color) return false;
+    if (state.board[square].piece != type || state.board[square].color != color) return false;
     if (forgottenreached(square)) return false;
-    for (int ply = depth - 1; ply >= minply; --ply) {
+    for (int ply = state.depth - 1; ply >= minply; --ply) {
         const MoveRec& m = plymove(ply);
         if (m.movpiece == empty) break;
         if (m.newsquare == square) return false;
@@ -66,9 +63,9 @@ bool reversiblemove(const MoveRec& move) {
 }
 
 uint8_t fiftymovecnt() {
-    int ply = depth;
+    int ply = state.depth;
     while (ply >= minply && reversiblemove(plymove(ply))) --ply;
-    int n = depth - ply;
+    int n = state.depth - ply;
     // The run reaches back to the start of a set-up position: add its own count.
     while (ply >= minply && setupmarker(plymove(ply))) --ply;
     if (ply >= minply && plymove(ply).movpiece == empty) n += plymove(ply).spe;
@@ -77,7 +74,7 @@ uint8_t fiftymovecnt() {
 
 uint8_t repetition(int immediate) {
     int8_t count = 1, matches = 1;
-    int8_t last = static_cast<int8_t>(depth + 1);
+    int8_t last = static_cast<int8_t>(state.depth + 1);
     int8_t limit = static_cast<int8_t>(last - 4);
     int8_t first = last;
     int8_t check, t;
@@ -141,30 +138,31 @@ int killmovgen(const MoveRec& move) {
         const bool kingside = newsquare > oldsquare;
         const int halfway = (newsquare + oldsquare) / 2;
         // The squares first: the history is read only when the way is free.
-        if (board[newsquare].piece == empty && board[halfway].piece == empty &&
-            (kingside || board[newsquare - 1].piece == empty)) {
+        if (state.board[newsquare].piece == empty && state.board[halfway].piece == empty &&
+            (kingside || state.board[newsquare - 1].piece == empty)) {
             uint8_t flags;
-            calccastling(player, flags);
-            if ((flags & (kingside ? 2 : 1)) != 0 && !attacks(opponent, oldsquare) &&
-                !attacks(opponent, newsquare) && !attacks(opponent, halfway))
+            calccastling(state.player, flags);
+            if ((flags & (kingside ? 2 : 1)) != 0 && !attacks(state.opponent, oldsquare) &&
+                !attacks(state.opponent, newsquare) && !attacks(state.opponent, halfway))
                 return 1;
         }
         // Not possible as a castling: rule 3 below rejects it.
     } else if (move.spe && move.movpiece == pawn) {
-        if (depth - 1 < minply) return 0;
-        const MoveRec& prev = plymove(depth - 1);
-        return doublestep(prev) && board[oldsquare].piece == pawn &&
-               board[oldsquare].color == player &&
+        if (state.depth - 1 < minply) return 0;
+        const MoveRec& prev = plymove(state.depth - 1);
+        return doublestep(prev) && state.board[oldsquare].piece == pawn &&
+               state.board[oldsquare].color == state.player &&
                newsquare == (prev.newsquare + prev.oldsquare) / 2;
     }
     const int16_t type = (move.spe && move.movpiece != king) ? pawn : move.movpiece;
     if (type == empty) return 0;
-    if (board[oldsquare].piece != type || board[oldsquare].color != player) return 0;
-    if (board[newsquare].piece != move.content) return 0;
-    if (move.content != empty && board[newsquare].color != opponent) return 0;
-    if (type != pawn) return pieceattacks(type, player, oldsquare, newsquare);
+    if (state.board[oldsquare].piece != type || state.board[oldsquare].color != state.player)
+        return 0;
+    if (state.board[newsquare].piece != move.content) return 0;
+    if (move.content != empty && state.board[newsquare].color != state.opponent) return 0;
+    if (type != pawn) return pieceattacks(type, state.player, oldsquare, newsquare);
     if (std::abs(newsquare - oldsquare) < 32) return 1;
-    return board[(newsquare + oldsquare) / 2].piece == empty;
+    return state.board[(newsquare + oldsquare) / 2].piece == empty;
 }
 
 namespace {
@@ -186,8 +184,8 @@ struct MoveWriter {
 }  // namespace
 
 int generatemoves(MoveRec* list) {
-    const int16_t me = player;
-    const int16_t other = opponent;
+    const int16_t me = state.player;
+    const int16_t other = state.opponent;
     const int forward = pawndir[me];
 
     // The quiet moves (3.) are found first, piece by piece from the last table entry backwards,
@@ -202,19 +200,19 @@ int generatemoves(MoveRec* list) {
     } officers[piecetabsize];
     uint16_t attackers[boardsize] = {};
     int officercount = 0;
-    for (int i = pawnno[me]; i >= 0; --i) {
-        const PieceEntry& p = piecetab[me][i];
+    for (int i = state.pawnno[me]; i >= 0; --i) {
+        const PieceEntry& p = state.piecetab[me][i];
         const int from = p.isquare;
         if (p.ipiece == empty) continue;
         if (p.ipiece == pawn) {
             const int to = from + forward;
-            if (!onboard(to) || board[to].piece != empty) continue;
+            if (!onboard(to) || state.board[to].piece != empty) continue;
             if (to < 8 || to >= 112) {
                 quietout.addpromotions(to, from, empty);
             } else {
                 quietout.add(to, from, 0, pawn, empty);
                 const int to2 = to + forward;
-                if ((from < 24 || from >= 96) && onboard(to2) && board[to2].piece == empty)
+                if ((from < 24 || from >= 96) && onboard(to2) && state.board[to2].piece == empty)
                     quietout.add(to2, from, 0, pawn, empty);
             }
             continue;
@@ -226,7 +224,7 @@ int generatemoves(MoveRec* list) {
             for (int k = 7; k >= 0; --k) {
                 const int to = from + steps[k];
                 if (!onboard(to)) continue;
-                if (board[to].piece == empty)
+                if (state.board[to].piece == empty)
                     quietout.add(to, from, 0, p.ipiece, empty);
                 else
                     attackers[to] |= bit;
@@ -237,7 +235,7 @@ int generatemoves(MoveRec* list) {
         const int klast = p.ipiece == bishop ? 4 : 0;
         for (int k = kfirst; k >= klast; --k)
             for (int to = from + dirtab[k]; onboard(to); to += dirtab[k]) {
-                if (board[to].piece != empty) {
+                if (state.board[to].piece != empty) {
                     attackers[to] |= bit;
                     break;
                 }
@@ -247,14 +245,15 @@ int generatemoves(MoveRec* list) {
 
     // 1. Captures, target by target in the opponent's table order (never its king).
     MoveWriter out{list};
-    for (int i = 1; i <= pawnno[other]; ++i) {
-        const PieceEntry& target = piecetab[other][i];
+    for (int i = 1; i <= state.pawnno[other]; ++i) {
+        const PieceEntry& target = state.piecetab[other][i];
         if (target.ipiece == empty) continue;
         const int to = target.isquare;
         const int16_t content = target.ipiece;
         for (int side = -1; side <= 1; side += 2) {
             const int from = to - forward + side;
-            if (!onboard(from) || board[from].piece != pawn || board[from].color != me) continue;
+            if (!onboard(from) || state.board[from].piece != pawn || state.board[from].color != me)
+                continue;
             if (to < 8 || to >= 112)
                 out.addpromotions(to, from, content);
             else
@@ -278,8 +277,8 @@ int generatemoves(MoveRec* list) {
     out.count += room;
 
     // 4. En passant after a double step, from the lower file first.
-    if (depth - 1 >= minply) {
-        const MoveRec& prev = plymove(depth - 1);
+    if (state.depth - 1 >= minply) {
+        const MoveRec& prev = plymove(state.depth - 1);
         if (doublestep(prev)) {
             const int to = (prev.newsquare + prev.oldsquare) / 2;
             for (int side = -1; side <= 1; side += 2) {
@@ -295,15 +294,15 @@ int generatemoves(MoveRec* list) {
 }
 
 void initmovgen() {
-    bufpnt = 0;
-    bufcount = static_cast<uint16_t>(generatemoves(buffer + 1));
+    state.bufpnt = 0;
+    state.bufcount = static_cast<uint16_t>(generatemoves(state.buffer + 1));
 }
 
 void movgen() {
-    if (bufpnt < bufcount)
-        next = buffer[++bufpnt];
+    if (state.bufpnt < state.bufcount)
+        state.next = state.buffer[++state.bufpnt];
     else
-        next = zeromove;
+        state.next = zeromove;
 }
 
 }  // namespace engine

@@ -11,18 +11,14 @@
 
 namespace engine {
 
-// Rook lines 0..3, bishop lines 4..7.
-inline constexpr int16_t dirtab[8] = {1, -1, 16, -16, 17, -17, 15, -15};
+inline constexpr int16_t dirtab[8] = {1,  -1,  16, -16,
+                                      17, -17, 15, -15};  // rook lines 0..3, bishop lines 4..7
 inline constexpr int16_t knightdir[8] = {14, -14, 18, -18, 31, -31, 33, -33};
 inline constexpr int16_t pawndir[2] = {16, -16};  // 16 for white, -16 for black
 // [colour][0 queen side, 1 king side] = {to, from}
 inline constexpr int8_t castmove[2][2][2] = {{{2, 4}, {6, 4}}, {{114, 116}, {118, 116}}};
 inline constexpr uint8_t bittab[7] = {0, 1, 2, 4, 8, 16, 32};
 
-struct AttackEntry {
-    uint8_t pieceset;   // bittab bits of the types that reach the target along this difference
-    int16_t direction;  // unit step from origin towards target (a knight's step for knights)
-};
 // Indexed by target - origin + attacktaboffset (differences -119..119).
 constexpr int attacktaboffset = 119;
 
@@ -51,15 +47,6 @@ inline const AttackEntry& attackentry(int difference) {
     return attacktab[difference + attacktaboffset];
 }
 
-// The move list: positions 1..bufcount of buffer. It holds every pseudo-legal move of any
-// position with at most 16 pieces a side (the most is 10 for a king plus 27 for each of 15
-// queens), so bufcount and bufpnt are 16-bit.
-constexpr int maxmoves = 420;
-extern MoveRec buffer[maxmoves + 1];
-extern uint16_t bufcount;
-extern uint16_t bufpnt;
-extern MoveRec next;
-
 // The piece of that type and colour on from attacks to in the current position. One table
 // lookup excludes most piece-square pairs before a ray is walked.
 inline int pieceattacks(int16_t piece, int16_t color, int from, int to) {
@@ -72,21 +59,12 @@ inline int pieceattacks(int16_t piece, int16_t color, int from, int to) {
     if (piece == king || piece == knight) return 1;
     int square = from + e.direction;
     while (square != to) {
-        if (board[square].piece != empty) return 0;
+        if (state.board[square].piece != empty) return 0;
         square += e.direction;
     }
     return 1;
 }
 
-// A set of squares: bit s for square s.
-struct SquareSet {
-    uint64_t half[2];
-    bool has(int square) const { return ((half[square >> 6] >> (square & 63)) & 1) != 0; }
-    void add(const SquareSet& other) {
-        half[0] |= other.half[0];
-        half[1] |= other.half[1];
-    }
-};
 // The squares a piece of each type other than a pawn reaches from each square on an empty board.
 using ReachTab = std::array<std::array<SquareSet, boardsize>, 7>;
 constexpr ReachTab makereachtab() {
@@ -103,22 +81,14 @@ constexpr ReachTab makereachtab() {
 }
 inline constexpr ReachTab reachtab = makereachtab();
 
-// A piece other than a pawn, as the capture loops visit them: its square, type and type bit,
-// and the attack table seen from its square (reach[to] is the entry of to - square).
-struct Officer {
-    const AttackEntry* reach;
-    int8_t square;
-    uint8_t bit;
-    int16_t type;
-};
 // The officers of the colour from the highest table index down to the king, and the squares
 // they reach on an empty board; answers their number. The list stays right while moves are made
 // and unmade below the position it was taken in.
 inline int listofficers(int16_t color, Officer* list, SquareSet& reach) {
     int n = 0;
     reach = SquareSet{{0, 0}};
-    for (int i = officierno[color]; i >= 0; --i) {
-        const PieceEntry& p = piecetab[color][i];
+    for (int i = state.officierno[color]; i >= 0; --i) {
+        const PieceEntry& p = state.piecetab[color][i];
         if (p.ipiece == empty || p.ipiece == pawn) continue;
         list[n++] = Officer{attacktab.data() + attacktaboffset - p.isquare, p.isquare,
                             bittab[p.ipiece], p.ipiece};
@@ -133,7 +103,7 @@ inline bool officerattacks(const Officer& o, int to) {
     if ((e.pieceset & o.bit) == 0) return false;
     if (o.type == king || o.type == knight) return true;
     for (int square = o.square + e.direction; square != to; square += e.direction)
-        if (board[square].piece != empty) return false;
+        if (state.board[square].piece != empty) return false;
     return true;
 }
 

@@ -16,19 +16,10 @@
 
 namespace engine {
 
-constexpr int openingsize = 32000;
 constexpr uint8_t nodeordinal = 63;
 constexpr uint8_t nodechildren = 64;
 constexpr uint8_t nodelast = 128;
 constexpr uint8_t bookloaded = 255;  // byte 0 once a book is loaded
-
-extern uint8_t openings[openingsize];
-// After calclibno: the first candidate node for the current position, 0 when it is not in the
-// book.
-extern uint16_t libno;
-// The book is consulted only while moveno < uselib (the play mode sets 200 for a new game from
-// the initial position with a book loaded, else 0).
-extern int16_t uselib;
 
 // Reads OPENING.LIB (the data file named by hookfilepath) into openings, up to openingsize
 // bytes, and fills the rest with nodelast; byte 0 stays 0 when it is not a regular file, cannot

@@ -9,9 +9,9 @@ namespace engine {
 namespace {
 
 inline void swapsides() {
-    const int16_t t = player;
-    player = opponent;
-    opponent = t;
+    const int16_t t = state.player;
+    state.player = state.opponent;
+    state.opponent = t;
 }
 
 // What can leave player's king attacked at this node. While the king is not in check, a move
@@ -28,12 +28,13 @@ struct KingSafety {
     int pins = 0;
     int pinned[piecetabsize];
 
-    KingSafety() : kingsquare(piecetab[player][0].isquare) {
-        check = attacks(opponent, kingsquare) != 0;
+    KingSafety() : kingsquare(state.piecetab[state.player][0].isquare) {
+        check = attacks(state.opponent, kingsquare) != 0;
         if (check)
-            for (int i = pawnno[opponent]; i >= 1; --i) {
-                const PieceEntry& p = piecetab[opponent][i];
-                if (p.ipiece == empty || !pieceattacks(p.ipiece, opponent, p.isquare, kingsquare))
+            for (int i = state.pawnno[state.opponent]; i >= 1; --i) {
+                const PieceEntry& p = state.piecetab[state.opponent][i];
+                if (p.ipiece == empty ||
+                    !pieceattacks(p.ipiece, state.opponent, p.isquare, kingsquare))
                     continue;
                 ++checkers;
                 checksquare = p.isquare;
@@ -41,16 +42,16 @@ struct KingSafety {
                                 ? 0
                                 : attackentry(p.isquare - kingsquare).direction;
             }
-        for (int i = officierno[opponent]; i >= 1; --i) {
-            const PieceEntry& p = piecetab[opponent][i];
+        for (int i = state.officierno[state.opponent]; i >= 1; --i) {
+            const PieceEntry& p = state.piecetab[state.opponent][i];
             if (p.ipiece != queen && p.ipiece != rook && p.ipiece != bishop) continue;
             const AttackEntry& e = attackentry(p.isquare - kingsquare);
             if ((e.pieceset & bittab[p.ipiece]) == 0) continue;
             int between = -1;
             int square = kingsquare + e.direction;
             for (; square != p.isquare; square += e.direction) {
-                if (board[square].piece == empty) continue;
-                if (board[square].color != player || between >= 0) break;
+                if (state.board[square].piece == empty) continue;
+                if (state.board[square].color != state.player || between >= 0) break;
                 between = square;
             }
             if (square == p.isquare && between >= 0) pinned[pins++] = between;
@@ -76,9 +77,9 @@ struct KingSafety {
 
 // Makes the move of ply depth; true when it is legal. The move stays made either way.
 inline bool makelegal(const MoveRec& m, const KingSafety& safety) {
-    plymove(depth) = m;
+    plymove(state.depth) = m;
     perform(m, 0);
-    return safety.safe(m) || !attacks(opponent, piecetab[player][0].isquare);
+    return safety.safe(m) || !attacks(state.opponent, state.piecetab[state.player][0].isquare);
 }
 
 // The destinations a piece may reach without exposing its king: any, or for a pinned piece only
@@ -97,18 +98,18 @@ struct PinLine {
 // only king moves and en passant are made to be tested (castling is tested for attacks as it is
 // generated), a pinned piece keeps to its line and, in check, the other pieces must end it.
 uint64_t countlegal(const KingSafety& safety) {
-    const int16_t me = player;
-    const int16_t other = opponent;
+    const int16_t me = state.player;
+    const int16_t other = state.opponent;
     const int forward = pawndir[me];
-    const int kingsquare = piecetab[me][0].isquare;
+    const int kingsquare = state.piecetab[me][0].isquare;
     // A square a move may end on: empty, or a piece of opponent other than the king.
     auto open = [other](int to) {
-        const BoardEntry& e = board[to];
+        const BoardEntry& e = state.board[to];
         return e.piece == empty || (e.color == other && e.piece != king);
     };
     uint64_t n = 0;
-    for (int i = pawnno[me]; i >= 1; --i) {
-        const PieceEntry& p = piecetab[me][i];
+    for (int i = state.pawnno[me]; i >= 1; --i) {
+        const PieceEntry& p = state.piecetab[me][i];
         if (p.ipiece == empty) continue;
         const int from = p.isquare;
         PinLine line{kingsquare, 0};
@@ -121,17 +122,17 @@ uint64_t countlegal(const KingSafety& safety) {
             case pawn: {
                 const int promotes = ((from + forward) < 8 || (from + forward) >= 112) ? 4 : 1;
                 const int to = from + forward;
-                if (onboard(to) && board[to].piece == empty) {
+                if (onboard(to) && state.board[to].piece == empty) {
                     if (allows(to)) n += promotes;
                     const int to2 = to + forward;
-                    if ((from < 24 || from >= 96) && onboard(to2) && board[to2].piece == empty &&
-                        allows(to2))
+                    if ((from < 24 || from >= 96) && onboard(to2) &&
+                        state.board[to2].piece == empty && allows(to2))
                         ++n;
                 }
                 for (int side = -1; side <= 1; side += 2) {
                     const int target = to + side;
-                    if (onboard(target) && board[target].piece != empty &&
-                        board[target].color == other && board[target].piece != king &&
+                    if (onboard(target) && state.board[target].piece != empty &&
+                        state.board[target].color == other && state.board[target].piece != king &&
                         allows(target))
                         n += promotes;
                 }
@@ -152,8 +153,10 @@ uint64_t countlegal(const KingSafety& safety) {
                     if (line.direction != 0 && step != line.direction && step != -line.direction)
                         continue;
                     int to = from + step;
-                    for (; onboard(to) && board[to].piece == empty; to += step) n += allows(to);
-                    if (onboard(to) && open(to) && board[to].piece != empty && allows(to)) ++n;
+                    for (; onboard(to) && state.board[to].piece == empty; to += step)
+                        n += allows(to);
+                    if (onboard(to) && open(to) && state.board[to].piece != empty && allows(to))
+                        ++n;
                 }
                 break;
             }
@@ -164,8 +167,8 @@ uint64_t countlegal(const KingSafety& safety) {
         const int to = kingsquare + dirtab[k];
         if (!onboard(to) || !open(to)) continue;
         const MoveRec m{static_cast<int8_t>(to), static_cast<int8_t>(kingsquare), 0, king,
-                        board[to].piece};
-        plymove(depth) = m;
+                        state.board[to].piece};
+        plymove(state.depth) = m;
         perform(m, 0);
         if (!attacks(other, to)) ++n;
         perform(m, 1);
@@ -173,8 +176,8 @@ uint64_t countlegal(const KingSafety& safety) {
     for (int side = 1; side >= 0; --side)
         n += killmovgen(MoveRec{castmove[me][side][0], castmove[me][side][1], 1, king, empty});
     // En passant, made and tested.
-    if (depth - 1 >= minply) {
-        const MoveRec& prev = plymove(depth - 1);
+    if (state.depth - 1 >= minply) {
+        const MoveRec& prev = plymove(state.depth - 1);
         if (prev.movpiece == pawn && std::abs(prev.newsquare - prev.oldsquare) >= 32) {
             const int to = (prev.newsquare + prev.oldsquare) / 2;
             for (int side = -1; side <= 1; side += 2) {
@@ -191,12 +194,12 @@ uint64_t countlegal(const KingSafety& safety) {
 
 uint64_t perftply(int plies, bool bulk) {
     // Generate for the ply after the last move made.
-    ++depth;
+    ++state.depth;
     const KingSafety safety;
     uint64_t nodes = 0;
     if (plies == 1 && bulk) {
         nodes = countlegal(safety);
-        --depth;
+        --state.depth;
         return nodes;
     }
     MoveRec list[maxmoves];
@@ -214,7 +217,7 @@ uint64_t perftply(int plies, bool bulk) {
         }
         perform(m, 1);
     }
-    --depth;
+    --state.depth;
     return nodes;
 }
 
@@ -222,14 +225,14 @@ uint64_t perftply(int plies, bool bulk) {
 
 uint64_t perft(int plies, bool bulk) {
     if (plies <= 0) return 1;
-    if (plies > maxply - depth) return 0;
+    if (plies > maxply - state.depth) return 0;
     return perftply(plies, bulk);
 }
 
 std::vector<DivideEntry> divide(int plies, bool bulk) {
     std::vector<DivideEntry> result;
-    if (plies <= 0 || plies > maxply - depth) return result;
-    ++depth;
+    if (plies <= 0 || plies > maxply - state.depth) return result;
+    ++state.depth;
     MoveRec list[maxmoves];
     const int count = generatemoves(list);
     const KingSafety safety;
@@ -245,7 +248,7 @@ std::vector<DivideEntry> divide(int plies, bool bulk) {
         }
         perform(list[i], 1);
     }
-    --depth;
+    --state.depth;
     return result;
 }
 

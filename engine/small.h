@@ -13,11 +13,6 @@
 
 namespace engine {
 
-extern int16_t moveno;  // plies played in the game so far
-constexpr int linelength = 24;
-extern MoveRec hintline[linelength];  // the line expected from the player, hintline[0] the hint
-extern int16_t hintevalu;
-
 // depth + 1, moveno + 1, the move made on the board, and the sides swapped (programcolor takes
 // the new side to move). The caller has stored the move at the new ply.
 void makemove(const MoveRec& move);

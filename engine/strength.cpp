@@ -8,9 +8,6 @@
 
 namespace engine {
 
-int8_t strength = fullstrength;
-int16_t strengthrating = 0;
-
 const int16_t strengthelo[strengthsteps] = {850, 1100, 1350, 1650, 1900};
 
 namespace {
@@ -22,39 +19,21 @@ namespace {
 // of a root move's value (1/256 pawn, either way), overlook the chance in percent that a search
 // overlooks something, share the part of the planned time it uses. The last row is where the
 // line ends: full strength, whose search has none of it.
-struct Setting {
-    int16_t rating;
-    double depth;
-    double noise;
-    double overlook;
-    double share;
-};
-constexpr Setting settings[] = {
-    {850, 2.0, 192, 35, 0.2},
-    {1100, 3.0, 128, 25, 0.3},
-    {1230, 4.0, 64, 15, 0.4},
-    {1610, 6.0, 24, 6, 0.6},
-    {1900, 9.0, 0, 0, 0.9},
+constexpr StrengthSetting settings[] = {
+    {850, 2.0, 192, 35, 0.2}, {1100, 3.0, 128, 25, 0.3}, {1230, 4.0, 64, 15, 0.4},
+    {1610, 6.0, 24, 6, 0.6},  {1900, 9.0, 0, 0, 0.9},
 };
 
-// What this search overlooks.
-enum Overlook { seeall, hangmoved, misscapture };
-
-Setting current = settings[0];
-int16_t depthcap = 2;
-uint32_t noiseseed = 0;
-Overlook overlook = seeall;
-
-Setting settingfor(int rating) {
-    const Setting* s = settings;
+StrengthSetting settingfor(int rating) {
+    const StrengthSetting* s = settings;
     while (s + 2 < std::end(settings) && rating >= s[1].rating) ++s;
     const double t =
         std::clamp(static_cast<double>(rating - s[0].rating) / (s[1].rating - s[0].rating), 0.0,
                    1.0);
     auto mix = [t](double a, double b) { return a + (b - a) * t; };
-    return Setting{static_cast<int16_t>(rating), mix(s[0].depth, s[1].depth),
-                   mix(s[0].noise, s[1].noise), mix(s[0].overlook, s[1].overlook),
-                   mix(s[0].share, s[1].share)};
+    return StrengthSetting{static_cast<int16_t>(rating), mix(s[0].depth, s[1].depth),
+                           mix(s[0].noise, s[1].noise), mix(s[0].overlook, s[1].overlook),
+                           mix(s[0].share, s[1].share)};
 }
 
 // A uniform draw in [0, 1) from the engine's generator.
@@ -65,50 +44,52 @@ double uniform() {
 }  // namespace
 
 int playingrating() {
-    return strengthrating > 0 ? strengthrating : strengthelo[strength];
+    return state.strengthrating > 0 ? state.strengthrating : strengthelo[state.strength];
 }
 
 int16_t strengthlimit(int16_t limit) {
     if (!strengthweak()) return limit;
-    return std::min(limit, depthcap);
+    return std::min(limit, state.depthcap);
 }
 
 void strengthnewsearch() {
     if (!strengthweak()) return;
-    current = settingfor(playingrating());
-    depthcap = static_cast<int16_t>(current.depth);
-    if (uniform() < current.depth - depthcap) ++depthcap;
-    noiseseed = static_cast<uint32_t>(randomnumber()) << 15 | static_cast<uint32_t>(randomnumber());
-    overlook = seeall;
-    if (uniform() * 100 < current.overlook)
-        overlook = randomnumber() % 2 ? hangmoved : misscapture;
+    state.strengthsetting = settingfor(playingrating());
+    state.depthcap = static_cast<int16_t>(state.strengthsetting.depth);
+    if (uniform() < state.strengthsetting.depth - state.depthcap) ++state.depthcap;
+    state.noiseseed =
+        static_cast<uint32_t>(randomnumber()) << 15 | static_cast<uint32_t>(randomnumber());
+    state.overlook = seeall;
+    if (uniform() * 100 < state.strengthsetting.overlook)
+        state.overlook = randomnumber() % 2 ? hangmoved : misscapture;
 }
 
 int16_t strengthbias(const MoveRec& move, int ply) {
     if (ply == 0) {
         // The same move keeps its noise through every iteration of the search.
-        uint32_t h = noiseseed ^ (static_cast<uint8_t>(move.oldsquare) * 0x9E3779B1u) ^
+        uint32_t h = state.noiseseed ^ (static_cast<uint8_t>(move.oldsquare) * 0x9E3779B1u) ^
                      (static_cast<uint8_t>(move.newsquare) * 0x85EBCA77u) ^
                      (static_cast<uint32_t>(move.movpiece) * 0xC2B2AE3Du);
         h ^= h >> 15;
         h *= 0x2C1B3C6Du;
         h ^= h >> 13;
-        const int range = static_cast<int>(current.noise + 0.5);
+        const int range = static_cast<int>(state.strengthsetting.noise + 0.5);
         int bias = static_cast<int>(h % (2 * range + 1)) - range;
         // Its own capture not seen for what it wins.
-        if (overlook == misscapture && move.content != empty) bias -= piecevalue[move.content];
+        if (state.overlook == misscapture && move.content != empty)
+            bias -= piecevalue[move.content];
         return static_cast<int16_t>(bias);
     }
     // The reply that takes the piece just moved not seen for what it wins.
-    if (ply == 1 && overlook == hangmoved && move.content != empty &&
+    if (ply == 1 && state.overlook == hangmoved && move.content != empty &&
         move.newsquare == plymove(0).newsquare)
         return static_cast<int16_t>(-piecevalue[move.content]);
     return 0;
 }
 
 double strengthtime() {
-    const double share = current.share * wantedtime;
-    return level == 0 ? std::max(share, 0.5) : share;
+    const double share = state.strengthsetting.share * state.wantedtime;
+    return state.level == 0 ? std::max(share, 0.5) : share;
 }
 
 }  // namespace engine

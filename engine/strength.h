@@ -15,14 +15,6 @@
 
 namespace engine {
 
-constexpr int strengthsteps = 5;  // 0 beginner .. 4 full
-constexpr int8_t fullstrength = strengthsteps - 1;
-
-extern int8_t strength;  // the step of the engine's own moves; kept for the run
-// A rating chosen directly (the protocol's UCI_Elo), which then stands instead of the step's;
-// 0 when the step decides.
-extern int16_t strengthrating;
-
 // The ratings of the steps (850 .. 1900), and the rating the engine now plays at.
 extern const int16_t strengthelo[strengthsteps];
 int playingrating();

@@ -9,18 +9,8 @@
 
 namespace engine {
 
-TimeRec chesstime[2];
-TimeRec chClock;
-int16_t running = 0;
-int16_t runcolor = white;
-
-uint8_t MyLevel = 0;
 const double AverageTimeTab[levelcount] = {2, 3, 4, 8, 17, 25, 50, 180, 300, 900};
 const uint8_t LevelRandTab[levelcount] = {20, 10, 0, 0, 0, 0, 0, 0, 0, 0};
-double averagetime = 2;
-int16_t level = 0;
-double wantedtime = 0;
-int16_t maxlevel = 23;
 
 void inittime(TimeRec& clock) {
     std::memset(&clock, 0, sizeof clock);
@@ -57,34 +47,35 @@ void stoptime(TimeRec& clock) {
 }
 
 void initchesstime() {
-    inittime(chesstime[white]);
-    inittime(chesstime[black]);
-    running = 0;
+    inittime(state.chesstime[white]);
+    inittime(state.chesstime[black]);
+    state.running = 0;
 }
 
 void stopclock() {
-    if (!running) return;
-    stoptime(chesstime[runcolor]);
-    hookshowtime(runcolor, chesstime[runcolor].time);
-    running = 0;
+    if (!state.running) return;
+    stoptime(state.chesstime[state.runcolor]);
+    hookshowtime(state.runcolor, state.chesstime[state.runcolor].time);
+    state.running = 0;
 }
 
 void startclock(int16_t color) {
     stopclock();
-    runcolor = color & 1;
-    running = 1;
-    starttime(chesstime[runcolor]);
+    state.runcolor = color & 1;
+    state.running = 1;
+    starttime(state.chesstime[state.runcolor]);
 }
 
 void startanalysis() {
-    analysis = 1;
-    opan = 0;
-    if (level != 0) return;
-    const int n = moveno / 2;
+    state.analysis = 1;
+    state.opan = 0;
+    if (state.level != 0) return;
+    const int n = state.moveno / 2;
     int c = ((n + 20) / 20) * 20;
     if (c < 40) c = 40;
-    wantedtime = (c * averagetime - chesstime[programcolor & 1].time) / (c + 4 - n);
-    if (n <= 40) wantedtime = 5 + ((80 - n) / 40.0) * (wantedtime - 5);
+    state.wantedtime =
+        (c * state.averagetime - state.chesstime[state.programcolor & 1].time) / (c + 4 - n);
+    if (n <= 40) state.wantedtime = 5 + ((80 - n) / 40.0) * (state.wantedtime - 5);
 }
 
 }  // namespace engine

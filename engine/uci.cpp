@@ -71,7 +71,7 @@ bool looksmove(const std::string& word) {
 // The legal move of player with this coordinate name in the position after ply depth, or the
 // empty move.
 MoveRec legalmovenamed(const std::string& name) {
-    ++depth;
+    ++state.depth;
     MoveRec list[maxmoves];
     const int count = generatemoves(list);
     MoveRec found = zeromove;
@@ -81,18 +81,18 @@ MoveRec legalmovenamed(const std::string& name) {
             break;
         }
     const bool legal = found.movpiece != empty && !illegalmove(found);
-    --depth;
+    --state.depth;
     return legal ? found : zeromove;
 }
 
 // The legal moves of player after ply depth, counted up to two.
 int legalmovecount() {
-    ++depth;
+    ++state.depth;
     MoveRec list[maxmoves];
     const int count = generatemoves(list);
     int legal = 0;
     for (int i = 0; i < count && legal < 2; ++i) legal += illegalmove(list[i]) == 0;
-    --depth;
+    --state.depth;
     return legal;
 }
 
@@ -126,7 +126,7 @@ void UciSession::newgame() {
     clearpvtable();
     clearhint();
     seedrandomfromclock();
-    moveno = 0;
+    state.moveno = 0;
 }
 
 bool UciSession::command(const std::string& line) {
@@ -241,9 +241,9 @@ void UciSession::position(const std::string& args) {
     // Plies played before the position, from the full-move number.
     const std::vector<std::string> f = words(fen);
     const long fullmove = f.size() >= 6 ? number(f[5]) : 1;
-    moveno = static_cast<int16_t>((fullmove > 0 && fullmove < 5000 ? fullmove - 1 : 0) * 2 +
-                                  (player == black ? 1 : 0));
-    programcolor = player;
+    state.moveno = static_cast<int16_t>((fullmove > 0 && fullmove < 5000 ? fullmove - 1 : 0) * 2 +
+                                        (state.player == black ? 1 : 0));
+    state.programcolor = state.player;
     std::string good = "fen " + fen;
     if (i < w.size() && w[i] == "moves") {
         good += " moves";
@@ -253,7 +253,7 @@ void UciSession::position(const std::string& args) {
                 info("illegal move " + w[i] + ", the moves from there on are ignored");
                 break;
             }
-            plymove(depth + 1) = m;
+            plymove(state.depth + 1) = m;
             makemove(m);
             storemoves();
             good += " " + w[i];
@@ -269,42 +269,42 @@ std::string UciSession::principalline() {
     // back as it was.
     std::string text;
     int made = 0;
-    const int8_t root = depth;
-    for (int i = 0; i < linelength && mainline[i].movpiece != empty; ++i) {
-        const MoveRec m = mainline[i];
-        depth = static_cast<int8_t>(root + i);
-        ++depth;
+    const int8_t root = state.depth;
+    for (int i = 0; i < linelength && state.mainline[i].movpiece != empty; ++i) {
+        const MoveRec m = state.mainline[i];
+        state.depth = static_cast<int8_t>(root + i);
+        ++state.depth;
         MoveRec list[maxmoves];
         const int count = generatemoves(list);
         bool known = false;
         for (int k = 0; k < count && !known; ++k) known = eqmove(list[k], m) != 0;
-        --depth;
+        --state.depth;
         if (!known || illegalmove(m)) break;
-        plymove(depth + 1) = m;
-        ++depth;
+        plymove(state.depth + 1) = m;
+        ++state.depth;
         perform(m, 0);
-        std::swap(player, opponent);
+        std::swap(state.player, state.opponent);
         ++made;
         text += (text.empty() ? "" : " ") + movename(m);
-        if (depth >= maxply - 1) break;
+        if (state.depth >= maxply - 1) break;
     }
     for (; made > 0; --made) {
-        std::swap(player, opponent);
-        perform(plymove(depth), 1);
-        --depth;
+        std::swap(state.player, state.opponent);
+        perform(plymove(state.depth), 1);
+        --state.depth;
     }
-    depth = root;
+    state.depth = root;
     return text;
 }
 
 void UciSession::report() {
-    stoptime(chClock);
-    const double seconds = chClock.time;
+    stoptime(state.chClock);
+    const double seconds = state.chClock.time;
     const uint32_t n = nodecount();
-    out_ << "info depth " << maxdepth;
+    out_ << "info depth " << state.maxdepth;
     // A single legal move is played after one shallow iteration, whose value says little.
     if (!singlereply_) {
-        const int v = mainevalu;
+        const int v = state.mainevalu;
         if (std::abs(v) >= matefound) {
             const int ply = (32000 - std::abs(v) + 64) / 128;
             const int moves = (ply + 1) / 2;
@@ -316,9 +316,9 @@ void UciSession::report() {
     out_ << " nodes " << n << " nps " << (seconds > 0 ? static_cast<uint64_t>(n / seconds) : 0)
          << " time " << static_cast<uint64_t>(seconds * 1000 + 0.5);
     // The search keeps its root at ply 0 while the line is named from one ply above.
-    --depth;
+    --state.depth;
     const std::string pv = principalline();
-    ++depth;
+    ++state.depth;
     if (!pv.empty()) out_ << " pv " << pv;
     out_ << std::endl;
 }
@@ -327,12 +327,12 @@ bool UciSession::checkinput(bool stopnow) {
     ++pollcount_;
     takeinput(false);
     if (!stoprequested_ && (pollcount_ & 255) == 0 && harddeadline_ > 0) {
-        stoptime(chClock);
-        if (chClock.time >= harddeadline_) stoprequested_ = true;
+        stoptime(state.chClock);
+        if (state.chClock.time >= harddeadline_) stoprequested_ = true;
     }
     if (!stoprequested_ && nodelimit_ > 0 && nodecount() >= nodelimit_) stoprequested_ = true;
     // The first iteration always completes, so a stop waits for the second.
-    return stoprequested_ && (stopnow || maxdepth > 1);
+    return stoprequested_ && (stopnow || state.maxdepth > 1);
 }
 
 void UciSession::takeinput(bool wait) {
@@ -355,7 +355,7 @@ void UciSession::go(const std::string& args) {
     long long depthlimit = unset, nodes = unset, movetime = unset, movestogo = 0, mate = unset;
     long long clock[2] = {unset, unset}, increment[2] = {0, 0};
     bool infinite = false;
-    rootmovecount = 0;
+    state.rootmovecount = 0;
     for (size_t i = 0; i < w.size(); ++i) {
         const std::string& key = w[i];
         auto take = [&](long long& into) {
@@ -392,8 +392,8 @@ void UciSession::go(const std::string& args) {
                 if (m.movpiece == empty) {
                     if (!looksmove(w[i + 1])) break;
                     info("searchmoves: " + w[i + 1] + " is not a legal move");
-                } else if (rootmovecount < maxmoves) {
-                    rootmoves[rootmovecount++] = m;
+                } else if (state.rootmovecount < maxmoves) {
+                    state.rootmoves[state.rootmovecount++] = m;
                 }
             }
         } else
@@ -402,17 +402,18 @@ void UciSession::go(const std::string& args) {
 
     const int legal = legalmovecount();
     if (legal == 0) {
-        rootmovecount = 0;
-        info(attacks(opponent, piecetab[player][0].isquare) ? "checkmated" : "stalemate");
+        state.rootmovecount = 0;
+        info(attacks(state.opponent, state.piecetab[state.player][0].isquare) ? "checkmated"
+                                                                              : "stalemate");
         out_ << "bestmove 0000" << std::endl;
         return;
     }
 
     singlereply_ = legal == 1;
-    MyLevel = static_cast<uint8_t>(level_);
-    strength = strength_;
-    strengthrating = static_cast<int16_t>(limitstrength_ ? elo_ : 0);
-    programcolor = player;
+    state.MyLevel = static_cast<uint8_t>(level_);
+    state.strength = strength_;
+    state.strengthrating = static_cast<int16_t>(limitstrength_ ? elo_ : 0);
+    state.programcolor = state.player;
     harddeadline_ = 0;
     // At or below one node the search looks one ply ahead, as at depth one.
     if (nodes != unset && nodes <= 1) depthlimit = std::min(depthlimit == unset ? 1 : depthlimit, 1LL);
@@ -424,27 +425,27 @@ void UciSession::go(const std::string& args) {
     }
     stoprequested_ = false;
     pollcount_ = 0;
-    const bool levelmode = !infinite && movetime == unset && clock[player] == unset &&
+    const bool levelmode = !infinite && movetime == unset && clock[state.player] == unset &&
                            depthlimit == unset && nodes == unset;
     if (levelmode) {
         // No limit given: the level's average time per move with a control at move 40.
-        level = 0;
-        averagetime = AverageTimeTab[levelindex()];
+        state.level = 0;
+        state.averagetime = AverageTimeTab[levelindex()];
     } else {
-        level = 1;
-        wantedtime = notimelimit;
+        state.level = 1;
+        state.wantedtime = notimelimit;
         if (movetime != unset) {
             // At or below zero: the move after the first iteration.
-            wantedtime = std::max(0LL, movetime) / 1000.0;
-            harddeadline_ = std::max(0.005, wantedtime - 0.02);
-        } else if (clock[player] != unset && !infinite) {
+            state.wantedtime = std::max(0LL, movetime) / 1000.0;
+            harddeadline_ = std::max(0.005, state.wantedtime - 0.02);
+        } else if (clock[state.player] != unset && !infinite) {
             // A clock at or below zero (a fallen flag): one iteration, at once.
-            const double left = std::max(0LL, clock[player]) / 1000.0;
-            const double inc = std::max(0LL, increment[player]) / 1000.0;
+            const double left = std::max(0LL, clock[state.player]) / 1000.0;
+            const double inc = std::max(0LL, increment[state.player]) / 1000.0;
             const long long togo = movestogo > 0 ? std::min(movestogo, 40LL) : 30;
             double planned = left / togo + 0.75 * inc;
             if (planned > 0.4 * left) planned = 0.4 * left;
-            wantedtime = 0.6 * planned;
+            state.wantedtime = 0.6 * planned;
             harddeadline_ = std::max(0.005, std::min(2.0 * planned, 0.45 * left) - 0.03);
         }
     }
@@ -459,18 +460,18 @@ void UciSession::go(const std::string& args) {
     hooks.enterkeymove = nullptr;
     hooks.iterationdone = UciHooks::iterationdone;
     UciHooks::current = this;
-    depth = 0;
+    state.depth = 0;
     findmove(limit);
-    depth = -1;
+    state.depth = -1;
     UciHooks::current = nullptr;
     hooks = saved;
-    rootmovecount = 0;
-    strengthrating = 0;
-    if (levelmode) chesstime[programcolor & 1].time += chClock.time;
+    state.rootmovecount = 0;
+    state.strengthrating = 0;
+    if (levelmode) state.chesstime[state.programcolor & 1].time += state.chClock.time;
 
     // Under "go infinite" the move waits for stop (another command ends the wait too).
     if (infinite) takeinput(true);
-    out_ << "bestmove " << movename(mainline[0]) << std::endl;
+    out_ << "bestmove " << movename(state.mainline[0]) << std::endl;
 }
 
 namespace {
@@ -583,34 +584,34 @@ uint64_t benchsearch(int depthlimit, std::ostream& out) {
     const EngineHooks saved = hooks;
     hooks = EngineHooks{};
     hooks.timeofday = saved.timeofday;
-    const uint8_t savedlevel = MyLevel;
-    const int16_t savedmode = level;
-    const int8_t savedstrength = strength;
-    const int16_t savedrating = strengthrating;
-    strength = fullstrength;
-    strengthrating = 0;
-    MyLevel = 5;
-    level = 1;
+    const uint8_t savedlevel = state.MyLevel;
+    const int16_t savedmode = state.level;
+    const int8_t savedstrength = state.strength;
+    const int16_t savedrating = state.strengthrating;
+    state.strength = fullstrength;
+    state.strengthrating = 0;
+    state.MyLevel = 5;
+    state.level = 1;
     uint64_t total = 0;
     int n = 0;
     for (const char* fen : positions) {
         ++n;
         if (!setupfen(fen)) continue;
-        programcolor = player;
+        state.programcolor = state.player;
         clearpvtable();
         startanalysis();
-        wantedtime = notimelimit;
-        depth = 0;
+        state.wantedtime = notimelimit;
+        state.depth = 0;
         findmove(static_cast<int16_t>(depthlimit));
-        depth = -1;
+        state.depth = -1;
         total += nodecount();
-        out << "bench " << n << ": " << movename(mainline[0]) << " value " << mainevalu << " nodes "
-            << nodecount() << std::endl;
+        out << "bench " << n << ": " << movename(state.mainline[0]) << " value " << state.mainevalu
+            << " nodes " << nodecount() << std::endl;
     }
-    MyLevel = savedlevel;
-    level = savedmode;
-    strength = savedstrength;
-    strengthrating = savedrating;
+    state.MyLevel = savedlevel;
+    state.level = savedmode;
+    state.strength = savedstrength;
+    state.strengthrating = savedrating;
     hooks = saved;
     out << "bench depth " << depthlimit << ": " << total << " nodes" << std::endl;
     return total;

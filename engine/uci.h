@@ -18,7 +18,7 @@
 
 namespace engine {
 
-// One UCI session over the engine's global state. Lines are carried out one at a time; while a
+// One UCI session over the engine's state. Lines are carried out one at a time; while a
 // search runs, poll (when set) is asked for what the GUI has sent meanwhile.
 class UciSession {
   public:

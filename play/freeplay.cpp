@@ -49,7 +49,7 @@ std::vector<MoveRec> recorded;  // the moves of the followed game as last added 
 
 // The first empty entry below the current position: the oldest end of the history.
 int sentinel() {
-    int s = depth;
+    int s = state.depth;
     while (s > minply && plymove(s).movpiece != empty) --s;
     return s;
 }
@@ -57,33 +57,34 @@ int sentinel() {
 // A game clock in hundredths as it stood at the last move: the engine plans its time from its
 // own clock, which runs only while it thinks, and reading a running clock costs time.
 long hundredths(int16_t colour) {
-    const double time = chesstime[colour].time;
+    const double time = state.chesstime[colour].time;
     return time > 0 ? std::min(std::lround(time * 100), kLongest) : 0;
 }
 
 // The legal move of player with this name, or the empty move.
 MoveRec legalmove(const std::string& name) {
     MoveRec found = zeromove;
-    ++depth;
+    ++state.depth;
     initmovgen();
-    for (movgen(); next.movpiece != empty && found.movpiece == empty; movgen())
-        if (movename(next) == name && !illegalmove(next)) found = next;
-    --depth;
+    for (movgen(); state.next.movpiece != empty && found.movpiece == empty; movgen())
+        if (movename(state.next) == name && !illegalmove(state.next)) found = state.next;
+    --state.depth;
     return found;
 }
 
 bool nolegalmove() {
-    ++depth;
+    ++state.depth;
     initmovgen();
     bool none = true;
-    for (movgen(); none && next.movpiece != empty; movgen()) none = illegalmove(next) != 0;
-    --depth;
+    for (movgen(); none && state.next.movpiece != empty; movgen())
+        none = illegalmove(state.next) != 0;
+    --state.depth;
     return none;
 }
 
 // Mate, stalemate, or a draw by the fifty-move rule or threefold repetition.
 bool ended() {
-    return EndGame || fiftymovecnt() >= 100 || repetition(0) >= 3 || nolegalmove();
+    return state.EndGame || fiftymovecnt() >= 100 || repetition(0) >= 3 || nolegalmove();
 }
 
 std::string words(const Game& g) {
@@ -154,13 +155,13 @@ std::string rebuild(const std::string& text) {
     PlayHooks();  // the opening book is found through them
     initplay(DefLevel);
     initgame(0);
-    moveno = static_cast<int16_t>(g.startply);
+    state.moveno = static_cast<int16_t>(g.startply);
     if (g.start != kInitial) {
         std::string error;
         if (!setupfen(g.start, &error)) return "starts from a wrong position (" + error + ")";
         // A position loaded from the saved game: no history, castling where the pieces stand.
         resetmoves();
-        programcolor = player;
+        state.programcolor = state.player;
         if (currentfen() != g.start) return "starts from a position no saved game gives";
     }
     for (size_t i = 0; i < names.size(); ++i) {
@@ -181,11 +182,11 @@ std::string rebuild(const std::string& text) {
         forgetmove(plymove(p));
         plymove(p) = zeromove;
     }
-    for (int i = 0; i < g.back; ++i) takebackmove(plymove(depth));
+    for (int i = 0; i < g.back; ++i) takebackmove(plymove(state.depth));
     if (ended()) return "has ended";
-    uselib = static_cast<int16_t>(g.book);
-    for (int16_t c = white; c <= black; ++c) chesstime[c].time = g.clocks[c] / 100.0;
-    startclock(player);
+    state.uselib = static_cast<int16_t>(g.book);
+    for (int16_t c = white; c <= black; ++c) state.chesstime[c].time = g.clocks[c] / 100.0;
+    startclock(state.player);
     turned = static_cast<int16_t>(g.turned);
     game = g;
     return {};
@@ -203,7 +204,7 @@ PgnGame pgngame() {
     if (game.start != kInitial) p.start = game.start;
     p.moves.assign(game.moves.begin(), game.moves.end() - game.back);
     p.engineWhite = game.turned != 0;
-    p.level = MyLevel;
+    p.level = state.MyLevel;
     p.strength = DefStrength;
     return p;
 }
@@ -223,10 +224,10 @@ void recordgame() {
 void FreePlayNewGame() {
     recordgame();
     recorded.clear();
-    followed = engine::exercise == 0;
+    followed = engine::state.exercise == 0;
     kept.clear();
     game = Game{};
-    game.startply = moveno;
+    game.startply = state.moveno;
     // A new game from the initial position may use the book; a loaded position never does.
     const std::string fen = currentfen();
     game.start = plymove(sentinel()).content == 1 && fen == startfen ? kInitial : fen;
@@ -238,10 +239,10 @@ void FreePlayNewGame() {
 
 void FreePlayStep() {
     // Only between moves does the history hold the game alone.
-    if (!followed || depth > -1) return;
+    if (!followed || state.depth > -1) return;
     const int s = sentinel();
-    const int window = -1 - s, back = -1 - depth;
-    const int length = moveno - game.startply + back;
+    const int window = -1 - s, back = -1 - state.depth;
+    const int length = state.moveno - game.startply + back;
     game.lost = game.lost || length < window;
     if (game.lost) return;
     game.moves.resize(static_cast<size_t>(length));
@@ -249,7 +250,7 @@ void FreePlayStep() {
         game.moves[static_cast<size_t>(length - window + k)] = plymove(s + 1 + k);
     game.back = back;
     game.window = window;
-    game.book = uselib;
+    game.book = state.uselib;
     game.turned = turned ? 1 : 0;
     for (int16_t c = white; c <= black; ++c) game.clocks[c] = hundredths(c);
     game.ended = ended();

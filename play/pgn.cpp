@@ -31,22 +31,24 @@ public:
 
 private:
     void swap() {
-        std::swap_ranges(std::begin(board), std::end(board), std::begin(board_));
-        std::swap_ranges(&piecetab[0][0], &piecetab[0][0] + 2 * piecetabsize, &piecetab_[0][0]);
-        std::swap_ranges(std::begin(officierno), std::end(officierno), std::begin(officierno_));
-        std::swap_ranges(std::begin(pawnno), std::end(pawnno), std::begin(pawnno_));
-        std::swap_ranges(std::begin(movtab), std::end(movtab), std::begin(movtab_));
-        std::swap_ranges(std::begin(forgottenreach), std::end(forgottenreach),
+        std::swap_ranges(std::begin(state.board), std::end(state.board), std::begin(board_));
+        std::swap_ranges(&state.piecetab[0][0], &state.piecetab[0][0] + 2 * piecetabsize,
+                         &piecetab_[0][0]);
+        std::swap_ranges(std::begin(state.officierno), std::end(state.officierno),
+                         std::begin(officierno_));
+        std::swap_ranges(std::begin(state.pawnno), std::end(state.pawnno), std::begin(pawnno_));
+        std::swap_ranges(std::begin(state.movtab), std::end(state.movtab), std::begin(movtab_));
+        std::swap_ranges(std::begin(state.forgottenreach), std::end(state.forgottenreach),
                          std::begin(forgottenreach_));
-        std::swap_ranges(std::begin(buffer), std::end(buffer), std::begin(buffer_));
-        std::swap(player, player_);
-        std::swap(opponent, opponent_);
-        std::swap(programcolor, programcolor_);
-        std::swap(moveno, moveno_);
-        std::swap(depth, depth_);
-        std::swap(bufcount, bufcount_);
-        std::swap(bufpnt, bufpnt_);
-        std::swap(next, next_);
+        std::swap_ranges(std::begin(state.buffer), std::end(state.buffer), std::begin(buffer_));
+        std::swap(state.player, player_);
+        std::swap(state.opponent, opponent_);
+        std::swap(state.programcolor, programcolor_);
+        std::swap(state.moveno, moveno_);
+        std::swap(state.depth, depth_);
+        std::swap(state.bufcount, bufcount_);
+        std::swap(state.bufpnt, bufpnt_);
+        std::swap(state.next, next_);
     }
     BoardEntry board_[boardsize]{};
     PieceEntry piecetab_[2][piecetabsize]{};
@@ -63,16 +65,16 @@ private:
 // The legal moves of the side to move, between moves.
 std::vector<MoveRec> legalmoves() {
     std::vector<MoveRec> list;
-    ++depth;
+    ++state.depth;
     initmovgen();
-    for (movgen(); next.movpiece != empty; movgen())
-        if (!illegalmove(next)) list.push_back(next);
-    --depth;
+    for (movgen(); state.next.movpiece != empty; movgen())
+        if (!illegalmove(state.next)) list.push_back(state.next);
+    --state.depth;
     return list;
 }
 
 bool incheck() {
-    return attacks(opponent, piecetab[player][0].isquare) != 0;
+    return attacks(state.opponent, state.piecetab[state.player][0].isquare) != 0;
 }
 
 bool iscastling(const MoveRec& m) {
@@ -143,8 +145,8 @@ std::string PgnText(const PgnGame& game) {
         // The full-move number is the FEN's last field.
         const size_t at = fen.find_last_of(' ');
         firstMove = std::max(1, std::atoi(fen.c_str() + at + 1));
-        blackFirst = player == black;
-        moveno = 0;
+        blackFirst = state.player == black;
+        state.moveno = 0;
         for (const MoveRec& m : game.moves) {
             const std::vector<MoveRec> legal = legalmoves();
             std::string name = san(m, legal);
@@ -156,7 +158,7 @@ std::string PgnText(const PgnGame& game) {
         }
         if (!game.moves.empty()) {
             if (legalmoves().empty())
-                result = !incheck() ? "1/2-1/2" : player == white ? "0-1" : "1-0";
+                result = !incheck() ? "1/2-1/2" : state.player == white ? "0-1" : "1-0";
             else if (fiftymovecnt() >= 100 || repetition(0) >= 3)
                 result = "1/2-1/2";
         }

@@ -40,31 +40,31 @@ void newboard(int16_t draw) {
         insPieceInBoard(pieces[file], black, 112 + file);
     }
     calcpiecetab();
-    player = white;
-    opponent = black;
-    colortoplay(player);
+    state.player = white;
+    state.opponent = black;
+    colortoplay(state.player);
     if (draw) printboard();
 }
 
 }  // namespace
 
 void initplay(uint8_t level) {
-    EndGame = 0;
+    state.EndGame = 0;
     seedrandomfromclock();
     // A level outside 0..9 plays as 9.
-    MyLevel = level < levelcount ? level : levelcount - 1;
+    state.MyLevel = level < levelcount ? level : levelcount - 1;
     resetopening();
-    engine::level = 0;
-    averagetime = AverageTimeTab[levelindex()];
+    engine::state.level = 0;
+    state.averagetime = AverageTimeTab[levelindex()];
 }
 
 void boardLoad(int16_t colour, int16_t notturned, const int8_t* position) {
     initgame(0);
-    if (engine::exercise) uselib = 0;
+    if (engine::state.exercise) state.uselib = 0;
     clearboard();
     if (notturned == 0) turned = 1;
-    player = programcolor = colour == black ? black : white;
-    opponent = static_cast<int16_t>(1 - player);
+    state.player = state.programcolor = colour == black ? black : white;
+    state.opponent = static_cast<int16_t>(1 - state.player);
     for (int rank = 0; rank < 8; ++rank)
         for (int file = 0; file < 8; ++file) {
             const int code = position[rank * 8 + file];
@@ -78,39 +78,39 @@ void boardLoad(int16_t colour, int16_t notturned, const int8_t* position) {
 
 void initgame(int16_t draw) {
     inlibrary = 0;
-    maxlevel = 23;
+    state.maxlevel = 23;
     newboard(draw);
     resetmoves();
-    uselib = openings[0] == bookloaded ? 200 : 0;
+    state.uselib = state.openings[0] == bookloaded ? 200 : 0;
     // The history's sentinel: a game from the initial position.
     plymove(-1).content = 1;
     initchesstime();
-    programcolor = white;
-    moveno = 0;
+    state.programcolor = white;
+    state.moveno = 0;
     clearhint();
     clearpvtable();
-    playermove = zeromove;
+    state.playermove = zeromove;
     initnode();
-    chClock.time = 0;
-    control = 0;
+    state.chClock.time = 0;
+    state.control = 0;
 }
 
 void readcommand() {
-    analysis = 0;
-    opan = 0;
+    state.analysis = 0;
+    state.opan = 0;
     PrintWaitingForPC(0);
     do {
         readcom(true);
         smalltalk();
-    } while (!thereIsCommand() && curopt != 13);
-    control = curopt == 13 ? 3 : 1;
+    } while (!thereIsCommand() && state.curopt != 13);
+    state.control = state.curopt == 13 ? 3 : 1;
 }
 
 void executecommand() {
     ClearWaitingForPC();
     mainoption();
-    control = 0;
-    switch (curopt) {
+    state.control = 0;
+    switch (state.curopt) {
         case 0:
             error(optErr);
             break;
@@ -124,10 +124,10 @@ void executecommand() {
             RotateBoard(turned);
             break;
         case 3:
-            control = 2;
+            state.control = 2;
             break;
         case 4: {
-            const MoveRec move = plymove(depth);
+            const MoveRec move = plymove(state.depth);
             if (!ismove(move)) {
                 error(moveErr);
                 break;
@@ -135,19 +135,19 @@ void executecommand() {
             takebackmove(move);
             printBackMove(move);
             clearhint();
-            printmove(static_cast<int16_t>(moveno - 1), depth);
+            printmove(static_cast<int16_t>(state.moveno - 1), state.depth);
             ClearComments();  // the comment belongs to the position left
             printcomment();
             break;
         }
         case 5:
-            printlevel(MyLevel);
-            averagetime = AverageTimeTab[levelindex()];
-            curopt = 0;
+            printlevel(state.MyLevel);
+            state.averagetime = AverageTimeTab[levelindex()];
+            state.curopt = 0;
             break;
         case 6:
             findhintmove();
-            printhint(hintline);
+            printhint(state.hintline);
             break;
         case 7:
             if (saveit(turned) == 1) FreePlaySavePgn();
@@ -159,15 +159,15 @@ void executecommand() {
             ClearPrints();
             break;
         case 9: {
-            if (depth >= -1) {
+            if (state.depth >= -1) {
                 error(moveErr);
                 break;
             }
-            const MoveRec move = plymove(depth + 1);
+            const MoveRec move = plymove(state.depth + 1);
             makemove(move);
             clearhint();
             printForwdMove(move);
-            printmove(static_cast<int16_t>(moveno - 1), depth);
+            printmove(static_cast<int16_t>(state.moveno - 1), state.depth);
             ClearComments();
             printcomment();
             break;
@@ -176,10 +176,10 @@ void executecommand() {
             adjustmoves();
             enterkeymove();
             storemoves();
-            if (control != 3) control = 2;
+            if (state.control != 3) state.control = 2;
             break;
         case 13:
-            control = 3;
+            state.control = 3;
             break;
         default:
             break;
@@ -187,33 +187,33 @@ void executecommand() {
 }
 
 void findhintmove() {
-    if (ismove(hintline[0])) return;
+    if (ismove(state.hintline[0])) return;
     adjustmoves();
     calclibno();
-    depth = 0;
-    if (libno > 0) {
+    state.depth = 0;
+    if (state.libno > 0) {
         findopeningmove();
     } else {
         // A hint is the best move the engine sees, whatever the level and the strength: a
         // search at full strength that thinks for a second (one iteration alone would take a
         // pawn and walk into a mate in one).
-        analysis = 1;
-        opan = 0;
-        strength = fullstrength;
-        wantedtime = hinttime;
-        findmove(maxlevel);
+        state.analysis = 1;
+        state.opan = 0;
+        state.strength = fullstrength;
+        state.wantedtime = hinttime;
+        findmove(state.maxlevel);
         StopMs();
     }
-    depth = -1;
-    hintline[0] = mainline[0];
-    hintline[1] = zeromove;
-    hintevalu = static_cast<int16_t>(-mainevalu);
+    state.depth = -1;
+    state.hintline[0] = state.mainline[0];
+    state.hintline[1] = zeromove;
+    state.hintevalu = static_cast<int16_t>(-state.mainevalu);
 }
 
 void engineturn() {
     PrintWaitingForPC(1);
     // Lesson 12's mates are carried out against a king that defends as well as it can.
-    strength = Less12 != 0 ? fullstrength : static_cast<int8_t>(DefStrength);
+    state.strength = Less12 != 0 ? fullstrength : static_cast<int8_t>(DefStrength);
     movecontrol = 0;
     do {
         switch (movecontrol) {
@@ -221,62 +221,62 @@ void engineturn() {
                 startanalysis();
                 adjustmoves();
                 calclibno();
-                depth = 0;
-                inlibrary = libno > 0;
+                state.depth = 0;
+                inlibrary = state.libno > 0;
                 if (inlibrary)
                     findopeningmove();
                 else
-                    findmove(maxlevel);
+                    findmove(state.maxlevel);
                 StopMs();
-                depth = -1;
+                state.depth = -1;
                 movecontrol = 1;
                 break;
             case 1:
-                plymove(0) = mainline[0];
+                plymove(0) = state.mainline[0];
                 // The line the engine expects becomes the learner's hint, when the engine plays
                 // at full strength; a weaker engine neither gives its line as advice nor thinks
                 // on the learner's time.
                 if (strengthweak()) {
                     clearhint();
                 } else {
-                    for (int i = 1; i < linelength; ++i) hintline[i - 1] = mainline[i];
-                    hintevalu = mainevalu;
+                    for (int i = 1; i < linelength; ++i) state.hintline[i - 1] = state.mainline[i];
+                    state.hintevalu = state.mainevalu;
                 }
                 if (!ismove(plymove(0))) {
-                    control = 0;
+                    state.control = 0;
                     break;
                 }
                 entermove();
                 storemoves();
                 FreePlayStep();
-                playermove = zeromove;
+                state.playermove = zeromove;
                 // After a draw the engine does not think on the learner's time: the learner's
                 // turn, or the end of the play loop when the draw has ended an exercise.
                 if (fiftymovecnt() >= 100 || repetition(0) >= 3) {
-                    if (control != 3) control = 0;
+                    if (state.control != 3) state.control = 0;
                 } else {
                     movecontrol = 2;
                 }
                 break;
             case 2:
-                if (!ismove(hintline[0])) {
-                    control = 0;
+                if (!ismove(state.hintline[0])) {
+                    state.control = 0;
                     break;
                 }
                 PrintWaitingForPC(0);
-                analysis = 0;
-                opan = 1;
+                state.analysis = 0;
+                state.opan = 1;
                 adjustmoves();
-                plymove(0) = hintline[0];
-                makemove(hintline[0]);
+                plymove(0) = state.hintline[0];
+                makemove(state.hintline[0]);
                 storemoves();
                 adjustmoves();
-                depth = 0;
-                findmove(maxlevel);
+                state.depth = 0;
+                findmove(state.maxlevel);
                 StopMs();
-                depth = -1;
-                opan = 0;
-                if (analysis) {
+                state.depth = -1;
+                state.opan = 0;
+                if (state.analysis) {
                     // The learner played the expected reply: the search went on as the
                     // engine's own thinking, and its move is played now.
                     movecontrol = 1;
@@ -285,22 +285,22 @@ void engineturn() {
                     // the learner never played and must not be able to replay.
                     takebackmove(plymove(-1));
                     adjustmoves();
-                    control = thereIsCommand() ? 1 : 0;
+                    state.control = thereIsCommand() ? 1 : 0;
                 }
                 break;
             default:
-                control = 0;
+                state.control = 0;
                 break;
         }
-        colortoplay(player);
-    } while (control == 2);
+        colortoplay(state.player);
+    } while (state.control == 2);
 }
 
 uint8_t MainPlay(uint8_t level, int16_t colour, int16_t notturned, const int8_t* position,
                  int16_t newgame, const uint8_t* input, const uint8_t* output, uint8_t exercise) {
     tabInput = input;
     tabOutput = output;
-    engine::exercise = exercise;
+    engine::state.exercise = exercise;
     PlayHooks();
     // Scripted clicks by square name follow the board while it may be turned.
     ShownSquareCentre = [](int16_t square, int16_t& x, int16_t& y) {
@@ -312,11 +312,11 @@ uint8_t MainPlay(uint8_t level, int16_t colour, int16_t notturned, const int8_t*
         FreePlayNewGame();
     }
     ClearPrints();
-    colortoplay(player);
+    colortoplay(state.player);
     printboard();
-    control = 0;
+    state.control = 0;
     do {
-        switch (control) {
+        switch (state.control) {
             case 0:
                 readcommand();
                 break;
@@ -327,12 +327,12 @@ uint8_t MainPlay(uint8_t level, int16_t colour, int16_t notturned, const int8_t*
                 engineturn();
                 break;
             default:
-                control = 3;
+                state.control = 3;
                 break;
         }
-        colortoplay(player);
+        colortoplay(state.player);
         FreePlayStep();
-    } while (control != 3);
+    } while (state.control != 3);
     ShownSquareCentre = SquareCentre;
-    return endCause;
+    return state.endCause;
 }

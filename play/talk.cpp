@@ -87,7 +87,7 @@ void printboard() {
     _RotateBoard(turned);
     _ClearBoard();
     for (int16_t c = white; c <= black; ++c)
-        for (const PieceEntry& p : piecetab[c])
+        for (const PieceEntry& p : state.piecetab[c])
             if (p.ipiece != empty)
                 _PlayPrintPiece(turned, boardcode(c, p.ipiece), squareno(p.isquare));
     NRaster();
@@ -105,7 +105,7 @@ void printForwdMove(const MoveRec& move) {
         PlayClearPiece(turned, enpassantsquare(move));
     } else if (ispromotion(move)) {
         _PlayClearPiece(turned, to);
-        _PlayPrintPiece(turned, boardcode(opponent, move.movpiece), to);
+        _PlayPrintPiece(turned, boardcode(state.opponent, move.movpiece), to);
         NRefreshScreen();
     }
 }
@@ -113,18 +113,18 @@ void printForwdMove(const MoveRec& move) {
 void printBackMove(const MoveRec& move) {
     const int16_t from = squareno(move.oldsquare), to = squareno(move.newsquare);
     _PlayClearPiece(turned, to);
-    _PlayPrintPiece(turned, boardcode(player, move.movpiece), from);
-    if (move.content != empty) _PlayPrintPiece(turned, boardcode(opponent, move.content), to);
+    _PlayPrintPiece(turned, boardcode(state.player, move.movpiece), from);
+    if (move.content != empty) _PlayPrintPiece(turned, boardcode(state.opponent, move.content), to);
     if (iscastling(move)) {
         int8_t rooknew, rookold;
         gencastsquare(move.newsquare, rooknew, rookold);
         _PlayClearPiece(turned, squareno(rooknew));
-        _PlayPrintPiece(turned, boardcode(player, rook), squareno(rookold));
+        _PlayPrintPiece(turned, boardcode(state.player, rook), squareno(rookold));
     } else if (isenpassant(move)) {
-        _PlayPrintPiece(turned, boardcode(opponent, pawn), enpassantsquare(move));
+        _PlayPrintPiece(turned, boardcode(state.opponent, pawn), enpassantsquare(move));
     } else if (ispromotion(move)) {
         if (move.content == empty) _PlayClearPiece(turned, to);
-        _PlayPrintPiece(turned, boardcode(player, pawn), from);
+        _PlayPrintPiece(turned, boardcode(state.player, pawn), from);
     }
     NRefreshScreen();
 }
@@ -154,7 +154,7 @@ void printWhoPlay(int16_t colour) {
 }
 
 void PrintWaitingForPC(int16_t flag) {
-    printWhoPlay(static_cast<int16_t>(flag == 1 ? programcolor : 1 - programcolor));
+    printWhoPlay(static_cast<int16_t>(flag == 1 ? state.programcolor : 1 - state.programcolor));
     if (shown(9)) {
         ClearWaitingForPC();
         MyTxt(itemline(9), text(flag == 1 ? waitPL : waitPC));
@@ -209,13 +209,14 @@ void ClearComments() {
 void ClearPrints() {
     WriteTitle(itemline(0));
     if (shown(3) && shown(4)) {
-        printtime(white, chesstime[white].time);
-        printtime(black, chesstime[black].time);
+        printtime(white, state.chesstime[white].time);
+        printtime(black, state.chesstime[black].time);
     }
     ClearWaitingForPC();
     for (int item : {1, 2, 7, 8}) clearline(itemline(item));
-    printmove(static_cast<int16_t>(moveno - 1), depth);  // moves taken back are not listed
-    printlevel(MyLevel);
+    printmove(static_cast<int16_t>(state.moveno - 1),
+              state.depth);  // moves taken back are not listed
+    printlevel(state.MyLevel);
 }
 
 void printComments(int cause, int n) {
@@ -265,7 +266,7 @@ void RefuseMove(const LangText& t, int origin, int target) {
 }
 
 int16_t AskPromotePawn() {
-    const int16_t code = PromotePawn(player);
+    const int16_t code = PromotePawn(state.player);
     return code >= 0 && code < 14 ? MT2ET[code] : queen;
 }
 
@@ -294,14 +295,14 @@ void followPointer() {
 
 // The running game clock, shown again when its whole second changes.
 void tickClock() {
-    if (!running) return;
-    TimeRec now = chesstime[runcolor];
+    if (!state.running) return;
+    TimeRec now = state.chesstime[state.runcolor];
     stoptime(now);
     const long second = static_cast<long>(now.time);
     if (second == shownSecond) return;
     shownSecond = second;
     StopMs();
-    printtime(runcolor, now.time);
+    printtime(state.runcolor, now.time);
     ActMs();
 }
 
@@ -328,8 +329,8 @@ void PlayHooks() {
         readingSteps = 0;
         // While the engine thinks on the learner's time its assumed reply is made, but it has
         // not been played: the lesson-12 move budget counts the plies of the game.
-        const int16_t played = static_cast<int16_t>(opan ? moveno - 1 : moveno);
-        return getPlayerMove(turned, move, &MyLevel, tabInput, played, wait ? 1 : 0);
+        const int16_t played = static_cast<int16_t>(state.opan ? state.moveno - 1 : state.moveno);
+        return getPlayerMove(turned, move, &state.MyLevel, tabInput, played, wait ? 1 : 0);
     };
     hooks.stopkey = ThinkingStopKey;
     // While a weaker strength takes its time the engine has nothing to compute: the program

@@ -53,7 +53,7 @@ int16_t boardCode(int16_t type, int16_t color) {
 }
 
 int16_t codeAt(int square) {
-    const e::BoardEntry& b = e::board[square];
+    const e::BoardEntry& b = e::state.board[square];
     return b.piece == e::empty ? -1 : boardCode(b.piece, b.color);
 }
 
@@ -68,36 +68,36 @@ struct EngineState {
     uint64_t forgottenreach[2];
 
     EngineState() {
-        std::memcpy(board, e::board, sizeof board);
-        std::memcpy(piecetab, e::piecetab, sizeof piecetab);
-        std::memcpy(officierno, e::officierno, sizeof officierno);
-        std::memcpy(pawnno, e::pawnno, sizeof pawnno);
-        player = e::player;
-        opponent = e::opponent;
-        programcolor = e::programcolor;
-        depth = e::depth;
-        std::memcpy(movtab, e::movtab, sizeof movtab);
-        std::memcpy(forgottenreach, e::forgottenreach, sizeof forgottenreach);
+        std::memcpy(board, e::state.board, sizeof board);
+        std::memcpy(piecetab, e::state.piecetab, sizeof piecetab);
+        std::memcpy(officierno, e::state.officierno, sizeof officierno);
+        std::memcpy(pawnno, e::state.pawnno, sizeof pawnno);
+        player = e::state.player;
+        opponent = e::state.opponent;
+        programcolor = e::state.programcolor;
+        depth = e::state.depth;
+        std::memcpy(movtab, e::state.movtab, sizeof movtab);
+        std::memcpy(forgottenreach, e::state.forgottenreach, sizeof forgottenreach);
     }
     ~EngineState() {
-        std::memcpy(e::board, board, sizeof board);
-        std::memcpy(e::piecetab, piecetab, sizeof piecetab);
-        std::memcpy(e::officierno, officierno, sizeof officierno);
-        std::memcpy(e::pawnno, pawnno, sizeof pawnno);
-        e::player = player;
-        e::opponent = opponent;
-        e::programcolor = programcolor;
-        e::depth = depth;
-        std::memcpy(e::movtab, movtab, sizeof movtab);
-        std::memcpy(e::forgottenreach, forgottenreach, sizeof forgottenreach);
+        std::memcpy(e::state.board, board, sizeof board);
+        std::memcpy(e::state.piecetab, piecetab, sizeof piecetab);
+        std::memcpy(e::state.officierno, officierno, sizeof officierno);
+        std::memcpy(e::state.pawnno, pawnno, sizeof pawnno);
+        e::state.player = player;
+        e::state.opponent = opponent;
+        e::state.programcolor = programcolor;
+        e::state.depth = depth;
+        std::memcpy(e::state.movtab, movtab, sizeof movtab);
+        std::memcpy(e::state.forgottenreach, forgottenreach, sizeof forgottenreach);
     }
     EngineState(const EngineState&) = delete;
     EngineState& operator=(const EngineState&) = delete;
 };
 
 void setSide(int16_t color) {
-    e::player = color;
-    e::opponent = static_cast<int16_t>(1 - color);
+    e::state.player = color;
+    e::state.opponent = static_cast<int16_t>(1 - color);
 }
 
 // The lesson position on the engine's board, side to move, with a history that grants only
@@ -112,7 +112,7 @@ void load(const Position& pos, int16_t side) {
     e::calcpiecetab();
     setSide(side);
     e::clearmovtab();
-    e::depth = -1;
+    e::state.depth = -1;
     int ply = -1;
     auto marker = [&](int square) {
         e::plymove(ply--) = e::MoveRec{static_cast<int8_t>(square), static_cast<int8_t>(square), 0,
@@ -136,9 +136,9 @@ void load(const Position& pos, int16_t side) {
 // The pseudo-legal move from -> to of player (a promotion: to a queen), or false.
 bool findMove(int from, int to, e::MoveRec& found) {
     e::MoveRec list[e::maxmoves];
-    ++e::depth;
+    ++e::state.depth;
     const int n = e::generatemoves(list);
-    --e::depth;
+    --e::state.depth;
     for (int i = 0; i < n; ++i)
         if (list[i].oldsquare == from && list[i].newsquare == to) {
             found = list[i];
@@ -149,7 +149,8 @@ bool findMove(int from, int to, e::MoveRec& found) {
 
 int kingSquare(int16_t color) {
     for (int s = 0; s < 128; ++s)
-        if (e::onboard(s) && e::board[s].piece == e::king && e::board[s].color == color) return s;
+        if (e::onboard(s) && e::state.board[s].piece == e::king && e::state.board[s].color == color)
+            return s;
     return -1;
 }
 
@@ -158,10 +159,10 @@ int attackerOf(int16_t color, int square) {
     int best = -1;
     for (int s = 0; s < 128; ++s) {
         if (!e::onboard(s) || s == square) continue;
-        const e::BoardEntry& b = e::board[s];
+        const e::BoardEntry& b = e::state.board[s];
         if (b.piece == e::empty || b.color != color) continue;
         if (!e::pieceattacks(b.piece, color, s, square)) continue;
-        if (best < 0 || b.piece > e::board[best].piece) best = s;
+        if (best < 0 || b.piece > e::state.board[best].piece) best = s;
     }
     return best;
 }
@@ -182,7 +183,7 @@ Reason pieceAt(Why why, int square) {
 // castling test reads it.
 bool hasMoved(int square) {
     if (e::forgottenreached(square)) return true;
-    for (int ply = e::depth; ply >= e::minply; --ply) {
+    for (int ply = e::state.depth; ply >= e::minply; --ply) {
         const e::MoveRec& m = e::plymove(ply);
         if (m.movpiece == e::empty) break;
         if (m.newsquare == square) return true;
@@ -192,20 +193,22 @@ bool hasMoved(int square) {
 
 // Why player may not castle on that side, the king on its square.
 Reason castlingRule(bool kingside) {
-    const int16_t me = e::player;
+    const int16_t me = e::state.player;
     const int base = me == e::white ? 0 : 112;
     const int kingsq = base + 4, rooksq = base + (kingside ? 7 : 0);
     const int step = kingside ? 1 : -1;
-    if (e::board[kingsq].piece != e::king || e::board[kingsq].color != me) return {};
+    if (e::state.board[kingsq].piece != e::king || e::state.board[kingsq].color != me) return {};
     if (hasMoved(kingsq)) return Reason{Why::CastleKingMoved};
-    if (e::board[rooksq].piece != e::rook || e::board[rooksq].color != me || hasMoved(rooksq))
+    if (e::state.board[rooksq].piece != e::rook || e::state.board[rooksq].color != me ||
+        hasMoved(rooksq))
         return Reason{Why::CastleRookMoved};
     for (int s = kingsq + step; s != rooksq; s += step)
-        if (e::board[s].piece != e::empty) return pieceAt(Why::CastleBetween, s);
-    if (const int a = attackerOf(e::opponent, kingsq); a >= 0)
+        if (e::state.board[s].piece != e::empty) return pieceAt(Why::CastleBetween, s);
+    if (const int a = attackerOf(e::state.opponent, kingsq); a >= 0)
         return pieceAt(Why::CastleInCheck, a);
-    if (e::attacks(e::opponent, kingsq + step)) return at(Why::CastleThrough, kingsq + step);
-    if (e::attacks(e::opponent, kingsq + 2 * step)) return at(Why::CastleInto, kingsq + 2 * step);
+    if (e::attacks(e::state.opponent, kingsq + step)) return at(Why::CastleThrough, kingsq + step);
+    if (e::attacks(e::state.opponent, kingsq + 2 * step))
+        return at(Why::CastleInto, kingsq + 2 * step);
     Reason allowed = at(Why::CastleAllowed, kingsq + step);
     allowed.square2 = lsq(kingsq + 2 * step);
     return allowed;
@@ -215,9 +218,9 @@ Reason castlingRule(bool kingside) {
 // first rank are a castling.
 Reason notReached(int from, int to, bool castling) {
     if (from == to) return Reason{Why::OwnSquare};
-    const e::BoardEntry piece = e::board[from];
+    const e::BoardEntry piece = e::state.board[from];
     if (piece.piece == e::empty) return {};
-    const e::BoardEntry target = e::board[to];
+    const e::BoardEntry target = e::state.board[to];
     if (target.piece != e::empty && target.color == piece.color) return pieceAt(Why::OwnPiece, to);
     e::MoveRec m;
     if (findMove(from, to, m)) return {};
@@ -232,7 +235,7 @@ Reason notReached(int from, int to, bool castling) {
         if (same && d == forward) return Reason{Why::PawnCapture};
         if (same && d == 2 * forward) {
             if ((from >> 4) != (piece.color == e::white ? 1 : 6)) return Reason{Why::PawnTwoSteps};
-            if (e::board[from + forward].piece != e::empty)
+            if (e::state.board[from + forward].piece != e::empty)
                 return pieceAt(Why::Blocked, from + forward);
             return Reason{Why::PawnCapture};
         }
@@ -248,24 +251,24 @@ Reason notReached(int from, int to, bool castling) {
     const e::AttackEntry& line = e::attackentry(d);
     if ((line.pieceset & e::bittab[piece.piece]) == 0) return lines;
     for (int s = from + line.direction; s != to; s += line.direction)
-        if (e::board[s].piece != e::empty) return pieceAt(Why::Blocked, s);
+        if (e::state.board[s].piece != e::empty) return pieceAt(Why::Blocked, s);
     return {};
 }
 
 // Why the move of player from -> to is not legal; None when it is (m then holds it).
 Reason illegal(int from, int to, e::MoveRec& m) {
     m = e::zeromove;  // no move, unless a legal one is found
-    const e::BoardEntry piece = e::board[from];
-    if (piece.piece == e::empty || piece.color != e::player) return {};
+    const e::BoardEntry piece = e::state.board[from];
+    if (piece.piece == e::empty || piece.color != e::state.player) return {};
     if (!findMove(from, to, m)) {
         m = e::zeromove;
         return notReached(from, to, true);
     }
-    const int kingBefore = kingSquare(e::player);
+    const int kingBefore = kingSquare(e::state.player);
     if (kingBefore < 0) return {};
-    const int checkBefore = attackerOf(e::opponent, kingBefore);
+    const int checkBefore = attackerOf(e::state.opponent, kingBefore);
     e::perform(m, 0);
-    const int checker = attackerOf(e::opponent, kingSquare(e::player));
+    const int checker = attackerOf(e::state.opponent, kingSquare(e::state.player));
     Reason r;
     if (checker >= 0)
         r = pieceAt(checker == checkBefore ? Why::StillInCheck : Why::WouldBeInCheck, checker);
@@ -277,17 +280,17 @@ Reason illegal(int from, int to, e::MoveRec& m) {
 // The legal moves of player.
 int legalMoves(e::MoveRec* out) {
     e::MoveRec list[e::maxmoves];
-    ++e::depth;
+    ++e::state.depth;
     const int n = e::generatemoves(list);
     int k = 0;
     for (int i = 0; i < n; ++i) {
         e::perform(list[i], 0);
-        const int king = kingSquare(e::player);
-        const bool safe = king < 0 || !e::attacks(e::opponent, king);
+        const int king = kingSquare(e::state.player);
+        const bool safe = king < 0 || !e::attacks(e::state.opponent, king);
         e::perform(list[i], 1);
         if (safe) out[k++] = list[i];
     }
-    --e::depth;
+    --e::state.depth;
     return k;
 }
 
@@ -300,9 +303,9 @@ int value(int16_t type) {
 // After the mover's move m (made), the defence of the side now to move against mate: an
 // escape of the king, a capture of the checker, a block; NoCheck without check.
 Reason defence() {
-    const int king = kingSquare(e::player);
+    const int king = kingSquare(e::state.player);
     if (king < 0) return {};
-    const int checker = attackerOf(e::opponent, king);
+    const int checker = attackerOf(e::state.opponent, king);
     if (checker < 0) return Reason{Why::NoCheck};
     e::MoveRec moves[e::maxmoves];
     const int n = legalMoves(moves);
@@ -334,13 +337,13 @@ Reason winningCapture(int square = -1) {
         const e::MoveRec& m = moves[i];
         if (m.content == e::empty || m.content == e::king) continue;
         if (square >= 0 && m.newsquare != square) continue;
-        const int16_t taker = e::board[m.oldsquare].piece;
+        const int16_t taker = e::state.board[m.oldsquare].piece;
         const bool cheaper = value(taker) < value(m.content);
         // Defended: the mover could take back on that square once the capture is made.
         e::perform(m, 0);
-        setSide(e::opponent);
-        const bool defended = e::attacks(e::player, m.newsquare) != 0;
-        setSide(e::opponent);
+        setSide(e::state.opponent);
+        const bool defended = e::attacks(e::state.player, m.newsquare) != 0;
+        setSide(e::state.opponent);
         e::perform(m, 1);
         if ((cheaper || !defended) && value(m.content) > bestValue) {
             best = i;
@@ -349,7 +352,7 @@ Reason winningCapture(int square = -1) {
     }
     if (best < 0) return {};
     Reason r = pieceAt(Why::Loses, moves[best].oldsquare);
-    r.piece2 = boardCode(moves[best].content, e::opponent);
+    r.piece2 = boardCode(moves[best].content, e::state.opponent);
     r.square2 = lsq(moves[best].newsquare);
     return r;
 }
@@ -375,14 +378,14 @@ Reason afterMove(const Position& pos, int16_t from, int16_t to, After after) {
     Reason r = illegal(esq(from), esq(to), m);
     if (r.why != Why::None || m.movpiece == e::empty) return r;
     // Recorded at its ply, so that the reply's generation sees it (a double step).
-    e::plymove(e::depth + 1) = m;
-    ++e::depth;
+    e::plymove(e::state.depth + 1) = m;
+    ++e::state.depth;
     e::perform(m, 0);
-    setSide(e::opponent);
+    setSide(e::state.opponent);
     r = after(m);
-    setSide(e::opponent);
+    setSide(e::state.opponent);
     e::perform(m, 1);
-    --e::depth;
+    --e::state.depth;
     return r;
 }
 
@@ -414,8 +417,8 @@ Reason WhyIllegal(const Position& pos, int16_t from, int16_t to) {
 
 Reason WhyNoCheck(const Position& pos, int16_t from, int16_t to) {
     return afterMove(pos, from, to, [](const e::MoveRec&) {
-        const int king = kingSquare(e::player);
-        if (king >= 0 && !e::attacks(e::opponent, king)) return Reason{Why::NoCheck};
+        const int king = kingSquare(e::state.player);
+        if (king >= 0 && !e::attacks(e::state.opponent, king)) return Reason{Why::NoCheck};
         return winningCapture();
     });
 }

@@ -13,9 +13,9 @@ namespace {
 
 std::vector<std::string> row(int16_t color) {
     std::vector<std::string> result;
-    for (int i = 0; i <= pawnno[color]; ++i)
-        result.push_back(std::string(1, " KQRBNP"[piecetab[color][i].ipiece]) +
-                         squarename(piecetab[color][i].isquare));
+    for (int i = 0; i <= state.pawnno[color]; ++i)
+        result.push_back(std::string(1, " KQRBNP"[state.piecetab[color][i].ipiece]) +
+                         squarename(state.piecetab[color][i].isquare));
     return result;
 }
 
@@ -28,10 +28,10 @@ TEST(EngineBoard, InitialPieceTableOrder) {
               (std::vector<std::string>{"Ke8", "Qd8", "Rh8", "Ra8", "Bf8", "Bc8", "Ng8", "Nb8",
                                         "Ph7", "Pa7", "Pg7", "Pb7", "Pf7", "Pc7", "Pe7", "Pd7"}));
     for (int16_t c : {white, black}) {
-        EXPECT_EQ(officierno[c], 7);
-        EXPECT_EQ(pawnno[c], 15);
+        EXPECT_EQ(state.officierno[c], 7);
+        EXPECT_EQ(state.pawnno[c], 15);
     }
-    for (int i = 0; i < 16; ++i) EXPECT_EQ(board[piecetab[white][i].isquare].index, i);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(state.board[state.piecetab[white][i].isquare].index, i);
 }
 
 TEST(EngineBoard, PieceTableVisitsFilesInPairsRankByRank) {
@@ -40,7 +40,7 @@ TEST(EngineBoard, PieceTableVisitsFilesInPairsRankByRank) {
     setup("4n2k/8/7n/2n5/5n2/n7/8/K2n4 w - -");
     EXPECT_EQ(row(black),
               (std::vector<std::string>{"Kh8", "Na3", "Nh6", "Nc5", "Nf4", "Nd1", "Ne8"}));
-    EXPECT_EQ(officierno[black], 6);
+    EXPECT_EQ(state.officierno[black], 6);
     EXPECT_EQ(piecetaborder[0], 0);
     EXPECT_EQ(piecetaborder[1], 0x77);
     EXPECT_EQ(piecetaborder[63], 4);
@@ -55,10 +55,10 @@ TEST(EngineBoard, SeventeenthPieceOfAColourIsTakenOff) {
         insPieceInBoard(pawn, white, 32 + f);
     }
     EXPECT_FALSE(calcpiecetab());
-    EXPECT_EQ(pawnno[white], 15);
+    EXPECT_EQ(state.pawnno[white], 15);
     // e2 is the last square visited, so its pawn is the one without an entry.
-    EXPECT_EQ(board[sq("e2")].piece, empty);
-    EXPECT_EQ(piecetab[white][15].isquare, sq("e3"));
+    EXPECT_EQ(state.board[sq("e2")].piece, empty);
+    EXPECT_EQ(state.piecetab[white][15].isquare, sq("e3"));
     EXPECT_TRUE(calcpiecetab());
 }
 
@@ -81,7 +81,7 @@ TEST(EngineBoard, SetupRefusesImpossiblePositions) {
         std::string error;
         EXPECT_FALSE(setupfen(bad[i], &error)) << bad[i];
         EXPECT_FALSE(error.empty()) << bad[i];
-        EXPECT_EQ(pawnno[white], -1) << bad[i];  // left cleared
+        EXPECT_EQ(state.pawnno[white], -1) << bad[i];  // left cleared
     }
     EXPECT_TRUE(setupfen(bad[std::size(bad) - 1]));
     // A piece past the eighth file makes the rank too long, whatever the piece.
@@ -105,7 +105,7 @@ TEST(EngineBoard, InsPieceInBoardRefusesBadArguments) {
     EXPECT_FALSE(insPieceInBoard(7, white, 0));
     EXPECT_FALSE(insPieceInBoard(queen, 2, 0));
     EXPECT_TRUE(insPieceInBoard(queen, black, 0x77));
-    EXPECT_EQ(board[0x77].piece, queen);
+    EXPECT_EQ(state.board[0x77].piece, queen);
 }
 
 // Every pseudo-legal move, and every reply to it, made and unmade leaves board and piecetab as
@@ -163,14 +163,15 @@ TEST(EngineBoard, SpecialMovesMoveTheRightPieces) {
         const MoveRec m = findmove(c.move);
         makemove(m);
         for (const auto& [square, piece] : c.squares)
-            EXPECT_EQ(board[sq(square)].piece, piece) << c.fen << " " << c.move << " " << square;
+            EXPECT_EQ(state.board[sq(square)].piece, piece)
+                << c.fen << " " << c.move << " " << square;
         // The table follows the board: every live entry names its square and back.
         for (int16_t col : {white, black})
-            for (int i = 0; i <= pawnno[col]; ++i) {
-                const PieceEntry& p = piecetab[col][i];
+            for (int i = 0; i <= state.pawnno[col]; ++i) {
+                const PieceEntry& p = state.piecetab[col][i];
                 if (p.ipiece == empty) continue;
-                EXPECT_EQ(board[p.isquare].piece, p.ipiece) << c.move;
-                EXPECT_EQ(board[p.isquare].index, i) << c.move;
+                EXPECT_EQ(state.board[p.isquare].piece, p.ipiece) << c.move;
+                EXPECT_EQ(state.board[p.isquare].index, i) << c.move;
             }
         takebackmove();
         EXPECT_EQ(snapshot(), before) << c.fen << " " << c.move;
@@ -179,18 +180,18 @@ TEST(EngineBoard, SpecialMovesMoveTheRightPieces) {
 
 TEST(EngineBoard, PromotionOnIndexTwelveRaisesOfficierno) {
     setup("4k3/2P5/8/8/8/8/PP1PPPPP/RNBQKBNR w KQ -");
-    ASSERT_EQ(piecetab[white][12].isquare, sq("c7"));
-    ASSERT_EQ(officierno[white], 7);
+    ASSERT_EQ(state.piecetab[white][12].isquare, sq("c7"));
+    ASSERT_EQ(state.officierno[white], 7);
     makemove(findmove("c7c8q"));
-    EXPECT_EQ(officierno[white], 12);
-    EXPECT_EQ(piecetab[white][12].ipiece, queen);
+    EXPECT_EQ(state.officierno[white], 12);
+    EXPECT_EQ(state.piecetab[white][12].ipiece, queen);
     // The new queen counts as an officer: it attacks along its lines and gives check.
     EXPECT_EQ(attacks(white, sq("a6")), 1);
     EXPECT_EQ(attacks(white, sq("e8")), 1);
     takebackmove();
-    EXPECT_EQ(piecetab[white][12].ipiece, pawn);
-    EXPECT_EQ(board[sq("c7")].piece, pawn);
-    EXPECT_EQ(officierno[white], 12);
+    EXPECT_EQ(state.piecetab[white][12].ipiece, pawn);
+    EXPECT_EQ(state.board[sq("c7")].piece, pawn);
+    EXPECT_EQ(state.officierno[white], 12);
     EXPECT_EQ(attacks(white, sq("a6")), 0);
 }
 

@@ -14,38 +14,38 @@ namespace {
 // Sets the position and prepares the tables the way a search does at its root.
 void root(const std::string& fen) {
     setup(fen);
-    programcolor = player;
-    mainevalu = 0;
-    depth = 0;
+    state.programcolor = state.player;
+    state.mainevalu = 0;
+    state.depth = 0;
     calcpvtable();
-    depth = -1;
+    state.depth = -1;
 }
 
 TEST(EngineEvalu, MaterialOfTheInitialPosition) {
     root(startfen);
-    EXPECT_EQ(totalmaterial, 19712);
-    EXPECT_EQ(pawntotalmaterial, 4096);
-    EXPECT_EQ(material, 0);
-    EXPECT_EQ(materiallevel, 45);
-    EXPECT_EQ(mating, 0);
+    EXPECT_EQ(state.totalmaterial, 19712);
+    EXPECT_EQ(state.pawntotalmaterial, 4096);
+    EXPECT_EQ(state.material, 0);
+    EXPECT_EQ(state.materiallevel, 45);
+    EXPECT_EQ(state.mating, 0);
     // Both sides stand the same, so the root is worth nothing to either.
-    EXPECT_EQ(rootvalue, 0);
+    EXPECT_EQ(state.rootvalue, 0);
 }
 
 TEST(EngineEvalu, RookAgainstKingDrivesTheKingToTheEdge) {
     for (const char* fen : {"6k1/8/8/8/8/8/8/K6R w - -", "r5k1/8/8/8/8/8/8/7K w -"}) {
         root(fen);
-        const int16_t lone = material > 0 ? black : white;
-        EXPECT_EQ(std::abs(material), 1216) << fen;
-        EXPECT_EQ(totalmaterial, 1216) << fen;
-        EXPECT_EQ(mating, 1) << fen;
+        const int16_t lone = state.material > 0 ? black : white;
+        EXPECT_EQ(std::abs(state.material), 1216) << fen;
+        EXPECT_EQ(state.totalmaterial, 1216) << fen;
+        EXPECT_EQ(state.mating, 1) << fen;
         for (const char* s : {"d4", "e4", "d5", "e5"})
-            EXPECT_EQ(pvtable[lone][king][sq(s)], 128) << s;
+            EXPECT_EQ(state.pvtable[lone][king][sq(s)], 128) << s;
         for (const char* s : {"a1", "h1", "a8", "h8"})
-            EXPECT_EQ(pvtable[lone][king][sq(s)], 28) << s;
-        EXPECT_EQ(pvtable[lone][king][sq("b2")], 128 - 32 - 24);
+            EXPECT_EQ(state.pvtable[lone][king][sq(s)], 28) << s;
+        EXPECT_EQ(state.pvtable[lone][king][sq("b2")], 128 - 32 - 24);
         // Other officers are worth their material only.
-        EXPECT_EQ(pvtable[1 - lone][rook][sq("d4")], 0);
+        EXPECT_EQ(state.pvtable[1 - lone][rook][sq("d4")], 0);
     }
 }
 
@@ -53,51 +53,51 @@ TEST(EngineEvalu, WinningKingValuesItsDistanceToTheLoneKing) {
     root("8/8/8/4k3/8/8/8/K6R w - -");
     // The distance is |rank difference + file difference|: one rank up and one file left of the
     // lone king counts as 0, like its own square.
-    EXPECT_EQ(pvtable[white][king][sq("e5")], 128);
-    EXPECT_EQ(pvtable[white][king][sq("d6")], 128);
-    EXPECT_EQ(pvtable[white][king][sq("d4")], 120);
-    EXPECT_EQ(pvtable[white][king][sq("f6")], 120);
+    EXPECT_EQ(state.pvtable[white][king][sq("e5")], 128);
+    EXPECT_EQ(state.pvtable[white][king][sq("d6")], 128);
+    EXPECT_EQ(state.pvtable[white][king][sq("d4")], 120);
+    EXPECT_EQ(state.pvtable[white][king][sq("f6")], 120);
     // Away from the centre a further 16 comes off.
-    EXPECT_EQ(pvtable[white][king][sq("a1")], 128 - 4 * 8 - 16);
+    EXPECT_EQ(state.pvtable[white][king][sq("a1")], 128 - 4 * 8 - 16);
 }
 
 TEST(EngineEvalu, KnightAndKingValuesInTheEndgame) {
     // No material level: the square values are the centre and the far ranks only.
     root("4k3/8/8/8/8/8/8/N3K2n w - -");
-    ASSERT_EQ(materiallevel, 0);
-    ASSERT_EQ(mating, 0);
-    EXPECT_EQ(pvtable[white][knight][sq("e4")], 10);
-    EXPECT_EQ(pvtable[white][knight][sq("a1")], -18);
-    EXPECT_EQ(pvtable[black][knight][sq("e5")], 10);
-    EXPECT_EQ(pvtable[black][knight][sq("a8")], -18);
-    EXPECT_EQ(pvtable[white][king][sq("a1")], -12);
-    EXPECT_EQ(pvtable[white][king][sq("e4")], 0);
+    ASSERT_EQ(state.materiallevel, 0);
+    ASSERT_EQ(state.mating, 0);
+    EXPECT_EQ(state.pvtable[white][knight][sq("e4")], 10);
+    EXPECT_EQ(state.pvtable[white][knight][sq("a1")], -18);
+    EXPECT_EQ(state.pvtable[black][knight][sq("e5")], 10);
+    EXPECT_EQ(state.pvtable[black][knight][sq("a8")], -18);
+    EXPECT_EQ(state.pvtable[white][king][sq("a1")], -12);
+    EXPECT_EQ(state.pvtable[white][king][sq("e4")], 0);
 }
 
 TEST(EngineEvalu, PawnValuesWithChainsAndPassedPawns) {
     root("4k3/8/8/8/8/8/4P3/4K3 w - -");
-    ASSERT_EQ(mating, 0);
+    ASSERT_EQ(state.mating, 0);
     // Rank and file value, the square itself, a neighbour behind, and the free path of a pawn
     // with nothing in front of it.
-    EXPECT_EQ(pvtable[white][pawn][sq("e2")], 6 + 3);
-    EXPECT_EQ(pvtable[white][pawn][sq("e4")], 20 + 20);
-    EXPECT_EQ(pvtable[white][pawn][sq("d3")], 8 + 3 + 10);
-    EXPECT_EQ(pvtable[white][pawn][sq("f3")], -4 + 3 + 10);
+    EXPECT_EQ(state.pvtable[white][pawn][sq("e2")], 6 + 3);
+    EXPECT_EQ(state.pvtable[white][pawn][sq("e4")], 20 + 20);
+    EXPECT_EQ(state.pvtable[white][pawn][sq("d3")], 8 + 3 + 10);
+    EXPECT_EQ(state.pvtable[white][pawn][sq("f3")], -4 + 3 + 10);
     // A black pawn in front of e2 or beside its path is not passed; one on the a-file is.
-    EXPECT_EQ(pvtable[black][pawn][sq("e6")], 12);
-    EXPECT_EQ(pvtable[black][pawn][sq("a6")], -12 + 10);
-    EXPECT_EQ(pvtable[white][pawn][sq("e1")], 0);
-    EXPECT_EQ(pvtable[white][pawn][sq("e8")], 0);
+    EXPECT_EQ(state.pvtable[black][pawn][sq("e6")], 12);
+    EXPECT_EQ(state.pvtable[black][pawn][sq("a6")], -12 + 10);
+    EXPECT_EQ(state.pvtable[white][pawn][sq("e1")], 0);
+    EXPECT_EQ(state.pvtable[white][pawn][sq("e8")], 0);
 
     // With material on the board only the side the search is not made for gets the passed-pawn
     // bonus: here a black pawn on white's second rank, past every white pawn.
     root(startfen);
-    const int16_t forblack = pvtable[black][pawn][sq("e2")];
-    programcolor = black;
-    depth = 0;
+    const int16_t forblack = state.pvtable[black][pawn][sq("e2")];
+    state.programcolor = black;
+    state.depth = 0;
     calcpvtable();
-    depth = -1;
-    EXPECT_EQ(forblack - pvtable[black][pawn][sq("e2")], passpawnrank[6]);
+    state.depth = -1;
+    EXPECT_EQ(forblack - state.pvtable[black][pawn][sq("e2")], passpawnrank[6]);
 }
 
 TEST(EngineEvalu, PawnStructureValues) {
@@ -124,11 +124,11 @@ TEST(EngineEvalu, PawnStructureValues) {
 TEST(EngineEvalu, TablesAreMirroredForTheColours) {
     for (const char* fen : {startfen, "4k3/pp3ppp/8/8/8/8/PP3PPP/4K3 w - -"}) {
         root(fen);
-        const int16_t lasttype = materiallevel > 0 ? knight : pawn;
+        const int16_t lasttype = state.materiallevel > 0 ? knight : pawn;
         for (int16_t type = king; type <= lasttype; ++type)
             for (int s = 0; s < 120; ++s) {
                 if (!onboard(s)) continue;
-                EXPECT_EQ(pvtable[white][type][s], pvtable[black][type][s ^ 0x70])
+                EXPECT_EQ(state.pvtable[white][type][s], state.pvtable[black][type][s ^ 0x70])
                     << fen << " type " << type << " " << squarename(s);
             }
     }
@@ -138,7 +138,7 @@ TEST(EngineEvalu, TablesAreMirroredForTheColours) {
 PawnBitRec boardpawnbits(int16_t color) {
     PawnBitRec bits{0, 0};
     for (int s = 0; s < 120; ++s)
-        if (onboard(s) && board[s].piece == pawn && board[s].color == color) {
+        if (onboard(s) && state.board[s].piece == pawn && state.board[s].color == color) {
             const uint8_t b = filebittab[s & 7];
             bits.dob |= bits.one & b;
             bits.one |= b;
@@ -156,8 +156,8 @@ int structure(int16_t color) {
 int tablevalue(int16_t side) {
     int value = structure(side) - structure(static_cast<int16_t>(1 - side));
     for (int16_t c : {white, black})
-        for (int i = 0; i <= pawnno[c]; ++i) {
-            const PieceEntry& p = piecetab[c][i];
+        for (int i = 0; i <= state.pawnno[c]; ++i) {
+            const PieceEntry& p = state.piecetab[c][i];
             if (p.ipiece != empty)
                 value += (c == side ? 1 : -1) * pieceposval(p.ipiece, c, p.isquare);
         }
@@ -177,14 +177,14 @@ TEST(EngineEvalu, StatevaluIsTheChangeOfTableValue) {
     int castlings = 0;
     for (const char* fen : positions) {
         root(fen);
-        EXPECT_EQ(rootvalue, tablevalue(player)) << fen;
-        const int before = tablevalue(player);
+        EXPECT_EQ(state.rootvalue, tablevalue(state.player)) << fen;
+        const int before = tablevalue(state.player);
         for (const MoveRec& m : generated()) {
-            depth = 0;
+            state.depth = 0;
             const int16_t value = statevalu(m);
-            depth = -1;
+            state.depth = -1;
             makemove(m);
-            int expected = tablevalue(opponent) - before;
+            int expected = tablevalue(state.opponent) - before;
             if (m.spe && m.movpiece == king) {
                 expected += m.newsquare > m.oldsquare ? 32 : 4;
                 ++castlings;
@@ -217,13 +217,13 @@ TEST(EngineEvalu, TradingDownCostsTheSideBehind) {
     for (const Case& c : cases) {
         root("4k3/8/8/3n1p2/4P3/8/8/4K3 w - -");
         const MoveRec m = findmove(c.move);
-        depth = 0;
-        mainevalu = 0;
+        state.depth = 0;
+        state.mainevalu = 0;
         const int16_t plain = statevalu(m);
-        programcolor = c.programcolor;
-        mainevalu = c.mainevalu;
+        state.programcolor = c.programcolor;
+        state.mainevalu = c.mainevalu;
         EXPECT_EQ(statevalu(m) - plain, c.correction) << c.move << " " << c.mainevalu;
-        depth = -1;
+        state.depth = -1;
     }
 }
 

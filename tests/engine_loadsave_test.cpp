@@ -61,10 +61,10 @@ class SavedGames : public ::testing::Test {
 std::vector<std::string> position() {
     std::vector<std::string> p;
     for (int sq = 0; sq < boardsize; ++sq)
-        if (onboard(sq) && board[sq].piece != empty)
-            p.push_back(squarename(sq) + (board[sq].color == white ? "w" : "b") +
-                        std::to_string(board[sq].piece));
-    p.push_back(player == white ? "white to move" : "black to move");
+        if (onboard(sq) && state.board[sq].piece != empty)
+            p.push_back(squarename(sq) + (state.board[sq].color == white ? "w" : "b") +
+                        std::to_string(state.board[sq].piece));
+    p.push_back(state.player == white ? "white to move" : "black to move");
     return p;
 }
 
@@ -93,10 +93,10 @@ TEST_F(SavedGames, RoundTripKeepsPiecesSideToMoveAndTurnedBoard) {
     ASSERT_TRUE(load(turned));
     EXPECT_EQ(position(), saved);
     EXPECT_EQ(turned, 1) << "a board turned when saved is turned again";
-    EXPECT_EQ(programcolor, black);
-    EXPECT_EQ(uselib, 0) << "a loaded game never uses the book";
+    EXPECT_EQ(state.programcolor, black);
+    EXPECT_EQ(state.uselib, 0) << "a loaded game never uses the book";
     EXPECT_EQ(plymove(-1).movpiece, empty) << "a fresh history";
-    EXPECT_EQ(depth, -1);
+    EXPECT_EQ(state.depth, -1);
     EXPECT_EQ(shown, (std::vector<std::string>{"comment Save game", "comment cleared",
                                                "comment Load game"}));
 

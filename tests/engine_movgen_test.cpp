@@ -59,28 +59,29 @@ TEST(EngineMovgen, LongMoveListsAreComplete) {
                             "a1", "c1", "b5", "f7", "f2", "d1", "d6"};
     for (const char* q : queens) insPieceInBoard(queen, white, sq(q));
     ASSERT_TRUE(calcpiecetab());
-    player = white;
-    opponent = black;
-    depth = -1;
+    state.player = white;
+    state.opponent = black;
+    state.depth = -1;
     const std::vector<MoveRec> moves = generated();
     EXPECT_EQ(moves.size(), 244u);
-    EXPECT_EQ(moves.size(), bufcount);
+    EXPECT_EQ(moves.size(), state.bufcount);
     std::set<std::string> distinct;
     for (const MoveRec& m : moves) {
         distinct.insert(movename(m));
-        EXPECT_TRUE(board[m.newsquare].piece == empty || board[m.newsquare].color == black);
+        EXPECT_TRUE(state.board[m.newsquare].piece == empty ||
+                    state.board[m.newsquare].color == black);
     }
     EXPECT_EQ(distinct.size(), moves.size());
     movgen();
-    EXPECT_EQ(eqmove(next, zeromove), 1);
+    EXPECT_EQ(eqmove(state.next, zeromove), 1);
 }
 
 // The flags as move generation sees them, for the ply after the last move.
 uint8_t castling(int16_t color) {
     uint8_t flags = 0xFF;
-    ++depth;
+    ++state.depth;
     calccastling(color, flags);
-    --depth;
+    --state.depth;
     return flags;
 }
 
@@ -134,10 +135,10 @@ TEST(EngineMovgen, CastlingRightsOutliveTheHistoryWindow) {
         for (const std::string& name : moves) {
             const MoveRec m = findmove(name);
             if (c.playloop) adjustmoves();
-            plymove(depth + 1) = m;
+            plymove(state.depth + 1) = m;
             engine::makemove(m);
             storemoves();
-            if (c.playloop && player == white) {
+            if (c.playloop && state.player == white) {
                 // The engine (Black) thinks on with White's first move assumed.
                 adjustmoves();
                 const MoveRec reply = findmove("a2a3");
@@ -227,32 +228,32 @@ TEST(EngineMovgen, HistoryScansStopAtTheOldestPly) {
         plymove(ply) = MoveRec{static_cast<int8_t>(sq(ply % 2 ? "e7" : "f3")),
                                static_cast<int8_t>(sq(ply % 2 ? "e8" : "g1")), 0,
                                static_cast<int16_t>(ply % 2 ? king : knight), empty};
-    depth = maxply;
+    state.depth = maxply;
     EXPECT_EQ(fiftymovecnt(), 128);
     EXPECT_EQ(repetition(0), 1);
     EXPECT_EQ(castling(white), 0);
-    depth = minply;
+    state.depth = minply;
     EXPECT_EQ(fiftymovecnt(), 1);
     EXPECT_EQ(repetition(0), 1);
     EXPECT_EQ(killmovgen(MoveRec{0x53, 0x44, 1, pawn, empty}), 0);  // e5xd6 en passant
-    EXPECT_EQ(generatemoves(buffer + 1), 5 + 3);
+    EXPECT_EQ(generatemoves(state.buffer + 1), 5 + 3);
 }
 
 TEST(EngineMovgen, KillmovgenChecksAStoredMove) {
     setup("4k3/8/8/3n4/4P3/8/8/4K3 w - -");
     const MoveRec capture = findmove("e4d5");
     ASSERT_EQ(capture.content, knight);
-    ++depth;
+    ++state.depth;
     EXPECT_EQ(killmovgen(capture), 1);
-    --depth;
+    --state.depth;
     for (const char* fen : {"4k3/8/8/3b4/4P3/8/8/4K3 w - -",   // another type on the target
                             "4k3/8/8/8/4P3/8/8/4K3 w - -",     // nothing there
                             "4k3/8/8/3N4/4P3/8/8/4K3 w - -"})  // a piece of its own
     {
         setup(fen);
-        ++depth;
+        ++state.depth;
         EXPECT_EQ(killmovgen(capture), 0) << fen;
-        --depth;
+        --state.depth;
     }
 
     // Castling across an attacked square.
@@ -265,14 +266,14 @@ TEST(EngineMovgen, KillmovgenChecksAStoredMove) {
     setup("4k3/8/8/3pP3/8/8/8/4K3 w - d6");
     const MoveRec ep = findmove("e5d6");
     ASSERT_EQ(ep.spe, 1);
-    ++depth;
+    ++state.depth;
     EXPECT_EQ(killmovgen(ep), 1);
-    --depth;
+    --state.depth;
     play({"e1e2", "e8e7"});
-    ++depth;
+    ++state.depth;
     EXPECT_EQ(killmovgen(ep), 0);
     EXPECT_EQ(killmovgen(zeromove), 0);
-    --depth;
+    --state.depth;
 }
 
 TEST(EngineMovgen, AttacksSeesEveryKindOfPiece) {

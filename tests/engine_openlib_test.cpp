@@ -60,9 +60,9 @@ class OpeningBook : public ::testing::Test {
     // A new game from the initial position with the book switched on, as the play mode sets it.
     static void newgame() {
         enginetest::setup(startfen);
-        programcolor = player;
-        moveno = 0;
-        uselib = 200;
+        state.programcolor = state.player;
+        state.moveno = 0;
+        state.uselib = 200;
     }
 
     // A move of the game, entered as the play loop enters one and brought into the history.
@@ -70,12 +70,12 @@ class OpeningBook : public ::testing::Test {
         adjustmoves();
         const MoveRec m = enginetest::findmove(name);
         ASSERT_NE(m.movpiece, empty) << name;
-        plymove(depth + 1) = m;
+        plymove(state.depth + 1) = m;
         makemove(m);
         storemoves();
     }
     static void takeback() {
-        takebackmove(plymove(depth));
+        takebackmove(plymove(state.depth));
         adjustmoves();
     }
 
@@ -83,11 +83,11 @@ class OpeningBook : public ::testing::Test {
     static std::string bookmove() {
         adjustmoves();
         calclibno();
-        if (libno == 0) return "";
-        depth = 0;
+        if (state.libno == 0) return "";
+        state.depth = 0;
         findopeningmove();
-        depth = -1;
-        return movename(mainline[0]);
+        state.depth = -1;
+        return movename(state.mainline[0]);
     }
 
     scratch::Dir dir;
@@ -102,7 +102,7 @@ std::vector<gen::BookLine> readsource() {
 TEST_F(OpeningBook, SourceDecodesBackToItsLinesAndEveryLineIsFound) {
     const std::vector<gen::BookLine> lines = readsource();
     install(gen::compileBook(lines));
-    ASSERT_EQ(openings[0], 255);
+    ASSERT_EQ(state.openings[0], 255);
 
     const std::vector<std::vector<MoveRec>> decoded = booklines();
     ASSERT_EQ(decoded.size(), lines.size());
@@ -113,11 +113,11 @@ TEST_F(OpeningBook, SourceDecodesBackToItsLinesAndEveryLineIsFound) {
         for (size_t n = 0; n < decoded[i].size(); ++n) {
             adjustmoves();
             calclibno();
-            ASSERT_GT(libno, 0) << "row " << lines[i].row << " after " << n << " moves";
+            ASSERT_GT(state.libno, 0) << "row " << lines[i].row << " after " << n << " moves";
             play(movename(decoded[i][n]));
         }
         calclibno();
-        EXPECT_EQ(libno, 0) << "row " << lines[i].row << " ends the book";
+        EXPECT_EQ(state.libno, 0) << "row " << lines[i].row << " ends the book";
     }
 }
 
@@ -158,20 +158,20 @@ TEST_F(OpeningBook, MoveOutOfBookSearchesUntilTakenBack) {
     play("e2e4");
     play("a7a5");
     EXPECT_EQ(bookmove(), "");
-    EXPECT_EQ(uselib, moveno) << "no further lookups";
+    EXPECT_EQ(state.uselib, state.moveno) << "no further lookups";
     takeback();
     EXPECT_EQ(bookmove(), "e7e5") << "taking the move back makes the book available again";
-    EXPECT_EQ(uselib, 200);
+    EXPECT_EQ(state.uselib, 200);
 }
 
 TEST_F(OpeningBook, BookMoveLeavesNoReplyToThinkAbout) {
     install("e4 e5 Nf3\n");
-    mainline[1] = enginetest::findmove("e2e4");  // what an earlier search may have left
+    state.mainline[1] = enginetest::findmove("e2e4");  // what an earlier search may have left
     EXPECT_EQ(bookmove(), "e2e4");
-    EXPECT_EQ(mainline[1].movpiece, empty)
+    EXPECT_EQ(state.mainline[1].movpiece, empty)
         << "no expected reply: no thinking on the learner's time";
-    EXPECT_EQ(mainevalu, 0);
-    EXPECT_EQ(maxdepth, 0);
+    EXPECT_EQ(state.mainevalu, 0);
+    EXPECT_EQ(state.maxdepth, 0);
     EXPECT_EQ(nodecount(), 0u);
 }
 
@@ -179,18 +179,18 @@ TEST_F(OpeningBook, OnlyGamesFromTheInitialPositionUseTheBook) {
     install("e4 e5 Nf3\n");
     // The position after 1.e4, set up rather than played.
     enginetest::setup("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1");
-    moveno = 0;
-    uselib = 200;
+    state.moveno = 0;
+    state.uselib = 200;
     EXPECT_EQ(bookmove(), "");
     newgame();
-    uselib = 0;  // exercises and loaded games
+    state.uselib = 0;  // exercises and loaded games
     EXPECT_EQ(bookmove(), "");
 }
 
 // The tree walks on a small book: e4 (e5 (Nf3), c5), d4.
 TEST_F(OpeningBook, TreeWalksStepOverSubtreesAndWrapToTheFirstSibling) {
     install("e4 e5 Nf3\ne4 c5\nd4\n");
-    ASSERT_EQ(openings[1] & (nodechildren | nodelast), nodechildren);
+    ASSERT_EQ(state.openings[1] & (nodechildren | nodelast), nodechildren);
     EXPECT_EQ(nextnode(1), 5);  // e4 -> d4 over e4's subtree
     EXPECT_EQ(nextnode(5), 1);  // the last -> the first
     EXPECT_EQ(nextnode(2), 4);  // e5 -> c5
@@ -206,7 +206,7 @@ TEST_F(OpeningBook, TreeWalksStepOverSubtreesAndWrapToTheFirstSibling) {
 TEST_F(OpeningBook, DamagedBookNeverPlaysPastTheListNorReadsPastTheArray) {
     install(std::vector<uint8_t>{0, 63 | nodelast});  // 20 moves in the initial position
     EXPECT_EQ(bookmove(), "");
-    EXPECT_EQ(libno, 0);
+    EXPECT_EQ(state.libno, 0);
 
     std::vector<MoveRec> first = enginetest::generated();
     int e4 = 0;
@@ -225,7 +225,7 @@ TEST_F(OpeningBook, DamagedBookNeverPlaysPastTheListNorReadsPastTheArray) {
             play(name);
         }
         booklines();
-        EXPECT_LT(libno, openingsize) << int(fill);
+        EXPECT_LT(state.libno, openingsize) << int(fill);
     }
 }
 
@@ -240,7 +240,7 @@ TEST_F(OpeningBook, AnIllegalBookMoveEndsTheBookForTheGame) {
     play("f7f6");
     play("d1h5");
     EXPECT_EQ(bookmove(), "");
-    EXPECT_EQ(uselib, 0);
+    EXPECT_EQ(state.uselib, 0);
     takeback();
     takeback();
     EXPECT_EQ(bookmove(), "") << "the book is not used again in this game";
@@ -249,15 +249,15 @@ TEST_F(OpeningBook, AnIllegalBookMoveEndsTheBookForTheGame) {
 TEST_F(OpeningBook, ReadOnlyBookLoadsAndMissingBookIsNone) {
     install("e4 e5\n");
     ASSERT_EQ(chmod(bookpath.c_str(), 0444), 0);
-    openings[0] = 0;
+    state.openings[0] = 0;
     {
         scratch::Unprivileged user;
         resetopening();
     }
-    EXPECT_EQ(openings[0], 255) << "a book installed read-only loads";
+    EXPECT_EQ(state.openings[0], 255) << "a book installed read-only loads";
     bookpath = dir.file("NOBOOK.LIB");
     resetopening();
-    EXPECT_EQ(openings[0], 0);
+    EXPECT_EQ(state.openings[0], 0);
     newgame();
     EXPECT_EQ(bookmove(), "");
 
@@ -265,10 +265,10 @@ TEST_F(OpeningBook, ReadOnlyBookLoadsAndMissingBookIsNone) {
     // one node without children); an empty file is no book.
     install("e4 e5 Nf3 Nc6\nd4 d5\n");
     install(std::vector<uint8_t>{0, 2});
-    EXPECT_TRUE(
-        std::all_of(openings + 2, openings + openingsize, [](uint8_t b) { return b == nodelast; }));
+    EXPECT_TRUE(std::all_of(state.openings + 2, state.openings + openingsize,
+                            [](uint8_t b) { return b == nodelast; }));
     install(std::vector<uint8_t>{});
-    EXPECT_EQ(openings[0], 0);
+    EXPECT_EQ(state.openings[0], 0);
 }
 
 // The source must read back as written: every move one legal move, no line repeating or

@@ -44,7 +44,7 @@ TEST(EnginePerft, PublishedCounts) {
     for (const Case& c : cases) {
         setup(c.fen);
         EXPECT_EQ(perft(c.plies), c.nodes) << c.fen << " depth " << c.plies;
-        EXPECT_EQ(depth, -1);
+        EXPECT_EQ(state.depth, -1);
     }
 }
 

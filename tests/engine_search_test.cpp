@@ -35,11 +35,11 @@ class EngineSearch : public QuietSearch {
     // every move stored at the next ply, made, and brought down into the history.
     static void position(const std::string& fen, const std::vector<std::string>& moves = {}) {
         setup(fen);
-        programcolor = player;
+        state.programcolor = state.player;
         for (const std::string& name : moves) {
             const MoveRec m = enginetest::findmove(name);
             ASSERT_NE(m.movpiece, empty) << name;
-            plymove(depth + 1) = m;
+            plymove(state.depth + 1) = m;
             makemove(m);
             storemoves();
         }
@@ -47,12 +47,12 @@ class EngineSearch : public QuietSearch {
 
     // findmove at the root, as the engine's turn calls it.
     static void think(int16_t limit) {
-        depth = 0;
+        state.depth = 0;
         engine::findmove(limit);
-        depth = -1;
+        state.depth = -1;
     }
 
-    static std::string best() { return movename(mainline[0]); }
+    static std::string best() { return movename(state.mainline[0]); }
 };
 
 TEST_F(EngineSearch, SingleLegalMoveStopsAfterTheFirstIteration) {
@@ -60,8 +60,8 @@ TEST_F(EngineSearch, SingleLegalMoveStopsAfterTheFirstIteration) {
     position("k7/8/8/8/8/8/1r6/K7 w - -");
     think(10);
     EXPECT_EQ(best(), "a1b2");
-    EXPECT_EQ(maxdepth, 1);
-    EXPECT_EQ(legalmoves, 1);
+    EXPECT_EQ(state.maxdepth, 1);
+    EXPECT_EQ(state.legalmoves, 1);
 
     // The knight checks and forks: the king's only move loses the queen, so the first iteration
     // fails low and is searched again below its window. That second search stops at its first
@@ -69,8 +69,8 @@ TEST_F(EngineSearch, SingleLegalMoveStopsAfterTheFirstIteration) {
     position("k7/8/8/8/4b3/3Q4/5n2/6RK w - -");
     think(10);
     EXPECT_EQ(best(), "h1h2");
-    EXPECT_LT(mainevalu, rootvalue - 128);
-    EXPECT_EQ(maxdepth, 1);
+    EXPECT_LT(state.mainevalu, state.rootvalue - 128);
+    EXPECT_EQ(state.maxdepth, 1);
 }
 
 TEST_F(EngineSearch, MateInOneIsWorth31872AndEndsTheSearch) {
@@ -78,13 +78,13 @@ TEST_F(EngineSearch, MateInOneIsWorth31872AndEndsTheSearch) {
                             "r1bqkbnr/pppp1ppp/2n5/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq -"}) {
         position(fen);
         think(10);
-        EXPECT_EQ(mainevalu, 31872) << fen;
-        EXPECT_EQ(maxdepth, 1) << fen;
+        EXPECT_EQ(state.mainevalu, 31872) << fen;
+        EXPECT_EQ(state.maxdepth, 1) << fen;
         // The move found mates.
-        const MoveRec m = mainline[0];
+        const MoveRec m = state.mainline[0];
         ASSERT_NE(m.movpiece, empty) << fen;
         enginetest::makemove(m);
-        EXPECT_TRUE(attacks(opponent, piecetab[player][0].isquare)) << fen;
+        EXPECT_TRUE(attacks(state.opponent, state.piecetab[state.player][0].isquare)) << fen;
         size_t legal = 0;
         for (const MoveRec& reply : enginetest::generated()) legal += !illegalmove(reply);
         EXPECT_EQ(legal, 0u) << fen;
@@ -95,13 +95,13 @@ TEST_F(EngineSearch, NoLegalMoveGivesTheEmptyMove) {
     // Stalemate: nothing to play, worth 0.
     position("k7/2Q5/1K6/8/8/8/8/8 b - -");
     think(10);
-    EXPECT_EQ(mainline[0].movpiece, empty);
-    EXPECT_EQ(mainevalu, 0);
+    EXPECT_EQ(state.mainline[0].movpiece, empty);
+    EXPECT_EQ(state.mainevalu, 0);
     // Checkmate: mated at the root.
     position("R5k1/5ppp/8/8/8/8/5PPP/6K1 b - -");
     think(10);
-    EXPECT_EQ(mainline[0].movpiece, empty);
-    EXPECT_EQ(mainevalu, -32000);
+    EXPECT_EQ(state.mainline[0].movpiece, empty);
+    EXPECT_EQ(state.mainevalu, -32000);
 }
 
 // White, five pawns down, gives perpetual check (Qe8+ Kh7 Qh5+ Kg8). After the position with the
@@ -112,11 +112,11 @@ TEST_F(EngineSearch, ThirdOccurrenceAtPlyOneIsADraw) {
     position(fen, {"e8h5", "h7g8", "h5e8", "g8h7", "e8h5", "h7g8"});
     think(1);
     EXPECT_EQ(best(), "h5e8");
-    EXPECT_EQ(mainevalu, 0);
+    EXPECT_EQ(state.mainevalu, 0);
 
     position("qb4k1/ppp3p1/8/7Q/8/8/5PPP/6K1 w - -");
     think(1);
-    EXPECT_LT(mainevalu, -512);
+    EXPECT_LT(state.mainevalu, -512);
 }
 
 // A search leaves the position and the history as it found them, and on levels 2 to 9 it gives
@@ -126,23 +126,23 @@ TEST_F(EngineSearch, LevelsWithoutBonusAreDeterministic) {
     position(fen);
     const Snapshot before = snapshot();
     MoveRec history[movtabsize];
-    std::copy(movtab, movtab + movtabsize, history);
+    std::copy(state.movtab, state.movtab + movtabsize, history);
     for (uint8_t lvl = 2; lvl <= 9; ++lvl) {
-        MyLevel = lvl;
+        state.MyLevel = lvl;
         seedrandom(lvl);
         think(4);
         const std::string move = best();
-        const int16_t value = mainevalu;
+        const int16_t value = state.mainevalu;
         const uint32_t count = nodecount();
         seedrandom(1000 + lvl);
         think(4);
         EXPECT_EQ(best(), move) << int(lvl);
-        EXPECT_EQ(mainevalu, value) << int(lvl);
+        EXPECT_EQ(state.mainevalu, value) << int(lvl);
         EXPECT_EQ(nodecount(), count) << int(lvl);
         EXPECT_EQ(snapshot(), before);
-        EXPECT_TRUE(std::equal(history, history + movtabbase, movtab,
+        EXPECT_TRUE(std::equal(history, history + movtabbase, state.movtab,
                                [](const MoveRec& a, const MoveRec& b) { return eqmove(a, b); }));
-        EXPECT_EQ(player, white);
+        EXPECT_EQ(state.player, white);
     }
 }
 
@@ -154,7 +154,7 @@ TEST_F(EngineSearch, WeakestLevelsVaryWithTheSeed) {
     std::set<std::string> chosen[3];
     for (uint32_t seed = 1; seed <= 12; ++seed)
         for (uint8_t lvl : {0, 1, 2}) {
-            MyLevel = lvl;
+            state.MyLevel = lvl;
             seedrandom(seed);
             think(1);
             chosen[lvl].insert(best());
@@ -198,7 +198,8 @@ TEST_F(EngineSearch, FindsTheKeyMove) {
     for (const Case& c : cases) {
         position(c.fen);
         think(static_cast<int16_t>(c.limit));
-        EXPECT_TRUE(c.keys.count(best())) << c.fen << ": " << best() << " value " << mainevalu;
+        EXPECT_TRUE(c.keys.count(best()))
+            << c.fen << ": " << best() << " value " << state.mainevalu;
     }
 }
 
@@ -226,7 +227,7 @@ TEST_F(EngineSearch, TakesTheQueenInEveryCorner) {
 struct StopAt {
     static inline int iteration = 0;
     static inline int taken = 0;
-    static bool scankeys() { return maxdepth == iteration && taken == 0; }
+    static bool scankeys() { return state.maxdepth == iteration && taken == 0; }
     static int takecommand(MoveRec&) {
         ++taken;
         return 3;
@@ -244,15 +245,15 @@ TEST_F(EngineSearch, StopKeyPlaysTheBestMoveSoFar) {
     StopAt::taken = 0;
     think(10);
     EXPECT_EQ(StopAt::taken, 1);
-    EXPECT_EQ(maxdepth, 3);
-    EXPECT_NE(mainline[0].movpiece, empty);
+    EXPECT_EQ(state.maxdepth, 3);
+    EXPECT_NE(state.mainline[0].movpiece, empty);
     EXPECT_EQ(snapshot(), before);
 
     StopAt::iteration = 1;
     StopAt::taken = 0;
     think(3);
     EXPECT_EQ(StopAt::taken, 1);
-    EXPECT_EQ(maxdepth, 3);
+    EXPECT_EQ(state.maxdepth, 3);
     EXPECT_EQ(snapshot(), before);
 }
 
@@ -288,8 +289,8 @@ class EngineThinkOnPlayersTime : public EngineSearch {
         plymove(0) = reply;
         makemove(reply);
         storemoves();
-        analysis = 0;
-        opan = 1;
+        state.analysis = 0;
+        state.opan = 1;
         afterreply = snapshot();
     }
     MoveRec reply;
@@ -303,16 +304,16 @@ TEST_F(EngineThinkOnPlayersTime, ExpectedReplyGoesOnThinking) {
         PlayerMove::after = after;
         think(3);
         EXPECT_EQ(PlayerMove::taken, 1);
-        EXPECT_EQ(analysis, 1);
-        EXPECT_EQ(opan, 0);
-        EXPECT_EQ(skipsearch, 0);
-        EXPECT_EQ(maxdepth, 3);
+        EXPECT_EQ(state.analysis, 1);
+        EXPECT_EQ(state.opan, 0);
+        EXPECT_EQ(state.skipsearch, 0);
+        EXPECT_EQ(state.maxdepth, 3);
         EXPECT_EQ(snapshot(), afterreply);
         EXPECT_TRUE(eqmove(plymove(-1), reply));
-        EXPECT_EQ(moveno, 2);
-        EXPECT_EQ(player, white);
-        EXPECT_EQ(programcolor, white);
-        EXPECT_NE(mainline[0].movpiece, empty);
+        EXPECT_EQ(state.moveno, 2);
+        EXPECT_EQ(state.player, white);
+        EXPECT_EQ(state.programcolor, white);
+        EXPECT_NE(state.mainline[0].movpiece, empty);
     }
 }
 
@@ -323,13 +324,13 @@ TEST_F(EngineThinkOnPlayersTime, OtherMoveStopsTheSearch) {
     PlayerMove::after = 200;
     think(5);
     EXPECT_EQ(PlayerMove::taken, 1);
-    EXPECT_EQ(skipsearch, 1);
-    EXPECT_EQ(analysis, 0);
-    EXPECT_EQ(opan, 1);
+    EXPECT_EQ(state.skipsearch, 1);
+    EXPECT_EQ(state.analysis, 0);
+    EXPECT_EQ(state.opan, 1);
     EXPECT_EQ(PlayerMove::dropped, 0);  // the command stays for the play loop
     EXPECT_EQ(snapshot(), afterreply);
     EXPECT_TRUE(eqmove(plymove(-1), reply));
-    EXPECT_EQ(moveno, 2);
+    EXPECT_EQ(state.moveno, 2);
 }
 
 // When the search has finished before the player moved, it waits for the player's command.
@@ -339,20 +340,20 @@ TEST_F(EngineThinkOnPlayersTime, FinishedSearchWaitsForThePlayer) {
     think(1);
     EXPECT_EQ(PlayerMove::calls, 100000);
     EXPECT_EQ(PlayerMove::taken, 1);
-    EXPECT_EQ(analysis, 1);
-    EXPECT_EQ(maxdepth, 1);
+    EXPECT_EQ(state.analysis, 1);
+    EXPECT_EQ(state.maxdepth, 1);
     EXPECT_EQ(snapshot(), afterreply);
-    EXPECT_NE(mainline[0].movpiece, empty);
+    EXPECT_NE(state.mainline[0].movpiece, empty);
 }
 
 // Without an input hook nothing can ever come, so a search on the player's time does not wait
 // for it.
 TEST_F(EngineSearch, NoInputHookNoWait) {
     position(startfen, {"e2e4", "e7e5"});
-    analysis = 0;
+    state.analysis = 0;
     think(2);
-    EXPECT_EQ(maxdepth, 2);
-    EXPECT_NE(mainline[0].movpiece, empty);
+    EXPECT_EQ(state.maxdepth, 2);
+    EXPECT_NE(state.mainline[0].movpiece, empty);
 }
 
 // The game record: make and take back keep programcolor on the side to move; adjustmoves drops
@@ -361,24 +362,24 @@ TEST_F(EngineSearch, NoInputHookNoWait) {
 TEST(EngineGame, MakeAndTakeBackKeepTheSideToMove) {
     setup(startfen);
     const Snapshot start = snapshot();
-    moveno = 0;
+    state.moveno = 0;
     std::vector<MoveRec> made;
     for (const char* name : {"e2e4", "c7c5", "g1f3", "d7d6"}) {
         const MoveRec m = findmove(name);
-        plymove(depth + 1) = m;
+        plymove(state.depth + 1) = m;
         makemove(m);
         made.push_back(m);
-        EXPECT_EQ(programcolor, player);
+        EXPECT_EQ(state.programcolor, state.player);
     }
-    EXPECT_EQ(depth, 3);
-    EXPECT_EQ(moveno, 4);
-    EXPECT_EQ(player, white);
+    EXPECT_EQ(state.depth, 3);
+    EXPECT_EQ(state.moveno, 4);
+    EXPECT_EQ(state.player, white);
     for (int i = 3; i >= 0; --i) {
-        takebackmove(plymove(depth));
-        EXPECT_EQ(programcolor, player);
+        takebackmove(plymove(state.depth));
+        EXPECT_EQ(state.programcolor, state.player);
     }
-    EXPECT_EQ(depth, -1);
-    EXPECT_EQ(moveno, 0);
+    EXPECT_EQ(state.depth, -1);
+    EXPECT_EQ(state.moveno, 0);
     EXPECT_EQ(snapshot(), start);
 }
 
@@ -386,7 +387,7 @@ TEST(EngineGame, AdjustDropsMovesTakenBack) {
     setup(startfen);
     resetmoves();
     plymove(-1).content = 1;  // game from the initial position
-    moveno = 0;
+    state.moveno = 0;
     const std::vector<std::string> game = {"e2e4", "e7e5", "g1f3", "b8c6"};
     for (const std::string& name : game) {
         const MoveRec m = findmove(name);
@@ -400,16 +401,16 @@ TEST(EngineGame, AdjustDropsMovesTakenBack) {
     EXPECT_EQ(plymove(-5).content, 1);
 
     // Two moves taken back, then adjustmoves: the history ends with e7e5 at ply -1.
-    takebackmove(plymove(depth));
-    takebackmove(plymove(depth));
-    EXPECT_EQ(depth, -3);
+    takebackmove(plymove(state.depth));
+    takebackmove(plymove(state.depth));
+    EXPECT_EQ(state.depth, -3);
     adjustmoves();
-    EXPECT_EQ(depth, -1);
+    EXPECT_EQ(state.depth, -1);
     EXPECT_EQ(movename(plymove(-1)), "e7e5");
     EXPECT_EQ(movename(plymove(-2)), "e2e4");
     EXPECT_EQ(plymove(-3).movpiece, empty);
     EXPECT_EQ(plymove(-3).content, 1);
-    EXPECT_EQ(player, white);
+    EXPECT_EQ(state.player, white);
     // A different move now: e2e4 e7e5 d2d4.
     const MoveRec m = findmove("d2d4");
     plymove(0) = m;
@@ -424,7 +425,7 @@ TEST(EngineGame, AdjustDropsMovesTakenBack) {
     plymove(0) = n;
     makemove(n);
     adjustmoves();
-    EXPECT_EQ(depth, -1);
+    EXPECT_EQ(state.depth, -1);
     EXPECT_TRUE(eqmove(plymove(-1), n));
     EXPECT_EQ(plymove(minply).movpiece, empty);
 }
@@ -432,26 +433,26 @@ TEST(EngineGame, AdjustDropsMovesTakenBack) {
 TEST(EngineGame, LongGamesKeepTheLast103Plies) {
     setup(startfen);
     resetmoves();
-    moveno = 0;
+    state.moveno = 0;
     const char* shuffle[] = {"g1f3", "g8f6", "f3g1", "f6g8"};
     for (int i = 0; i < 110; ++i) {
         const MoveRec m = findmove(shuffle[i % 4]);
         plymove(0) = m;
         makemove(m);
         storemoves();
-        ASSERT_EQ(depth, -1);
+        ASSERT_EQ(state.depth, -1);
         ASSERT_EQ(plymove(minply).movpiece, empty);
     }
-    EXPECT_EQ(moveno, 110);
+    EXPECT_EQ(state.moveno, 110);
     EXPECT_EQ(movename(plymove(-1)), "g8f6");  // the 110th move
     EXPECT_EQ(movename(plymove(-103)), shuffle[(110 - 103) % 4]);
 
     resetmoves();
     clearhint();
-    EXPECT_EQ(depth, -1);
+    EXPECT_EQ(state.depth, -1);
     for (int i = minply; i <= maxply; ++i) ASSERT_EQ(plymove(i).movpiece, empty);
-    EXPECT_EQ(hintline[0].movpiece, empty);
-    EXPECT_EQ(hintevalu, 0);
+    EXPECT_EQ(state.hintline[0].movpiece, empty);
+    EXPECT_EQ(state.hintevalu, 0);
 }
 
 // The engine's signature: the node count of veldaro-engine bench. Only a change of the search or

@@ -21,20 +21,20 @@ namespace {
 class EngineStrength : public QuietSearch {
   protected:
     void TearDown() override {
-        strength = fullstrength;
-        strengthrating = 0;
+        state.strength = fullstrength;
+        state.strengthrating = 0;
     }
 
     // The move of the step at the seed, searched to at most limit iterations.
     static std::string play(const char* fen, int8_t step, uint32_t seed, int16_t limit) {
         enginetest::setup(fen);
-        programcolor = player;
-        strength = step;
+        state.programcolor = state.player;
+        state.strength = step;
         seedrandom(seed);
-        depth = 0;
+        state.depth = 0;
         findmove(limit);
-        depth = -1;
-        return movename(mainline[0]);
+        state.depth = -1;
+        return movename(state.mainline[0]);
     }
 };
 
@@ -67,7 +67,7 @@ TEST_F(EngineStrength, WeakerStepsLookLessFarAhead) {
         for (uint32_t seed = 1; seed <= seeds; ++seed) {
             play("r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R1BQKB1R w KQ - 0 8", step, seed,
                  7);
-            reached[step] += static_cast<double>(maxdepth) / seeds;
+            reached[step] += static_cast<double>(state.maxdepth) / seeds;
         }
     }
     for (int step = 1; step < strengthsteps; ++step) EXPECT_LT(reached[step - 1], reached[step]);
@@ -80,7 +80,7 @@ TEST_F(EngineStrength, WeakerStepsLookLessFarAhead) {
 // strength has no depth limit of its own.
 TEST_F(EngineStrength, DepthFollowsTheRatingWithoutSteps) {
     auto meandepth = [](int rating) {
-        strengthrating = static_cast<int16_t>(rating);
+        state.strengthrating = static_cast<int16_t>(rating);
         double sum = 0;
         for (uint32_t seed = 1; seed <= 400; ++seed) {
             seedrandom(seed);
@@ -89,7 +89,7 @@ TEST_F(EngineStrength, DepthFollowsTheRatingWithoutSteps) {
         }
         return sum / 400;
     };
-    strength = 0;
+    state.strength = 0;
     double previous = meandepth(strengthelo[0]);
     EXPECT_EQ(previous, 2.0);
     for (int rating = strengthelo[0] + 25; rating < strengthelo[fullstrength]; rating += 25) {
@@ -99,10 +99,10 @@ TEST_F(EngineStrength, DepthFollowsTheRatingWithoutSteps) {
         previous = d;
     }
     EXPECT_EQ(playingrating(), strengthelo[fullstrength] - 25);
-    strengthrating = strengthelo[fullstrength];
+    state.strengthrating = strengthelo[fullstrength];
     EXPECT_FALSE(strengthweak());
     EXPECT_EQ(strengthlimit(maxply), maxply);
-    strengthrating = 0;
+    state.strengthrating = 0;
     EXPECT_EQ(playingrating(), strengthelo[0]);
 }
 
@@ -148,17 +148,17 @@ TEST_F(EngineStrength, WeakStrengthTakesItsTime) {
     for (const Case& c : cases) {
         StopKey::pressed = c.stop;
         enginetest::setup(startfen);
-        programcolor = player;
-        strengthrating = c.rating;
-        level = c.mode;
-        wantedtime = c.planned;
+        state.programcolor = state.player;
+        state.strengthrating = c.rating;
+        state.level = c.mode;
+        state.wantedtime = c.planned;
         seedrandom(5);
-        depth = 0;
+        state.depth = 0;
         findmove(maxply);
-        depth = -1;
-        EXPECT_GE(chClock.time, c.least) << c.rating << " " << c.planned;
-        EXPECT_LE(chClock.time, c.most) << c.rating << " " << c.planned;
-        EXPECT_NE(mainline[0].movpiece, empty);
+        state.depth = -1;
+        EXPECT_GE(state.chClock.time, c.least) << c.rating << " " << c.planned;
+        EXPECT_LE(state.chClock.time, c.most) << c.rating << " " << c.planned;
+        EXPECT_NE(state.mainline[0].movpiece, empty);
     }
 }
 

@@ -49,7 +49,7 @@ class EngineTimelib : public ::testing::Test {
         FakeClock::tick = 0;
         ShownTime::count = 0;
         initchesstime();
-        level = 0;
+        state.level = 0;
     }
     void TearDown() override { hooks = EngineHooks{}; }
 };
@@ -87,8 +87,8 @@ TEST_F(EngineTimelib, ReadingsAddTheTimeSinceTheLastOne) {
 TEST_F(EngineTimelib, GameClocksRunOneAtATime) {
     FakeClock::set(10, 0, 0, 0);
     startclock(white);
-    EXPECT_EQ(running, 1);
-    EXPECT_EQ(runcolor, white);
+    EXPECT_EQ(state.running, 1);
+    EXPECT_EQ(state.runcolor, white);
     EXPECT_EQ(ShownTime::count, 0);
     FakeClock::centis += 1234;
     startclock(black);  // stops and shows white's clock
@@ -98,13 +98,13 @@ TEST_F(EngineTimelib, GameClocksRunOneAtATime) {
     FakeClock::centis += 500;
     stopclock();
     EXPECT_EQ(ShownTime::color, black);
-    EXPECT_NEAR(chesstime[black].time, 5.0, 1e-9);
-    EXPECT_EQ(running, 0);
+    EXPECT_NEAR(state.chesstime[black].time, 5.0, 1e-9);
+    EXPECT_EQ(state.running, 0);
     stopclock();  // nothing running: nothing shown
     EXPECT_EQ(ShownTime::count, 2);
     initchesstime();
-    EXPECT_EQ(chesstime[white].time, 0);
-    EXPECT_EQ(running, 0);
+    EXPECT_EQ(state.chesstime[white].time, 0);
+    EXPECT_EQ(state.running, 0);
 }
 
 TEST_F(EngineTimelib, PlannedTime) {
@@ -128,60 +128,60 @@ TEST_F(EngineTimelib, PlannedTime) {
         {9, 150, 3000, (80 * 900.0 - 3000) / (80 + 4 - 75)},
     };
     for (const Case& c : cases) {
-        MyLevel = c.level;
-        averagetime = AverageTimeTab[MyLevel];
-        moveno = c.moveno;
-        programcolor = black;
-        chesstime[black].time = c.used;
-        chesstime[white].time = 1e6;  // the player's clock does not count
-        analysis = 0;
-        opan = 1;
+        state.MyLevel = c.level;
+        state.averagetime = AverageTimeTab[state.MyLevel];
+        state.moveno = c.moveno;
+        state.programcolor = black;
+        state.chesstime[black].time = c.used;
+        state.chesstime[white].time = 1e6;  // the player's clock does not count
+        state.analysis = 0;
+        state.opan = 1;
         startanalysis();
-        EXPECT_EQ(analysis, 1);
-        EXPECT_EQ(opan, 0);
-        EXPECT_NEAR(wantedtime, c.planned, 1e-9) << int(c.level) << " " << c.moveno;
+        EXPECT_EQ(state.analysis, 1);
+        EXPECT_EQ(state.opan, 0);
+        EXPECT_NEAR(state.wantedtime, c.planned, 1e-9) << int(c.level) << " " << c.moveno;
     }
     EXPECT_NEAR(5 + 2 * (320.0 / 44 - 5), 9.55, 0.005);
     EXPECT_LT(5 + 2 * (80.0 / 44 - 5), 0);
 
     // In any other mode the caller's figure stays.
-    level = 1;
-    wantedtime = 3.5;
+    state.level = 1;
+    state.wantedtime = 3.5;
     startanalysis();
-    EXPECT_EQ(wantedtime, 3.5);
+    EXPECT_EQ(state.wantedtime, 3.5);
 }
 
 TEST_F(EngineTimelib, SearchKeepsToThePlannedTime) {
     enginetest::setup("r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R1BQKB1R w KQ - 0 8");
-    programcolor = player;
-    MyLevel = 0;
-    averagetime = AverageTimeTab[0];
-    moveno = 0;
+    state.programcolor = state.player;
+    state.MyLevel = 0;
+    state.averagetime = AverageTimeTab[0];
+    state.moveno = 0;
     startanalysis();
-    ASSERT_LT(wantedtime, 0);
-    depth = 0;
+    ASSERT_LT(state.wantedtime, 0);
+    state.depth = 0;
     findmove(23);
-    depth = -1;
-    EXPECT_EQ(maxdepth, 1);  // level 0, first move: one iteration
-    EXPECT_NE(mainline[0].movpiece, empty);
+    state.depth = -1;
+    EXPECT_EQ(state.maxdepth, 1);  // level 0, first move: one iteration
+    EXPECT_NE(state.mainline[0].movpiece, empty);
 
     // With a clock that moves a hundredth of a second at every reading, a planned second stops
     // the iterations once it has passed, and an iteration that goes on past one and a half
     // times the plan is abandoned at the root.
-    level = 1;
+    state.level = 1;
     for (double planned : {0.5, 1.0, 2.0}) {
         FakeClock::set(8, 0, 0, 0);
         FakeClock::tick = 1;
-        wantedtime = planned;
+        state.wantedtime = planned;
         startanalysis();
-        depth = 0;
+        state.depth = 0;
         findmove(23);
-        depth = -1;
-        EXPECT_GT(maxdepth, 1) << planned;
-        EXPECT_LT(maxdepth, 23) << planned;
-        EXPECT_GE(chClock.time, planned) << planned;
-        EXPECT_LT(chClock.time, 1.5 * planned + 0.5) << planned;
-        EXPECT_NE(mainline[0].movpiece, empty);
+        state.depth = -1;
+        EXPECT_GT(state.maxdepth, 1) << planned;
+        EXPECT_LT(state.maxdepth, 23) << planned;
+        EXPECT_GE(state.chClock.time, planned) << planned;
+        EXPECT_LT(state.chClock.time, 1.5 * planned + 0.5) << planned;
+        EXPECT_NE(state.mainline[0].movpiece, empty);
     }
 }
 

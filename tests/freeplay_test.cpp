@@ -45,15 +45,16 @@ struct State {
 State state() {
     State s{enginetest::snapshot(),
             {},
-            {e::forgottenreach[0], e::forgottenreach[1]},
-            e::depth,
-            e::moveno,
-            e::player,
-            e::opponent,
-            e::programcolor,
-            e::uselib,
+            {e::state.forgottenreach[0], e::state.forgottenreach[1]},
+            e::state.depth,
+            e::state.moveno,
+            e::state.player,
+            e::state.opponent,
+            e::state.programcolor,
+            e::state.uselib,
             turned,
-            {std::lround(e::chesstime[0].time * 100), std::lround(e::chesstime[1].time * 100)}};
+            {std::lround(e::state.chesstime[0].time * 100),
+             std::lround(e::state.chesstime[1].time * 100)}};
     for (int ply = e::minply; ply <= -1; ++ply) {
         uint64_t bytes;
         std::memcpy(&bytes, &e::plymove(ply), sizeof bytes);
@@ -80,18 +81,18 @@ void PrintTo(const State& s, std::ostream* os) {
 using freeplaytest::enter;
 void back(int plies = 1) {
     for (int i = 0; i < plies; ++i) {
-        e::takebackmove(e::plymove(e::depth));
+        e::takebackmove(e::plymove(e::state.depth));
         FreePlayStep();
     }
 }
 void forward() {
-    e::makemove(e::plymove(e::depth + 1));
+    e::makemove(e::plymove(e::state.depth + 1));
     FreePlayStep();
 }
 
 // A new game of free play from the initial position.
 void newGame() {
-    e::exercise = 0;
+    e::state.exercise = 0;
     initplay(2);
     initgame(0);
     FreePlayNewGame();
@@ -143,7 +144,7 @@ class FreePlay : public testsupport::Shell {
     void TearDown() override {
         TakeFreePlay("");
         e::hooks = {};
-        e::exercise = 0;
+        e::state.exercise = 0;
         turned = 0;
         DefLevel = 2;
         Shell::TearDown();
@@ -165,12 +166,12 @@ TEST(FreePlayStart, CurrentFenSaysWhatThePositionIs) {
     };
     for (const Case& c : cases) {
         enginetest::setup(c.fen);
-        e::moveno = static_cast<int16_t>(c.moveno);
+        e::state.moveno = static_cast<int16_t>(c.moveno);
         EXPECT_EQ(e::currentfen(), c.fen);
     }
     // After moves: the double step, the rights a king's move loses, the clock.
     enginetest::setup(e::startfen);
-    e::moveno = 0;
+    e::state.moveno = 0;
     enginetest::play({"e2e4"});
     EXPECT_EQ(e::currentfen(), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
     enginetest::play({"e7e5", "e1e2", "g8f6"});
@@ -192,9 +193,9 @@ TEST_F(FreePlay, AKeptGameIsRebuiltAsTheEngineHadIt) {
                  enter(m);
              back(3);
              forward();
-             e::chesstime[e::white].time = 83.27;
-             e::chesstime[e::black].time = 12.5;
-             e::uselib = 8;  // out of the book since ply 8
+             e::state.chesstime[e::white].time = 83.27;
+             e::state.chesstime[e::black].time = 12.5;
+             e::state.uselib = 8;  // out of the book since ply 8
              FreePlayStep();
          }},
         {"a long game, its old moves gone from the history, and a change of mind that left the "
@@ -203,7 +204,7 @@ TEST_F(FreePlay, AKeptGameIsRebuiltAsTheEngineHadIt) {
              newGame();
              randomGame(150, 7);
              back(5);
-             const std::string taken = e::movename(e::plymove(e::depth + 1));
+             const std::string taken = e::movename(e::plymove(e::state.depth + 1));
              for (const std::string& m : legalMoves())
                  if (m != taken && !endsGame(m)) {
                      enter(m);
@@ -217,7 +218,7 @@ TEST_F(FreePlay, AKeptGameIsRebuiltAsTheEngineHadIt) {
              newGame();
              for (const char* m : {"e2e4", "e7e5", "g1f3", "b8c6", "f1c4"}) enter(m);
              enginetest::setup("r3k2r/pppq1ppp/2n5/8/8/2N5/PPP2PPP/R4RK1 b kq - 0 1");
-             e::programcolor = e::player;  // as the saved game's reader leaves it
+             e::state.programcolor = e::state.player;  // as the saved game's reader leaves it
              ASSERT_TRUE(e::correctBoard());
              turned = 1;
              FreePlayNewGame();
@@ -247,15 +248,15 @@ TEST_F(FreePlay, TheWordsSayWhatTheEngineHolds) {
     newGame();
     for (const char* m : {"e2e4", "c7c5", "g1f3"}) enter(m);
     back();
-    const std::string book = std::to_string(e::uselib);
+    const std::string book = std::to_string(e::state.uselib);
     EXPECT_EQ(FreePlayText(), "0 1 3 " + book + " 0 0 0 initial e2e4 c7c5 g1f3");
     // The long game's history holds the last 103 plies, fewer after the change of mind.
     newGame();
     randomGame(120, 3);
     EXPECT_EQ(FreePlayText().rfind("0 0 103 " + book + " 0 ", 0), 0u) << FreePlayText();
     back(4);
-    enter(legalMoves()[0] == e::movename(e::plymove(e::depth + 1)) ? legalMoves()[1]
-                                                                   : legalMoves()[0]);
+    enter(legalMoves()[0] == e::movename(e::plymove(e::state.depth + 1)) ? legalMoves()[1]
+                                                                         : legalMoves()[0]);
     EXPECT_EQ(FreePlayText().rfind("0 0 100 " + book + " 0 ", 0), 0u) << FreePlayText();
 }
 
@@ -306,7 +307,7 @@ TEST_F(FreePlay, EndedGamesAndExercisesAreNotKept) {
     EXPECT_EQ(FreePlayText(), "");  // mate
     back();
     EXPECT_EQ(FreePlayText(),
-              "0 1 4 " + std::to_string(e::uselib) + " 0 0 0 initial f2f3 e7e5 g2g4 d8h4");
+              "0 1 4 " + std::to_string(e::state.uselib) + " 0 0 0 initial f2f3 e7e5 g2g4 d8h4");
     newGame();
     for (int i = 0; i < 2; ++i)
         for (const char* m : {"g1f3", "g8f6", "f3g1", "f6g8"}) enter(m);
@@ -315,7 +316,7 @@ TEST_F(FreePlay, EndedGamesAndExercisesAreNotKept) {
     // A lesson-12 game after free play, in this run or before Lesson 13 was visited again.
     newGame();
     enter("e2e4");
-    e::exercise = 1;
+    e::state.exercise = 1;
     initgame(0);
     FreePlayNewGame();
     EXPECT_EQ(FreePlayText(), "");

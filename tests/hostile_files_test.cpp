@@ -90,7 +90,7 @@ std::string loadBook(const std::string& path) {
     target = path;
     engineFiles();
     engine::resetopening();
-    return engine::openings[0] == engine::bookloaded ? "book" : "no book";
+    return engine::state.openings[0] == engine::bookloaded ? "book" : "no book";
 }
 
 std::vector<Reader> readers() {

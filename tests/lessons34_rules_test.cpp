@@ -71,8 +71,8 @@ char sideOf(int16_t piece) {
 
 int kingOf(int16_t color) {
     for (int s = 0; s < engine::boardsize; ++s)
-        if (engine::onboard(s) && engine::board[s].piece == engine::king &&
-            engine::board[s].color == color)
+        if (engine::onboard(s) && engine::state.board[s].piece == engine::king &&
+            engine::state.board[s].color == color)
             return s;
     return -1;
 }
@@ -84,7 +84,7 @@ std::vector<engine::MoveRec> legalMoves() {
     std::vector<engine::MoveRec> out;
     for (const engine::MoveRec& m : enginetest::generated()) {
         enginetest::makemove(m);
-        const bool legal = !inCheck(engine::opponent);
+        const bool legal = !inCheck(engine::state.opponent);
         enginetest::takebackmove();
         if (legal) out.push_back(m);
     }
@@ -141,7 +141,7 @@ TEST(Lesson4Rules, TheCheckingSquaresAreEveryCheckOfThePiece) {
         for (const engine::MoveRec& m : legalMoves()) {
             if (m.oldsquare != from) continue;
             enginetest::makemove(m);
-            if (inCheck(engine::player)) checks.insert(engine::squarename(m.newsquare));
+            if (inCheck(engine::state.player)) checks.insert(engine::squarename(m.newsquare));
             enginetest::takebackmove();
         }
         EXPECT_EQ(checks, solution(ex)) << "exercise " << i + 1;
@@ -181,7 +181,7 @@ std::set<std::string> mates(const std::string& fen) {
     std::set<std::string> out;
     for (const engine::MoveRec& m : legalMoves()) {
         enginetest::makemove(m);
-        if (inCheck(engine::player) && legalMoves().empty()) out.insert(engine::movename(m));
+        if (inCheck(engine::state.player) && legalMoves().empty()) out.insert(engine::movename(m));
         enginetest::takebackmove();
     }
     return out;

@@ -43,7 +43,7 @@ int16_t typeOf(int16_t code) {
 }
 
 bool hasKing(int16_t colour) {
-    return engine::piecetab[colour][0].ipiece == engine::king;
+    return engine::state.piecetab[colour][0].ipiece == engine::king;
 }
 
 // The exercise's position with side to move and no history. A side without a king (some
@@ -58,22 +58,22 @@ void setUp(const ExRec& ex, int16_t side) {
     ASSERT_TRUE(engine::calcpiecetab());
     for (int16_t c = engine::white; c <= engine::black; ++c) {
         if (hasKing(c)) continue;
-        auto& row = engine::piecetab[c];
-        for (int i = engine::pawnno[c]; i >= 0; --i) row[i + 1] = row[i];
+        auto& row = engine::state.piecetab[c];
+        for (int i = engine::state.pawnno[c]; i >= 0; --i) row[i + 1] = row[i];
         row[0] = {0, engine::empty};
-        for (int i = 1; i <= engine::pawnno[c] + 1; ++i)
-            engine::board[row[i].isquare].index = static_cast<uint8_t>(i);
-        ++engine::pawnno[c];
-        ++engine::officierno[c];
+        for (int i = 1; i <= engine::state.pawnno[c] + 1; ++i)
+            engine::state.board[row[i].isquare].index = static_cast<uint8_t>(i);
+        ++engine::state.pawnno[c];
+        ++engine::state.officierno[c];
     }
-    engine::player = side;
-    engine::opponent = static_cast<int16_t>(1 - side);
-    engine::depth = -1;
+    engine::state.player = side;
+    engine::state.opponent = static_cast<int16_t>(1 - side);
+    engine::state.depth = -1;
 }
 
 bool inCheck(int16_t colour) {
-    return hasKing(colour) &&
-           engine::attacks(static_cast<int16_t>(1 - colour), engine::piecetab[colour][0].isquare);
+    return hasKing(colour) && engine::attacks(static_cast<int16_t>(1 - colour),
+                                              engine::state.piecetab[colour][0].isquare);
 }
 
 // The generated move from -> to of the side to move that leaves its king safe; the empty move
@@ -81,7 +81,7 @@ bool inCheck(int16_t colour) {
 engine::MoveRec legalMove(int from, int to) {
     for (const engine::MoveRec& m : enginetest::generated())
         if (m.oldsquare == from && m.newsquare == to &&
-            (!hasKing(engine::player) || !engine::illegalmove(m)))
+            (!hasKing(engine::state.player) || !engine::illegalmove(m)))
             return m;
     return engine::zeromove;
 }
@@ -89,7 +89,7 @@ engine::MoveRec legalMove(int from, int to) {
 // The squares the king of the side to move can go to, as names ("G5").
 std::set<std::string> kingSquares() {
     std::set<std::string> out;
-    const int king = engine::piecetab[engine::player][0].isquare;
+    const int king = engine::state.piecetab[engine::state.player][0].isquare;
     for (const engine::MoveRec& m : enginetest::generated())
         if (m.oldsquare == king && !engine::illegalmove(m)) {
             std::string name = engine::squarename(m.newsquare);
@@ -142,7 +142,7 @@ TEST(LessonChess, EveryStoredMoveIsPlayableAndDoesWhatTheSeriesAsks) {
                     legalMove(engineSquare(ex.cnf[0].square), engineSquare(ex.sol[k]));
                 ASSERT_NE(m.movpiece, engine::empty) << "not legal: " << ex.sol[k];
                 enginetest::makemove(m);
-                const bool check = inCheck(engine::player);
+                const bool check = inCheck(engine::state.player);
                 if (s.goal == Goal::Check) {
                     EXPECT_TRUE(check);
                 }

@@ -40,7 +40,8 @@ engine::MoveRec legalMove(const std::string& name) {
 }
 
 bool sideToMoveInCheck() {
-    return engine::attacks(engine::opponent, engine::piecetab[engine::player][0].isquare) != 0;
+    return engine::attacks(engine::state.opponent,
+                           engine::state.piecetab[engine::state.player][0].isquare) != 0;
 }
 
 std::vector<std::string> words(const std::string& s) {

@@ -170,16 +170,17 @@ TEST_F(Pgn, MovesAreNamedAndMarkedAsEveryChessProgramReadsThem) {
     const PgnGame other = game(kCases[3].start, kCases[3].moves);
     game("", {"e2e4", "e7e5", "g1f3"});
     const enginetest::Snapshot position = enginetest::snapshot();
-    const std::vector<e::MoveRec> history(std::begin(e::movtab), std::end(e::movtab));
-    const int depth = e::depth, moveno = e::moveno, player = e::player;
+    const std::vector<e::MoveRec> history(std::begin(e::state.movtab), std::end(e::state.movtab));
+    const int depth = e::state.depth, moveno = e::state.moveno, player = e::state.player;
     PgnText(first);
     PgnText(other);
     EXPECT_EQ(enginetest::snapshot(), position);
-    EXPECT_TRUE(std::equal(history.begin(), history.end(), std::begin(e::movtab),
-                           [](const e::MoveRec& a, const e::MoveRec& b) { return e::eqmove(a, b); }));
-    EXPECT_EQ(e::depth, depth);
-    EXPECT_EQ(e::moveno, moveno);
-    EXPECT_EQ(e::player, player);
+    EXPECT_TRUE(
+        std::equal(history.begin(), history.end(), std::begin(e::state.movtab),
+                   [](const e::MoveRec& a, const e::MoveRec& b) { return e::eqmove(a, b); }));
+    EXPECT_EQ(e::state.depth, depth);
+    EXPECT_EQ(e::state.moveno, moveno);
+    EXPECT_EQ(e::state.player, player);
 
     if (!haveReader()) GTEST_SKIP() << "pgn-extract is not installed: the file was not read back";
     const Reading names = readBack(all, "san");
@@ -194,18 +195,18 @@ TEST_F(Pgn, MovesAreNamedAndMarkedAsEveryChessProgramReadsThem) {
 // Free play's ways with a game, as the play loop has them: a new game, a move entered, a move
 // taken back and one replayed, each followed by the step between two commands.
 void newGame() {
-    e::exercise = 0;
+    e::state.exercise = 0;
     initplay(2);
     initgame(0);
     FreePlayNewGame();
 }
 using freeplaytest::enter;
 void back() {
-    e::takebackmove(e::plymove(e::depth));
+    e::takebackmove(e::plymove(e::state.depth));
     FreePlayStep();
 }
 void forward() {
-    e::makemove(e::plymove(e::depth + 1));
+    e::makemove(e::plymove(e::state.depth + 1));
     FreePlayStep();
 }
 
@@ -229,7 +230,7 @@ protected:
         StartProgress("", false);
         TakeFreePlay("");
         e::hooks = {};
-        e::exercise = 0;
+        e::state.exercise = 0;
         turned = 0;
         DefStrength = 4;
         Pgn::TearDown();
@@ -265,7 +266,7 @@ TEST_F(FreeGames, AGameGoesToTheGamesFileOnceWhenItEndsOrIsGivenUp) {
     // From the saved game's position, as F8 loads it: Black mates at once.
     enginetest::setup("k2r4/8/8/8/8/8/5PPP/6K1 b - - 0 1");
     e::resetmoves();
-    e::moveno = 41;
+    e::state.moveno = 41;
     FreePlayNewGame();
     enter("d8d1");
     const std::string after = games();
@@ -275,11 +276,11 @@ TEST_F(FreeGames, AGameGoesToTheGamesFileOnceWhenItEndsOrIsGivenUp) {
         << after;
 
     // Lesson 12's games are exercises, not free games.
-    e::exercise = 1;
+    e::state.exercise = 1;
     initgame(0);
     FreePlayNewGame();
     enter("e2e4");
-    e::exercise = 0;
+    e::state.exercise = 0;
     initgame(0);
     FreePlayNewGame();
     EXPECT_EQ(games(), after);

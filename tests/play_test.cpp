@@ -95,16 +95,16 @@ class Play : public testsupport::Shell {
         MaxPly = 0;
         stopflag = 0;
         MenuReq = 0;
-        e::control = 0;
-        e::exercise = 0;
-        e::EndGame = 0;
-        e::endCause = 0;
-        e::moveno = 0;
-        e::analysis = 0;
-        e::opan = 0;
-        e::MyLevel = 2;
-        e::level = 0;
-        e::averagetime = e::AverageTimeTab[2];
+        e::state.control = 0;
+        e::state.exercise = 0;
+        e::state.EndGame = 0;
+        e::state.endCause = 0;
+        e::state.moveno = 0;
+        e::state.analysis = 0;
+        e::state.opan = 0;
+        e::state.MyLevel = 2;
+        e::state.level = 0;
+        e::state.averagetime = e::AverageTimeTab[2];
         e::emptyCommand();
         e::clearhint();
         e::initchesstime();
@@ -129,7 +129,7 @@ class Play : public testsupport::Shell {
     }
     void position(const std::string& fen) {
         enginetest::setup(fen);
-        e::programcolor = e::player;
+        e::state.programcolor = e::state.player;
         printboard();
         hl::clearDrawnTexts();
     }
@@ -166,7 +166,7 @@ class Play : public testsupport::Shell {
 
     int16_t action(const uint8_t* input = kAllEnabled) {
         std::memset(move, 0, sizeof move);
-        return getPlayerMove(turned, move, &e::MyLevel, input, e::moveno);
+        return getPlayerMove(turned, move, &e::state.MyLevel, input, e::state.moveno);
     }
 
     // One command read and interpreted, as the play loop's reading does it.
@@ -176,19 +176,19 @@ class Play : public testsupport::Shell {
     }
     // The learner enters the matched move as the play loop does.
     static void enterLearnerMove() {
-        ASSERT_TRUE(e::testCommandMove()) << e::command;
+        ASSERT_TRUE(e::testCommandMove()) << e::state.command;
         e::adjustmoves();
         e::enterkeymove();
         e::storemoves();
     }
     // The engine plays a move of the current position as its turn does.
     static void enterEngineMove(const std::string& name) {
-        e::control = 2;
+        e::state.control = 2;
         e::adjustmoves();
         e::plymove(0) = enginetest::findmove(name);
         e::entermove();
         e::storemoves();
-        e::control = 0;
+        e::state.control = 0;
     }
     static int16_t shownOn(const char* engineSquare) {
         return IsPiece(PlaySquare(turned, NameToSquare(engineSquare)));
@@ -318,21 +318,21 @@ TEST_F(Play, SpaceBarWhileThinkingPlaysNow) {
 
     // The engine thinking at level 9 stops at the space bar once its first iteration is done
     // and plays the best move found so far.
-    e::MyLevel = 9;
-    e::averagetime = e::AverageTimeTab[9];
+    e::state.MyLevel = 9;
+    e::state.averagetime = e::AverageTimeTab[9];
     e::startanalysis();
-    ASSERT_GT(e::wantedtime, 100);
+    ASSERT_GT(e::state.wantedtime, 100);
     hl::wait(4000);
     hl::key(' ');
     const uint64_t start = hl::nowMicros();
-    e::depth = 0;
-    e::findmove(e::maxlevel);
-    e::depth = -1;
+    e::state.depth = 0;
+    e::findmove(e::state.maxlevel);
+    e::state.depth = -1;
     EXPECT_LT(hl::nowMicros() - start, 20'000'000u);
-    EXPECT_GE(e::maxdepth, 2);
-    EXPECT_LT(e::maxdepth, e::maxlevel);
-    EXPECT_NE(e::mainline[0].movpiece, e::empty);
-    EXPECT_STREQ(e::command, "PLAYMOVE");
+    EXPECT_GE(e::state.maxdepth, 2);
+    EXPECT_LT(e::state.maxdepth, e::state.maxlevel);
+    EXPECT_NE(e::state.mainline[0].movpiece, e::empty);
+    EXPECT_STREQ(e::state.command, "PLAYMOVE");
 }
 
 // ---- The function-key menu, the level dialog, the lesson-12 question -----------------------
@@ -363,7 +363,7 @@ TEST_F(Play, FunctionKeyMenuShowsTheEnabledCommands) {
         return v;
     }();
     EXPECT_EQ(action(input), playkey::F5);
-    EXPECT_EQ(e::MyLevel, 7);
+    EXPECT_EQ(e::state.MyLevel, 7);
     EXPECT_EQ(DefLevel, 7);
     std::vector<uint8_t> panelAfter;
     for (int y = 82; y <= 186; ++y)
@@ -409,7 +409,7 @@ TEST_F(Play, LevelDialogTakesDigitsOnly) {
 TEST_F(Play, LessonTwelveQuestionAndRightArrow) {
     Less12 = 1;
     MaxPly = 16;
-    e::moveno = 17;  // more than 16 plies: the question comes first
+    e::state.moveno = 17;  // more than 16 plies: the question comes first
     look([] { EXPECT_EQ(lastAt(9, lineY(1)).rfind("Do you want", 0), 0u); });
     plainKey('N');
     extendedKey(key::CtrlRight);  // replay is disabled, but the right arrow leaves the game
@@ -459,7 +459,7 @@ TEST_F(Play, MoveToAnImpossibleSquareIsRefused) {
     EXPECT_TRUE(drawn("Illegal move"));
     EXPECT_FALSE(e::thereIsCommand());
     EXPECT_EQ(enginetest::snapshot(), before);
-    EXPECT_EQ(e::depth, -1);
+    EXPECT_EQ(e::state.depth, -1);
     EXPECT_EQ(shownOn("E2"), kWhitePawn);
 }
 
@@ -471,18 +471,18 @@ TEST_F(Play, KingMoveIntoCheckIsRefused) {
     readAndTalk();
     EXPECT_TRUE(drawn("You're in check"));
     EXPECT_FALSE(e::thereIsCommand());
-    EXPECT_EQ(e::depth, -1);
+    EXPECT_EQ(e::state.depth, -1);
 }
 
 TEST_F(Play, CommandWithNoMeaningIsAWrongOption) {
     // PLAYMOVE after the game has ended gives no command; the text left from before is read
     // again ("Move": four characters that name no squares).
-    e::EndGame = 1;
+    e::state.EndGame = 1;
     e::setCommandMove();
     plainKey(key::CtrlEnter);
     closeMessage();
     readAndTalk();
-    EXPECT_EQ(e::curopt, 0);
+    EXPECT_EQ(e::state.curopt, 0);
     EXPECT_TRUE(drawn("Illegal move"));
     EXPECT_FALSE(e::thereIsCommand());
     // An empty command: "Wrong option".
@@ -502,22 +502,22 @@ TEST_F(Play, CommandNamesAndSquares) {
                  {67, 6},          {playkey::F7, 7}, {playkey::F8, 8}, {66, 9}, {110, 13},
                  {120, 0},         {0x4400, 0},      {-1, 0}};
     for (const Case& c : cases) EXPECT_EQ(e::code2opt(c.action), c.opt) << std::hex << c.action;
-    e::EndGame = 1;
+    e::state.EndGame = 1;
     EXPECT_EQ(e::code2opt(64), 0);
     EXPECT_EQ(e::code2opt(67), 0);
     EXPECT_EQ(e::code2opt(66), 0);
     EXPECT_EQ(e::code2opt(65), 4);
-    EXPECT_EQ(e::EndGame, 0) << "a take-back reopens the game";
+    EXPECT_EQ(e::state.EndGame, 0) << "a take-back reopens the game";
     EXPECT_EQ(e::calcsquare('A', '1'), 0);
     EXPECT_EQ(e::calcsquare('H', '8'), 0x77);
     for (auto [f, r] : {std::pair{'I', '1'}, {'a', '1'}, {'A', '9'}, {'A', '0'}, {'@', '1'}})
         EXPECT_EQ(e::calcsquare(f, r), -1) << f << r;
     int target = 0, origin = 0;
     for (const char* text : {"E2E", "E2E4E", "", "NEWGAME"}) {
-        std::strcpy(e::command, text);
+        std::strcpy(e::state.command, text);
         EXPECT_EQ(e::isCommandMove(target, origin), 0) << text;
     }
-    std::strcpy(e::command, "Z9E4");
+    std::strcpy(e::state.command, "Z9E4");
     EXPECT_EQ(e::isCommandMove(target, origin), 1);
     EXPECT_EQ(origin, -1);
     EXPECT_EQ(target, 0x34);
@@ -529,13 +529,13 @@ TEST_F(Play, PromotionMatchesTheQueenAndAsksTheLearner) {
     square("B8");
     readAndTalk();
     ASSERT_TRUE(e::testCommandMove());
-    EXPECT_EQ(e::keymove.movpiece, e::queen);
-    EXPECT_NE(e::keymove.spe, 0);
+    EXPECT_EQ(e::state.keymove.movpiece, e::queen);
+    EXPECT_NE(e::state.keymove.spe, 0);
     // The chooser: right to the rook, Enter.
     extendedKey(key::Right);
     plainKey(keycode::Enter);
     enterLearnerMove();
-    EXPECT_EQ(e::board[enginetest::sq("b8")].piece, e::rook);
+    EXPECT_EQ(e::state.board[enginetest::sq("b8")].piece, e::rook);
     EXPECT_EQ(shownOn("B8"), kWhiteRook);
     EXPECT_EQ(shownOn("B7"), kNoPiece);
     EXPECT_EQ(e::plymove(-1).movpiece, e::rook);
@@ -564,7 +564,7 @@ TEST_F(Play, ReadingBetweenTheMovesOfASearch) {
     EXPECT_TRUE(e::testCommandMove()) << "the move stays for the play loop";
     EXPECT_EQ(m.movpiece, e::empty);
     // While the engine thinks on its own time a key other than the space bar reads nothing.
-    e::analysis = 1;
+    e::state.analysis = 1;
     plainKey('a');
     hl::wait(100);
     for (int i = 0; i < 4 * kReadingSteps; ++i) ASSERT_FALSE(e::scankeys());
@@ -575,22 +575,22 @@ TEST_F(Play, ReadingBetweenTheMovesOfASearch) {
 TEST_F(Play, MateInTwoAnnouncesMateInOneMove) {
     position("7k/8/8/8/8/8/1R6/R5K1 w - - 0 1");
     e::startanalysis();
-    e::depth = 0;
-    e::findmove(e::maxlevel);
-    e::depth = -1;
-    ASSERT_GE(e::mainevalu, e::matefound);
-    ASSERT_LE(e::mainevalu, 32000 - 3 * 128) << "a mate in two, not in one";
+    e::state.depth = 0;
+    e::findmove(e::state.maxlevel);
+    e::state.depth = -1;
+    ASSERT_GE(e::state.mainevalu, e::matefound);
+    ASSERT_LE(e::state.mainevalu, 32000 - 3 * 128) << "a mate in two, not in one";
     // The engine's turn: its move, its expected line as the hint, then the move entered.
-    for (int i = 1; i < e::linelength; ++i) e::hintline[i - 1] = e::mainline[i];
-    e::hintevalu = e::mainevalu;
+    for (int i = 1; i < e::linelength; ++i) e::state.hintline[i - 1] = e::state.mainline[i];
+    e::state.hintevalu = e::state.mainevalu;
     closeMessage();
-    e::control = 2;
+    e::state.control = 2;
     e::adjustmoves();
-    e::plymove(0) = e::mainline[0];
+    e::plymove(0) = e::state.mainline[0];
     e::entermove();
     e::storemoves();
     EXPECT_TRUE(drawn("Mate in 1 move"));
-    EXPECT_EQ(e::EndGame, 0);
+    EXPECT_EQ(e::state.EndGame, 0);
 }
 
 TEST_F(Play, CheckmateAndItsTakeBack) {
@@ -601,13 +601,13 @@ TEST_F(Play, CheckmateAndItsTakeBack) {
     readAndTalk();
     enterLearnerMove();
     EXPECT_TRUE(drawn("Checkmate"));
-    EXPECT_EQ(e::endCause, 1);
-    EXPECT_EQ(e::EndGame, 1);
+    EXPECT_EQ(e::state.endCause, 1);
+    EXPECT_EQ(e::state.EndGame, 1);
     // Taking the mate back reopens the game.
     EXPECT_EQ(e::code2opt(65), 4);
-    EXPECT_EQ(e::EndGame, 0);
-    e::takebackmove(e::plymove(e::depth));
-    printBackMove(e::plymove(e::depth + 1));
+    EXPECT_EQ(e::state.EndGame, 0);
+    e::takebackmove(e::plymove(e::state.depth));
+    printBackMove(e::plymove(e::state.depth + 1));
     EXPECT_EQ(shownOn("A1"), kWhiteRook);
     EXPECT_EQ(shownOn("A8"), kNoPiece);
 }
@@ -617,7 +617,7 @@ TEST_F(Play, MateOnTheHundredthReversiblePlyIsAFiftyMoveDraw) {
     // 99 reversible plies before the mate (knight moves far from the pieces).
     for (int ply = -1; ply >= -99; --ply)
         e::plymove(ply) = e::MoveRec{0x22, 0x01, 0, e::knight, e::empty};
-    e::exercise = 1;
+    e::state.exercise = 1;
     square("A1");
     square("A8");
     closeMessage();
@@ -625,9 +625,9 @@ TEST_F(Play, MateOnTheHundredthReversiblePlyIsAFiftyMoveDraw) {
     enterLearnerMove();
     EXPECT_TRUE(drawn("Draw. 50 moves"));
     EXPECT_FALSE(drawn("Checkmate"));
-    EXPECT_EQ(e::endCause, 5);
-    EXPECT_EQ(e::EndGame, 1);
-    EXPECT_EQ(e::control, 3) << "an exercise ends with the game";
+    EXPECT_EQ(e::state.endCause, 5);
+    EXPECT_EQ(e::state.EndGame, 1);
+    EXPECT_EQ(e::state.control, 3) << "an exercise ends with the game";
 }
 
 TEST_F(Play, StalemateAndCheckComments) {
@@ -638,7 +638,7 @@ TEST_F(Play, StalemateAndCheckComments) {
     readAndTalk();
     enterLearnerMove();
     EXPECT_TRUE(drawn("Draw"));
-    EXPECT_EQ(e::endCause, 2);
+    EXPECT_EQ(e::state.endCause, 2);
 
     position("7k/8/5K2/8/8/8/8/1R6 w - - 0 1");
     square("B1");
@@ -650,15 +650,15 @@ TEST_F(Play, StalemateAndCheckComments) {
 }
 
 TEST_F(Play, HintShowsTheMoveAndLeavesThePosition) {
-    e::hintline[0] = enginetest::findmove("g1f3");
+    e::state.hintline[0] = enginetest::findmove("g1f3");
     const auto before = enginetest::snapshot();
     const std::vector<uint8_t> screenBefore = screen();
     plainKey('?');
     readAndTalk();
     EXPECT_FALSE(e::thereIsCommand()) << "a stored hint is shown at once";
     EXPECT_EQ(enginetest::snapshot(), before);
-    EXPECT_EQ(e::moveno, 0);
-    EXPECT_EQ(e::depth, -1);
+    EXPECT_EQ(e::state.moveno, 0);
+    EXPECT_EQ(e::state.depth, -1);
     EXPECT_EQ(shownOn("G1"), kWhiteKnight);
     EXPECT_EQ(shownOn("F3"), kNoPiece);
     EXPECT_EQ(screen(), screenBefore);
@@ -666,7 +666,7 @@ TEST_F(Play, HintShowsTheMoveAndLeavesThePosition) {
     e::clearhint();
     plainKey('?');
     readAndTalk();
-    EXPECT_STREQ(e::command, "HINTMOVE");
+    EXPECT_STREQ(e::state.command, "HINTMOVE");
 }
 
 // Each special move made and shown, then taken back and shown, on either board: the squares
@@ -712,7 +712,7 @@ TEST_F(Play, SpecialMovesForwardAndBack) {
         turned = c.turnedBoard;
         position(c.fen);
         const e::MoveRec m = enginetest::findmove(c.move);
-        e::plymove(e::depth + 1) = m;
+        e::plymove(e::state.depth + 1) = m;
         e::makemove(m);
         printForwdMove(m);
         for (const Shown& s : c.after)
@@ -751,7 +751,7 @@ TEST_F(Play, MoveListFromTheFirstMoveToBlacksLongCastling) {
     EXPECT_EQ(lastAt(9, y6), "05.");
     EXPECT_EQ(lastAt(34, y6), "E2E3");
     EXPECT_EQ(lastAt(69, y6), "000 ");
-    EXPECT_EQ(e::moveno, 10);
+    EXPECT_EQ(e::state.moveno, 10);
     // The redraw of every item shows the same list.
     hl::clearDrawnTexts();
     ClearPrints();
@@ -819,7 +819,7 @@ TEST_F(Play, Captures) {
     NSetPalette();
     for (const char* m : {"e2e4", "e7e5", "g1f3", "b8c6"}) enterEngineMove(m);
     ClearPrints();
-    colortoplay(e::player);
+    colortoplay(e::state.player);
     PrintWaitingForPC(0);
     ASSERT_TRUE(platform::captureScreen(d + "/play-white.png"));
     turned = 1;
@@ -827,11 +827,11 @@ TEST_F(Play, Captures) {
     ASSERT_TRUE(platform::captureScreen(d + "/play-black.png"));
     look([&] { platform::captureScreen(d + "/play-menu.png"); });
     plainKey(keycode::Esc);
-    PlayMenu(&e::MyLevel);
+    PlayMenu(&e::state.MyLevel);
     hl::key('4');
     look([&] { platform::captureScreen(d + "/play-level.png"); });
     hl::key(keycode::Enter);
-    getLevelPlay(&e::MyLevel);
+    getLevelPlay(&e::state.MyLevel);
 }
 
 }  // namespace

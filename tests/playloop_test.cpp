@@ -156,9 +156,9 @@ class PlayLoop : public testsupport::Shell {
     static std::vector<int16_t> engineBoard() {
         std::vector<int16_t> v(64, kNoPiece);
         for (int sq = 0; sq < e::boardsize; ++sq)
-            if (e::onboard(sq) && e::board[sq].piece != e::empty)
+            if (e::onboard(sq) && e::state.board[sq].piece != e::empty)
                 v[PlaySquare(turned, squareno(sq))] =
-                    boardcode(e::board[sq].color, e::board[sq].piece);
+                    boardcode(e::state.board[sq].color, e::state.board[sq].piece);
         return v;
     }
 };
@@ -188,16 +188,16 @@ TEST_F(PlayLoop, EngineRepliesAtOnceAndTheHintIsItsExpectedReply) {
     hl::key('?');  // while the engine thinks on the learner's time
     leave();
     EXPECT_EQ(freePlay(), 0);
-    EXPECT_EQ(e::moveno, 2) << "the learner's move and the engine's reply";
+    EXPECT_EQ(e::state.moveno, 2) << "the learner's move and the engine's reply";
     EXPECT_EQ(e::movename(e::plymove(-2)), "h2h4");
     ASSERT_NE(e::plymove(-1).movpiece, e::empty);
-    EXPECT_EQ(e::board[e::plymove(-1).newsquare].color, e::black);
+    EXPECT_EQ(e::state.board[e::plymove(-1).newsquare].color, e::black);
     EXPECT_EQ(shownBoard(), engineBoard());
     // The hint: the expected reply, forward and back twice, with no search of its own.
-    ASSERT_NE(e::hintline[0].movpiece, e::empty);
+    ASSERT_NE(e::state.hintline[0].movpiece, e::empty);
     ASSERT_EQ(Shown::moves.size(), 6u);
     for (size_t i = 2; i < 6; ++i)
-        EXPECT_EQ(e::movename(Shown::moves[i]), e::movename(e::hintline[0]));
+        EXPECT_EQ(e::movename(Shown::moves[i]), e::movename(e::state.hintline[0]));
 }
 
 TEST_F(PlayLoop, TheExpectedReplyIsKeptAsSoonAsItIsPlayed) {
@@ -207,14 +207,14 @@ TEST_F(PlayLoop, TheExpectedReplyIsKeptAsSoonAsItIsPlayed) {
     hl::wait(60000);
     leave();
     freePlay();
-    const e::MoveRec expected = e::hintline[0];
+    const e::MoveRec expected = e::state.hintline[0];
     ASSERT_NE(expected.movpiece, e::empty);
     const std::string reply = e::movename(e::plymove(-1)), answer = e::movename(expected);
     static std::vector<std::string> kept;
     kept.clear();
     // What the progress file would hold while the engine thinks on its own time.
     e::hooks.iterationdone = [] {
-        if (e::analysis) kept.push_back(FreePlayText());
+        if (e::state.analysis) kept.push_back(FreePlayText());
     };
     hl::clearDrawnTexts();
     move("H2", "H4");
@@ -224,7 +224,7 @@ TEST_F(PlayLoop, TheExpectedReplyIsKeptAsSoonAsItIsPlayed) {
     move(upper.substr(0, 2).c_str(), upper.substr(2, 2).c_str());
     leave();
     freePlay();
-    ASSERT_EQ(e::moveno, 4);
+    ASSERT_EQ(e::state.moveno, 4);
     ASSERT_EQ(e::movename(e::plymove(-2)), answer) << "no hit";
     const std::string played = " initial h2h4 " + reply + " " + answer;
     bool seen = false;
@@ -257,8 +257,8 @@ TEST_F(PlayLoop, AHintIsAFullStrengthSearchOfASecond) {
     MainPlay(0, 0, 1, position.data(), 1, kAllEnabled, L13Output, 1);
     ASSERT_EQ(Shown::moves.size(), 4u) << "the hint, forward and back twice";
     EXPECT_NE(e::movename(Shown::moves[0]), "a3a7");
-    EXPECT_GE(e::chClock.time, hinttime);
-    EXPECT_EQ(e::moveno, 0);
+    EXPECT_GE(e::state.chClock.time, hinttime);
+    EXPECT_EQ(e::state.moveno, 0);
 }
 
 TEST_F(PlayLoop, TwoTakeBacksAndTwoReplaysRestoreTheGame) {
@@ -268,8 +268,8 @@ TEST_F(PlayLoop, TwoTakeBacksAndTwoReplaysRestoreTheGame) {
     later(key::CtrlLeft, 8000);  // and the learner's move
     hl::wait(8000);
     hl::checkpoint([this] {
-        EXPECT_EQ(e::depth, -3);
-        EXPECT_EQ(e::moveno, 0);
+        EXPECT_EQ(e::state.depth, -3);
+        EXPECT_EQ(e::state.moveno, 0);
         std::vector<int16_t> start(InitPos, InitPos + 64);
         EXPECT_EQ(shownBoard(), start);
     });
@@ -282,8 +282,8 @@ TEST_F(PlayLoop, TwoTakeBacksAndTwoReplaysRestoreTheGame) {
     later(key::AltM, 8000);
     freePlay();
     EXPECT_TRUE(drawn("Move not known"));
-    EXPECT_EQ(e::moveno, 2);
-    EXPECT_EQ(e::depth, -1);
+    EXPECT_EQ(e::state.moveno, 2);
+    EXPECT_EQ(e::state.depth, -1);
     const std::string reply = e::movename(e::plymove(-1));
     const auto game = enginetest::snapshot();
     EXPECT_EQ(shownBoard(), engineBoard());
@@ -336,9 +336,9 @@ TEST_F(PlayLoop, MoveAfterTakeBacksDiscardsTheRest) {
     leave();
     freePlay();
     EXPECT_TRUE(drawn("Move not known"));
-    EXPECT_EQ(e::moveno, 2);
+    EXPECT_EQ(e::state.moveno, 2);
     EXPECT_EQ(e::movename(e::plymove(-2)), "d2d4");
-    EXPECT_EQ(e::board[enginetest::sq("e2")].piece, e::pawn);
+    EXPECT_EQ(e::state.board[enginetest::sq("e2")].piece, e::pawn);
 }
 
 TEST_F(PlayLoop, AGameResumedAfterATakeBackListsTheMovesStillPlayed) {
@@ -349,7 +349,7 @@ TEST_F(PlayLoop, AGameResumedAfterATakeBackListsTheMovesStillPlayed) {
     later(key::AltM, 3000);
     freePlay();
     const std::vector<std::string> list = moveList();
-    ASSERT_EQ(e::depth, -2);
+    ASSERT_EQ(e::state.depth, -2);
     hl::clearDrawnTexts();
     later(key::AltM, 3000);
     freePlay(2, 0);
@@ -363,7 +363,7 @@ TEST_F(PlayLoop, LessonThirteenResumesUntilALessonTwelveGame) {
     leave();
     visit(L13a);
     EXPECT_EQ(NewGame, 0);
-    ASSERT_EQ(e::moveno, 2);
+    ASSERT_EQ(e::state.moveno, 2);
     const auto game = enginetest::snapshot();
     const std::vector<std::string> list = moveList();
     EXPECT_EQ(list[3], "01.");
@@ -384,7 +384,7 @@ TEST_F(PlayLoop, LessonThirteenResumesUntilALessonTwelveGame) {
     MenuReq = 0;
     later(key::AltM, kSettleMs);
     visit(L13a);
-    EXPECT_EQ(e::moveno, 0);
+    EXPECT_EQ(e::state.moveno, 0);
     std::vector<int16_t> start(InitPos, InitPos + 64);
     EXPECT_EQ(shownBoard(), start);
 }
@@ -403,7 +403,7 @@ TEST_F(PlayLoop, EscapeAsksForTheMenuAsAltMDoes) {
         visit(L13a);
         EXPECT_EQ(MenuR(), 1) << name;
         EXPECT_EQ(NewGame, 0) << name;
-        EXPECT_EQ(e::moveno, 2) << name << ": the game is kept";
+        EXPECT_EQ(e::state.moveno, 2) << name << ": the game is kept";
 
         hl::clearDrawnTexts();
         MenuReq = 0;
@@ -440,7 +440,7 @@ TEST_F(PlayLoop, LessonTwelveGamesEndByThemselves) {
         EXPECT_EQ(MainPlay(1, 0, 1, position.data(), 1, L12Input, kLesson12Output, 1), c.result)
             << c.message;
         EXPECT_TRUE(drawn(c.message)) << c.message;
-        EXPECT_EQ(e::moveno, 1) << "the engine does not move after the end";
+        EXPECT_EQ(e::state.moveno, 1) << "the engine does not move after the end";
     }
 }
 
@@ -461,8 +461,8 @@ TEST_F(PlayLoop, AThreefoldRepetitionByTheEngineEndsALessonTwelveGame) {
     const std::vector<int8_t> position = lessonPosition("k1B5/2K5/8/8/8/8/8/7R");
     EXPECT_EQ(MainPlay(1, 0, 1, position.data(), 1, L12Input, kLesson12Output, 1), 3);
     EXPECT_TRUE(drawn("Draw. 3 repet."));
-    EXPECT_EQ(e::moveno, 8);
-    EXPECT_EQ(e::board[enginetest::sq("a8")].piece, e::king);
+    EXPECT_EQ(e::state.moveno, 8);
+    EXPECT_EQ(e::state.board[enginetest::sq("a8")].piece, e::king);
 }
 
 // The learner plays the reply the engine expected while it thinks on the learner's time: the
@@ -472,15 +472,15 @@ TEST_F(PlayLoop, TheExpectedReplyInALessonTwelveGame) {
     MaxPly = 16;
     // The budget is nearly spent: after the engine's reply 16 plies are played, not more.
     hl::wait(1000);
-    hl::checkpoint([] { e::moveno = 14; });
+    hl::checkpoint([] { e::state.moveno = 14; });
     move("G1", "G4");
     hl::wait(60000);
     static e::MoveRec expected;
     static bool pondering = false;
     hl::checkpoint([] {
-        expected = e::hintline[0];
-        pondering = e::opan == 1;
-        EXPECT_EQ(e::moveno, 17) << "the assumed reply is made";
+        expected = e::state.hintline[0];
+        pondering = e::state.opan == 1;
+        EXPECT_EQ(e::state.moveno, 17) << "the assumed reply is made";
         EXPECT_EQ(MaxPly, 16) << "the question came with 16 plies played";
     });
     const auto at = [](bool target) {
@@ -504,20 +504,20 @@ TEST_F(PlayLoop, TheExpectedReplyInALessonTwelveGame) {
     for (const auto& t : hl::drawnTexts()) asked = asked || t.text.rfind("Do you want", 0) == 0;
     EXPECT_TRUE(asked) << "asked at 18 plies";
     EXPECT_EQ(MaxPly, 32);
-    EXPECT_EQ(e::moveno, 18);
+    EXPECT_EQ(e::state.moveno, 18);
     // The game's history: two moves of each side above the set position's sentinel.
     EXPECT_EQ(e::movename(e::plymove(-4)), "g1g4");
     EXPECT_EQ(e::movename(e::plymove(-2)), e::movename(expected));
-    EXPECT_EQ(e::board[e::plymove(-1).newsquare].color, e::black);
+    EXPECT_EQ(e::state.board[e::plymove(-1).newsquare].color, e::black);
     EXPECT_EQ(e::plymove(-5).movpiece, e::empty);
     EXPECT_EQ(e::fiftymovecnt(), 4);
     EXPECT_EQ(e::repetition(0), 1);
     // White's clock holds the learner's thinking before the hit (the minute waited after G4,
     // less the engine's first reply); Black's the engine's own; the learner's clock runs again.
-    EXPECT_GE(e::chesstime[e::white].time, 55.0);
-    EXPECT_LT(e::chesstime[e::black].time, 30.0);
-    EXPECT_EQ(e::running, 1);
-    EXPECT_EQ(e::runcolor, e::white);
+    EXPECT_GE(e::state.chesstime[e::white].time, 55.0);
+    EXPECT_LT(e::state.chesstime[e::black].time, 30.0);
+    EXPECT_EQ(e::state.running, 1);
+    EXPECT_EQ(e::state.runcolor, e::white);
 }
 
 TEST_F(PlayLoop, RepeatQuestionAfterTheBudgetAndAgainAfterTwice) {
@@ -532,7 +532,7 @@ TEST_F(PlayLoop, RepeatQuestionAfterTheBudgetAndAgainAfterTwice) {
     } visits[] = {{16, false, 16}, {17, true, 32}, {32, false, 32}, {33, true, 64}};
     for (const Visit& v : visits) {
         hl::clearDrawnTexts();
-        e::moveno = v.plies;
+        e::state.moveno = v.plies;
         MenuReq = 0;
         if (v.asked) {
             hl::wait(4000);
@@ -553,21 +553,21 @@ TEST_F(PlayLoop, ChosenStrengthPlaysFreeGamesButNotLessonTwelve) {
     move("H2", "H4");
     hl::wait(60000);
     hl::checkpoint([] {
-        EXPECT_EQ(e::strength, 0);
-        EXPECT_EQ(e::hintline[0].movpiece, e::empty);
+        EXPECT_EQ(e::state.strength, 0);
+        EXPECT_EQ(e::state.hintline[0].movpiece, e::empty);
     });
     leave();
     freePlay();
-    EXPECT_EQ(e::moveno, 2);
+    EXPECT_EQ(e::state.moveno, 2);
 
     Less12 = 1;
     MaxPly = 16;
     move("G1", "G4");
     hl::wait(60000);
-    hl::checkpoint([] { EXPECT_EQ(e::strength, e::fullstrength); });
+    hl::checkpoint([] { EXPECT_EQ(e::state.strength, e::fullstrength); });
     later(key::AltM, 2000);
     MainPlay(1, 0, 1, L12Pos.data(), 1, L12Input, kLesson12Output, 1);
-    EXPECT_EQ(e::moveno, 2);
+    EXPECT_EQ(e::state.moveno, 2);
 }
 
 TEST_F(PlayLoop, RightArrowLeavesTwelveAForTwelveB) {
@@ -581,7 +581,7 @@ TEST_F(PlayLoop, RightArrowLeavesTwelveAForTwelveB) {
         EXPECT_TRUE(drawn("LESSON 12b"));
         EXPECT_EQ(Less12, 1);
         EXPECT_EQ(MaxPly, 36);
-        EXPECT_EQ(e::board[enginetest::sq("b5")].piece, e::rook) << "12b's position";
+        EXPECT_EQ(e::state.board[enginetest::sq("b5")].piece, e::rook) << "12b's position";
     });
     later(key::AltM, kSettleMs);
     visit(L12);
@@ -619,8 +619,8 @@ TEST_F(PlayLoop, SaveAndLoadThroughTheFunctionKeys) {
     // turned when loading.
     EXPECT_EQ(turned, 1);
     EXPECT_EQ(e::plymove(-1).movpiece, e::empty);
-    EXPECT_EQ(e::board[enginetest::sq("h4")].piece, e::pawn);
-    EXPECT_EQ(e::player, e::white);
+    EXPECT_EQ(e::state.board[enginetest::sq("h4")].piece, e::pawn);
+    EXPECT_EQ(e::state.player, e::white);
     EXPECT_EQ(shownBoard(), engineBoard());
 }
 
@@ -678,7 +678,7 @@ struct Learner {
     static int readaction(char* buffer, bool) {
         // While the engine thinks on the learner's time its line is on the board: take it off
         // to see the learner's position, and put it back.
-        const bool searching = e::depth >= 0;
+        const bool searching = e::state.depth >= 0;
         const int olddepth = searching ? e::undosearchline() : 0;
         std::vector<e::MoveRec> legal;
         for (const e::MoveRec& m : enginetest::generated())
@@ -695,7 +695,8 @@ struct Learner {
     static void show(const e::MoveRec& m, bool back) {
         realShow(m, back);
         // Every move shown forward is legal: the side that moved is not in check.
-        if (!back && e::attacks(e::player, e::piecetab[e::opponent][0].isquare)) ++illegalShown;
+        if (!back && e::attacks(e::state.player, e::state.piecetab[e::state.opponent][0].isquare))
+            ++illegalShown;
     }
     static void start() {
         hl::checkpoint([] {
@@ -716,7 +717,7 @@ TEST_F(PlayLoop, WholeGameAgainstTheEngine) {
     move("E2", "E4");
     const uint8_t result = MainPlay(1, 0, 1, L13Pos.data(), 1, kAllEnabled, L13Output, 1);
     EXPECT_EQ(Learner::illegalShown, 0) << "an illegal move or an error was shown";
-    EXPECT_GT(e::moveno, 10);
+    EXPECT_GT(e::state.moveno, 10);
     if (Learner::moves < 150) {
         EXPECT_TRUE(result == 1 || result == 2 || result == 3 || result == 5) << int(result);
         ASSERT_FALSE(Learner::causes.empty());

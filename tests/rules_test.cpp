@@ -284,11 +284,11 @@ TEST_F(Reasons, RefusedMovesInTheGameSayWhy) {
 TEST_F(Reasons, ALessonQuestionLeavesTheGameAsItWas) {
     ASSERT_TRUE(engine::setupfen("r3k2r/pp3ppp/8/3pP3/8/8/PPP2PPP/R3K2R w Kq d6 0 12"));
     const std::string before = engine::currentfen();
-    const int8_t depth = engine::depth;
+    const int8_t depth = engine::state.depth;
     WhyNotReached(lessonPosition({"wB c1"}), sq("c1"), sq("c2"));
     WhyLoses(lessonPosition({"wQ d1", "bP e5", "wK a1", "bK h8"}), sq("d1"), sq("d4"));
     EXPECT_EQ(engine::currentfen(), before);
-    EXPECT_EQ(engine::depth, depth);
+    EXPECT_EQ(engine::state.depth, depth);
     EXPECT_EQ(WhyIllegalInGame(sq("e1"), sq("c1")).why, Why::CastleRookMoved);
 }
 

@@ -64,7 +64,7 @@ std::vector<std::string> legalmoves(const std::string& fen, const std::vector<st
     enginetest::setup(fen);
     for (const std::string& name : moves) {
         const MoveRec m = enginetest::findmove(name);
-        plymove(depth + 1) = m;
+        plymove(state.depth + 1) = m;
         makemove(m);
         storemoves();
     }
@@ -363,7 +363,7 @@ TEST_F(Uci, MalformedInputIsIgnored) {
     out.str("");
     session.command("position fen 8/1P6/8/8/8/8/k7/4K3 w - - 0 1 moves b7b8n a2b3");
     EXPECT_TRUE(startingwith(out.str(), "info string").empty()) << out.str();
-    EXPECT_EQ(board[enginetest::sq("b8")].piece, knight);
+    EXPECT_EQ(state.board[enginetest::sq("b8")].piece, knight);
     session.command("setoption name Level value 2");
     EXPECT_EQ(session.uciLevel(), 2);
     EXPECT_FALSE(session.command("quit"));

@@ -31,9 +31,9 @@ bool legal(const engine::MoveRec& move) {
 
 void newgame() {
     if (!engine::setupfen(engine::startfen)) std::abort();
-    engine::programcolor = engine::player;
-    engine::moveno = 0;
-    engine::uselib = 200;
+    engine::state.programcolor = engine::state.player;
+    engine::state.moveno = 0;
+    engine::state.uselib = 200;
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const engine::MoveRec& m : line) {
             fuzz::require(legal(m), "every decoded move is legal in its position");
             engine::adjustmoves();
-            engine::plymove(engine::depth + 1) = m;
+            engine::plymove(engine::state.depth + 1) = m;
             engine::makemove(m);
             engine::storemoves();
         }
@@ -62,13 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int ply = 0; ply < 40; ++ply) {
         engine::adjustmoves();
         engine::calclibno();
-        if (engine::libno == 0) break;
-        engine::depth = 0;
+        if (engine::state.libno == 0) break;
+        engine::state.depth = 0;
         engine::findopeningmove();
-        engine::depth = -1;
-        const engine::MoveRec m = engine::mainline[0];
+        engine::state.depth = -1;
+        const engine::MoveRec m = engine::state.mainline[0];
         fuzz::require(legal(m), "every book move played is legal");
-        engine::plymove(engine::depth + 1) = m;
+        engine::plymove(engine::state.depth + 1) = m;
         engine::makemove(m);
         engine::storemoves();
     }

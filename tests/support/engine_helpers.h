@@ -21,15 +21,15 @@ inline void setup(const std::string& fen) {
 
 // The pseudo-legal moves of player after the move of ply depth, in generation order.
 inline std::vector<engine::MoveRec> generated() {
-    ++engine::depth;
+    ++engine::state.depth;
     engine::initmovgen();
     std::vector<engine::MoveRec> moves;
     for (;;) {
         engine::movgen();
-        if (engine::next.movpiece == engine::empty) break;
-        moves.push_back(engine::next);
+        if (engine::state.next.movpiece == engine::empty) break;
+        moves.push_back(engine::state.next);
     }
-    --engine::depth;
+    --engine::state.depth;
     return moves;
 }
 
@@ -49,16 +49,16 @@ inline engine::MoveRec findmove(const std::string& name) {
 
 // Makes a move into the next ply of movtab and hands the turn over.
 inline void makemove(const engine::MoveRec& m) {
-    ++engine::depth;
-    engine::plymove(engine::depth) = m;
+    ++engine::state.depth;
+    engine::plymove(engine::state.depth) = m;
     engine::perform(m, 0);
-    std::swap(engine::player, engine::opponent);
+    std::swap(engine::state.player, engine::state.opponent);
 }
 
 inline void takebackmove() {
-    std::swap(engine::player, engine::opponent);
-    engine::perform(engine::plymove(engine::depth), 1);
-    --engine::depth;
+    std::swap(engine::state.player, engine::state.opponent);
+    engine::perform(engine::plymove(engine::state.depth), 1);
+    --engine::state.depth;
 }
 
 inline void play(const std::vector<std::string>& moves) {
@@ -77,18 +77,18 @@ struct Snapshot {
 inline Snapshot snapshot() {
     Snapshot s;
     for (int sq = 0; sq < engine::boardsize; ++sq) {
-        const engine::BoardEntry& e = engine::board[sq];
+        const engine::BoardEntry& e = engine::state.board[sq];
         s.squares.push_back(e.piece);
         s.squares.push_back(e.piece ? e.color : -1);
         s.squares.push_back(e.piece ? e.index : -1);
     }
     for (int c = 0; c < 2; ++c) {
         for (int i = 0; i < engine::piecetabsize; ++i) {
-            const engine::PieceEntry& p = engine::piecetab[c][i];
+            const engine::PieceEntry& p = engine::state.piecetab[c][i];
             s.table.push_back(p.ipiece);
             s.table.push_back(p.ipiece ? p.isquare : -1);
         }
-        s.table.push_back(engine::pawnno[c]);
+        s.table.push_back(engine::state.pawnno[c]);
     }
     return s;
 }

@@ -13,12 +13,12 @@ class QuietSearch : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::hooks = engine::EngineHooks{};
-        engine::MyLevel = 5;
-        engine::level = 1;
-        engine::analysis = 1;
-        engine::opan = 0;
-        engine::wantedtime = 1e9;
-        engine::moveno = 0;
+        engine::state.MyLevel = 5;
+        engine::state.level = 1;
+        engine::state.analysis = 1;
+        engine::state.opan = 0;
+        engine::state.wantedtime = 1e9;
+        engine::state.moveno = 0;
         engine::initchesstime();
     }
 };

@@ -77,16 +77,16 @@ bool fits(const MoveRec& m, const std::string& token) {
 
 // Finds the one legal move of the token in the position after the move of ply depth.
 MoveRec legalmove(const std::string& token, uint8_t& ordinal, const std::string& where) {
-    ++engine::depth;
+    ++engine::state.depth;
     engine::initmovgen();
     std::vector<std::pair<MoveRec, int>> found;
     for (int n = 0;; ++n) {
         engine::movgen();
-        if (engine::next.movpiece == engine::empty) break;
-        const MoveRec m = engine::next;
+        if (engine::state.next.movpiece == engine::empty) break;
+        const MoveRec m = engine::state.next;
         if (fits(m, token) && !engine::illegalmove(m)) found.push_back({m, n});
     }
-    --engine::depth;
+    --engine::state.depth;
     if (found.size() != 1)
         throw std::runtime_error(where + (found.empty() ? "no legal move " : "ambiguous move ") +
                                  token);
@@ -168,7 +168,7 @@ std::vector<BookLine> readBook(std::istream& in, const std::string& name) {
         BookLine line{row, {}, {}};
         if (!engine::setupfen(engine::startfen))
             throw std::runtime_error("the initial position does not set up");
-        engine::moveno = 0;
+        engine::state.moveno = 0;
         const std::string where = name + ":" + std::to_string(row) + ": ";
         while (words >> token) {
             if (line.moves.size() == static_cast<size_t>(engine::maxply))
@@ -177,7 +177,7 @@ std::vector<BookLine> readBook(std::istream& in, const std::string& name) {
             const MoveRec m = legalmove(trimmed(token), ordinal, where);
             line.moves.push_back(m);
             line.ordinals.push_back(ordinal);
-            engine::plymove(engine::depth + 1) = m;
+            engine::plymove(engine::state.depth + 1) = m;
             engine::makemove(m);
         }
         if (!line.moves.empty()) lines.push_back(line);

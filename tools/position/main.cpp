@@ -61,16 +61,16 @@ std::string joinfen(int argc, char** argv, int from) {
 }
 
 void printmoves() {
-    depth = 0;
+    state.depth = 0;
     initmovgen();
     int legal = 0;
     for (int n = 1;; ++n) {
         movgen();
-        if (next.movpiece == empty) break;
-        const MoveRec m = next;
-        plymove(depth) = m;
+        if (state.next.movpiece == empty) break;
+        const MoveRec m = state.next;
+        plymove(state.depth) = m;
         perform(m, 0);
-        const bool ok = !attacks(opponent, piecetab[player][0].isquare);
+        const bool ok = !attacks(state.opponent, state.piecetab[state.player][0].isquare);
         perform(m, 1);
         legal += ok;
         const char* kind = "";
@@ -84,8 +84,8 @@ void printmoves() {
             squarename(m.oldsquare).c_str(), m.content != empty ? "x" : "-",
             squarename(m.newsquare).c_str(), ok ? kind : "  (leaves the king attacked)");
     }
-    depth = -1;
-    std::printf("%u pseudo-legal moves, %d legal\n", static_cast<unsigned>(bufcount), legal);
+    state.depth = -1;
+    std::printf("%u pseudo-legal moves, %d legal\n", static_cast<unsigned>(state.bufcount), legal);
 }
 
 std::string bookfile;
@@ -95,7 +95,7 @@ int printbook() {
     if (bookfile.empty()) bookfile = platform::dataPath("OPENING.LIB");
     hooks.filepath = [](const char*, bool) { return bookfile; };
     resetopening();
-    if (openings[0] == 0) {
+    if (state.openings[0] == 0) {
         std::fprintf(stderr, "veldaro-position: cannot read %s\n", bookfile.c_str());
         return 1;
     }
