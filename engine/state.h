@@ -2,9 +2,9 @@
 // position, the game record, the move list, the evaluation's tables, the search's stack and
 // counters, the clocks and levels, the book, the strength and the play loop's command -- is a
 // member of one object, state, that lives for the whole run: the play mode resumes a game from
-// it, the search works on it in place. The members are described here; the functions that use
-// them are declared in the module headers. The hooks (engine/hooks.h), the engine's way to the
-// screen that a front end plugs in, are not part of it.
+// it, the search works on it in place, a test starts afresh with state.reset(). The members are
+// described here; the functions that use them are declared in the module headers. The hooks
+// (engine/hooks.h), the engine's way to the screen that a front end plugs in, are not part of it.
 #pragma once
 
 #include <cstdint>
@@ -309,6 +309,9 @@ struct EngineState {
     int16_t level = 0;
     double wantedtime = 0;  // seconds the engine plans to use for its move
     int16_t maxlevel = 23;  // iteration limit of the engine's own searches
+
+    // Every member back to what it is when the program starts (a test's fresh start).
+    void reset() { *this = EngineState{}; }
 };
 
 // The engine's state, one object for the run.

@@ -20,10 +20,7 @@ namespace {
 
 class EngineStrength : public QuietSearch {
   protected:
-    void TearDown() override {
-        state.strength = fullstrength;
-        state.strengthrating = 0;
-    }
+    void TearDown() override { state.reset(); }
 
     // The move of the step at the seed, searched to at most limit iterations.
     static std::string play(const char* fen, int8_t step, uint32_t seed, int16_t limit) {

@@ -48,8 +48,7 @@ class EngineTimelib : public ::testing::Test {
         hooks.showtime = ShownTime::show;
         FakeClock::tick = 0;
         ShownTime::count = 0;
-        initchesstime();
-        state.level = 0;
+        state.reset();
     }
     void TearDown() override { hooks = EngineHooks{}; }
 };

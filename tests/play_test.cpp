@@ -95,19 +95,10 @@ class Play : public testsupport::Shell {
         MaxPly = 0;
         stopflag = 0;
         MenuReq = 0;
-        e::state.control = 0;
-        e::state.exercise = 0;
-        e::state.EndGame = 0;
-        e::state.endCause = 0;
-        e::state.moveno = 0;
-        e::state.analysis = 0;
-        e::state.opan = 0;
+        e::state.reset();
         e::state.MyLevel = 2;
-        e::state.level = 0;
         e::state.averagetime = e::AverageTimeTab[2];
-        e::emptyCommand();
         e::clearhint();
-        e::initchesstime();
         hl::setIdleLimit(600000);
         position(e::startfen);
     }

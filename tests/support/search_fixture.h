@@ -1,5 +1,5 @@
-// The ground every search test stands on: empty hooks, thinking on its own time with no time
-// limit, on a level without a random bonus.
+// The ground every search test stands on: the engine as the program starts it, empty hooks,
+// thinking on its own time with no time limit, on a level without a random bonus.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,12 +13,10 @@ class QuietSearch : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::hooks = engine::EngineHooks{};
+        engine::state.reset();
         engine::state.MyLevel = 5;
         engine::state.level = 1;
         engine::state.analysis = 1;
-        engine::state.opan = 0;
-        engine::state.wantedtime = 1e9;
-        engine::state.moveno = 0;
-        engine::initchesstime();
+        engine::state.wantedtime = engine::notimelimit;
     }
 };
