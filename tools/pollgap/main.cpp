@@ -45,7 +45,8 @@ bool timedStopKey() {
         questions >= kPollSteps ? asked[questions % kPollSteps] : started;
     longestGap = std::max(longestGap, std::chrono::duration<double>(now - windowStart).count());
     asked[questions++ % kPollSteps] = now;
-    if (std::chrono::duration<double>(now - started).count() >= seconds) engine::skipsearch = 1;
+    if (std::chrono::duration<double>(now - started).count() >= seconds)
+        engine::state.skipsearch = 1;
     return ThinkingStopKey();
 }
 
@@ -65,25 +66,25 @@ void LevelNineSearch(benchmark::State& state) {
     platform::headless::setIdleLimit(24u * 3600 * 1000);
     for (auto _ : state) {
         engine::setupfen("r1bq1rk1/pp2ppbp/2np1np1/8/3NP3/2N1BP2/PPPQ2PP/R3KB1R w KQ - 0 9");
-        engine::programcolor = engine::player;
-        engine::MyLevel = 9;
-        engine::level = 0;
-        engine::averagetime = engine::AverageTimeTab[9];
-        engine::moveno = 16;
+        engine::state.programcolor = engine::state.player;
+        engine::state.MyLevel = 9;
+        engine::state.level = 0;
+        engine::state.averagetime = engine::AverageTimeTab[9];
+        engine::state.moveno = 16;
         engine::initchesstime();
         engine::startanalysis();
         asked.assign(kPollSteps, Clock::time_point{});
         questions = 0;
         longestGap = longestStep = 0;
         started = Clock::now();
-        engine::depth = 0;
-        engine::findmove(engine::maxlevel);
-        engine::depth = -1;
+        engine::state.depth = 0;
+        engine::findmove(engine::state.maxlevel);
+        engine::state.depth = -1;
         const double took = std::chrono::duration<double>(Clock::now() - started).count();
         state.counters["longest_gap_ms"] = longestGap * 1000;
         state.counters["longest_step_ms"] = longestStep * 1000;
         state.counters["questions"] = static_cast<double>(questions);
-        state.counters["depth"] = engine::maxdepth;
+        state.counters["depth"] = engine::state.maxdepth;
         state.counters["nodes_per_s"] = engine::nodecount() / took;
     }
 }
