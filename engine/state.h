@@ -314,7 +314,8 @@ struct EngineState {
     void reset() { *this = EngineState{}; }
 };
 
-// The engine's state, one object for the run.
+// The engine's state, one object for the run, set up at compile time. One thread at a time works
+// on it: the program's, or the protocol session's (whose reader thread only queues lines).
 constinit inline EngineState state;
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <set>
 #include <sstream>
+#include <tuple>
 
 // The helpers first: their own makemove is then the only one they see.
 #include "support/engine_helpers.h"
@@ -172,6 +173,26 @@ TEST_F(EngineSearch, WeakestLevelsVaryWithTheSeed) {
         const int16_t r = randomnumber();
         ASSERT_TRUE(r >= 0 && r <= 32767);
     }
+}
+
+// After state.reset() the engine is as the program starts it: a search on the weakest level,
+// whose random bonus follows the engine's generator, gives the same move, value and node count
+// as the first time, whatever was played and searched in between at a weaker strength.
+TEST_F(EngineSearch, ResetIsAFreshStart) {
+    const char* fen = "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1BN2/PP3PPP/R2QKB1R w KQ - 0 8";
+    auto freshsearch = [&] {
+        QuietSearch::SetUp();
+        state.MyLevel = 0;
+        position(fen);
+        think(4);
+        return std::tuple(best(), state.mainevalu, nodecount());
+    };
+    const auto first = freshsearch();
+    state.strength = 0;
+    position(startfen, {"e2e4", "c7c5", "g1f3"});
+    think(5);
+    think(3);
+    EXPECT_EQ(freshsearch(), first);
 }
 
 // Mates in two and material won, each found at a fixed depth.
