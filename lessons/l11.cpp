@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "app/lessons.h"
 #include "app/panel.h"
 #include "board/board.h"
 #include "board/movement.h"
@@ -333,3 +334,14 @@ void L11() {
     LessonComplete(ScoreTot11, ScorePerCent11);
     getContinueSosp();
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+void DumpL11(ExerciseWriter& out);
+extern const LessonEntry Lesson11Entry = {
+    .slot = 20,
+    .number = "11.",
+    .title = &tm11000,
+    .run = L11,
+    .dump = DumpL11,
+};

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "app/lessons.h"
 #include "app/panel.h"
 #include "app/testi.h"
 #include "base/exit.h"
@@ -159,3 +160,14 @@ void L12() {
     L12Exer1b();
     if (!MenuR()) LessonFinished();
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+void DumpL12(ExerciseWriter& out);
+extern const LessonEntry Lesson12Entry = {
+    .slot = 21,
+    .number = "12.",
+    .title = &tm12000,
+    .run = L12,
+    .dump = DumpL12,
+};

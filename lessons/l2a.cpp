@@ -4,6 +4,7 @@
 #include <memory>
 #include <new>
 
+#include "app/lessons.h"
 #include "app/app.h"
 #include "app/panel.h"
 #include "app/testi.h"
@@ -376,3 +377,14 @@ int16_t Less2_a() {
     ResetLess2_a();
     return r;
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+void DumpL2a(ExerciseWriter& out);
+extern const LessonEntry Lesson2aEntry = {
+    .slot = 1,
+    .number = "2.a",
+    .title = &tm200a,
+    .run = [] { Less2_a(); },
+    .dump = DumpL2a,
+};

@@ -1,4 +1,5 @@
 // Lesson 2d: the bishop, along the diagonals.
+#include "app/lessons.h"
 #include "lessons/l2move.h"
 #include "lessons/testi_l2.h"
 
@@ -92,3 +93,13 @@ const PieceLesson BishopLesson = {
 int16_t L2Bishop() {
     return RunPieceLesson(BishopLesson);
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+extern const LessonEntry Lesson2dEntry = {
+    .slot = 4,
+    .number = "2.d",
+    .title = &tm200d,
+    .run = [] { L2Bishop(); },
+    .dump = [](ExerciseWriter& out) { DumpPieceLesson(out, "2d", BishopLesson); },
+};

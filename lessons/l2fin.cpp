@@ -1,6 +1,7 @@
 // Lesson 2h: the review exercises.
 #include "lessons/l2fin.h"
 
+#include "app/lessons.h"
 #include "app/app.h"
 #include "app/panel.h"
 #include "board/board.h"
@@ -215,3 +216,14 @@ int16_t L2fin() {
     Reset2fin();
     return getContinueSosp();
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+void DumpL2fin(ExerciseWriter& out);
+extern const LessonEntry Lesson2hEntry = {
+    .slot = 8,
+    .number = "2.h",
+    .title = &tm200h,
+    .run = [] { L2fin(); },
+    .dump = DumpL2fin,
+};

@@ -1,4 +1,5 @@
 // Lesson 2b: his majesty the king, one square in any direction.
+#include "app/lessons.h"
 #include "app/panel.h"
 #include "board/movement.h"
 #include "lessons/l2move.h"
@@ -120,3 +121,13 @@ const PieceLesson KingLesson = {
 int16_t L2King() {
     return RunPieceLesson(KingLesson);
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+extern const LessonEntry Lesson2bEntry = {
+    .slot = 2,
+    .number = "2.b",
+    .title = &tm200b,
+    .run = [] { L2King(); },
+    .dump = [](ExerciseWriter& out) { DumpPieceLesson(out, "2b", KingLesson); },
+};

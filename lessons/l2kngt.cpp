@@ -1,4 +1,5 @@
 // Lesson 2f: the knight, in an L that jumps over everything.
+#include "app/lessons.h"
 #include "lessons/l2move.h"
 #include "lessons/testi_l2.h"
 
@@ -94,3 +95,13 @@ const PieceLesson KnightLesson = {
 int16_t L2Knight() {
     return RunPieceLesson(KnightLesson);
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+extern const LessonEntry Lesson2fEntry = {
+    .slot = 6,
+    .number = "2.f",
+    .title = &tm200f,
+    .run = [] { L2Knight(); },
+    .dump = [](ExerciseWriter& out) { DumpPieceLesson(out, "2f", KnightLesson); },
+};

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "app/lessons.h"
 #include "app/testi.h"
 #include "board/board.h"
 #include "lessons/lutil.h"
@@ -49,6 +50,9 @@ struct PieceLesson {
     int16_t &won1, &lost1, &percent1, &won2, &lost2, &percent2;
     void (*reset)();
 };
+
+// A piece lesson's exercises for veldaro-lessons, named as the menu names the lesson ("2b").
+void DumpPieceLesson(ExerciseWriter& out, const char* lesson, const PieceLesson& l);
 
 // Runs a piece lesson from its title picture to its final score: 110 on the menu request,
 // otherwise the code that ended the last pause.

@@ -23,16 +23,9 @@ void dumpSeries(ExerciseWriter& out, const char* lesson, int series, const ExSer
 
 }  // namespace
 
-void DumpL2Pieces(ExerciseWriter& out) {
-    const struct {
-        const char* name;
-        const PieceLesson& lesson;
-    } lessons[] = {{"2b", KingLesson},  {"2c", RookLesson},   {"2d", BishopLesson},
-                   {"2e", QueenLesson}, {"2f", KnightLesson}, {"2g", PawnLesson}};
-    for (const auto& l : lessons) {
-        dumpSeries(out, l.name, 1, l.lesson.series1, l.lesson.count);
-        dumpSeries(out, l.name, 2, l.lesson.series2, l.lesson.count);
-    }
+void DumpPieceLesson(ExerciseWriter& out, const char* lesson, const PieceLesson& l) {
+    dumpSeries(out, lesson, 1, l.series1, l.count);
+    dumpSeries(out, lesson, 2, l.series2, l.count);
 }
 
 void DumpL2fin(ExerciseWriter& out) {

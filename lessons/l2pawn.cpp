@@ -1,4 +1,5 @@
 // Lesson 2g: the pawn, forward only, capturing aside, promoting on the last rank.
+#include "app/lessons.h"
 #include "app/panel.h"
 #include "board/movement.h"
 #include "lessons/l2move.h"
@@ -152,3 +153,13 @@ const PieceLesson PawnLesson = {
 int16_t L2Pawn() {
     return RunPieceLesson(PawnLesson);
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+extern const LessonEntry Lesson2gEntry = {
+    .slot = 7,
+    .number = "2.g",
+    .title = &tm200g,
+    .run = [] { L2Pawn(); },
+    .dump = [](ExerciseWriter& out) { DumpPieceLesson(out, "2g", PawnLesson); },
+};

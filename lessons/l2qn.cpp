@@ -1,4 +1,5 @@
 // Lesson 2e: the queen, along files, ranks and diagonals.
+#include "app/lessons.h"
 #include "lessons/l2move.h"
 #include "lessons/testi_l2.h"
 
@@ -102,3 +103,13 @@ const PieceLesson QueenLesson = {
 int16_t L2Queen() {
     return RunPieceLesson(QueenLesson);
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+extern const LessonEntry Lesson2eEntry = {
+    .slot = 5,
+    .number = "2.e",
+    .title = &tm200e,
+    .run = [] { L2Queen(); },
+    .dump = [](ExerciseWriter& out) { DumpPieceLesson(out, "2e", QueenLesson); },
+};

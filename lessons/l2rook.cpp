@@ -1,4 +1,5 @@
 // Lesson 2c: the rook, along files and ranks.
+#include "app/lessons.h"
 #include "lessons/l2move.h"
 #include "lessons/testi_l2.h"
 
@@ -95,3 +96,13 @@ const PieceLesson RookLesson = {
 int16_t L2Rook() {
     return RunPieceLesson(RookLesson);
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+extern const LessonEntry Lesson2cEntry = {
+    .slot = 3,
+    .number = "2.c",
+    .title = &tm200c,
+    .run = [] { L2Rook(); },
+    .dump = [](ExerciseWriter& out) { DumpPieceLesson(out, "2c", RookLesson); },
+};

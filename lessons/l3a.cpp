@@ -1,6 +1,7 @@
 // Lesson 3a: capturing.
 #include "lessons/l3a.h"
 
+#include "app/lessons.h"
 #include "app/panel.h"
 #include "board/board.h"
 #include "gfx/gfx.h"
@@ -132,3 +133,14 @@ void L3a() {
     getContinueSosp();
     ResetL3a();
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+void DumpL3a(ExerciseWriter& out);
+extern const LessonEntry Lesson3aEntry = {
+    .slot = 9,
+    .number = "3.a",
+    .title = &tm300a,
+    .run = L3a,
+    .dump = DumpL3a,
+};

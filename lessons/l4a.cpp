@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "app/lessons.h"
 #include "app/panel.h"
 #include "board/board.h"
 #include "board/movement.h"
@@ -276,3 +277,14 @@ void L4a() {
     getContinueSosp();
     ResetL4a();
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+void DumpL4a(ExerciseWriter& out);
+extern const LessonEntry Lesson4aEntry = {
+    .slot = 11,
+    .number = "4.a",
+    .title = &tm400a,
+    .run = L4a,
+    .dump = DumpL4a,
+};

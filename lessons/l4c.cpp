@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "app/lessons.h"
 #include "app/panel.h"
 #include "board/board.h"
 #include "board/movement.h"
@@ -129,3 +130,14 @@ void L4c() {
     getContinueSosp();
     ResetL4c();
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+void DumpL4c(ExerciseWriter& out);
+extern const LessonEntry Lesson4cEntry = {
+    .slot = 13,
+    .number = "4.c",
+    .title = &tm400c,
+    .run = L4c,
+    .dump = DumpL4c,
+};

@@ -1,6 +1,7 @@
 // Lesson 5: advantageous exchanges.
 #include "lessons/l5.h"
 
+#include "app/lessons.h"
 #include "app/panel.h"
 #include "board/board.h"
 #include "board/movement.h"
@@ -360,3 +361,14 @@ void L5() {
         getContinueSosp();
     }
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+void DumpL5(ExerciseWriter& out);
+extern const LessonEntry Lesson5Entry = {
+    .slot = 14,
+    .number = "5.",
+    .title = &tm5000,
+    .run = L5,
+    .dump = DumpL5,
+};

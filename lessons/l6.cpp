@@ -1,6 +1,7 @@
 // Lesson 6: defence.
 #include "lessons/l6.h"
 
+#include "app/lessons.h"
 #include "app/panel.h"
 #include "board/board.h"
 #include "gfx/gfx.h"
@@ -147,3 +148,14 @@ void L6() {
     getContinueSosp();
     ResetL6();
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+void DumpL6(ExerciseWriter& out);
+extern const LessonEntry Lesson6Entry = {
+    .slot = 15,
+    .number = "6.",
+    .title = &tm6000,
+    .run = L6,
+    .dump = DumpL6,
+};

@@ -1,6 +1,7 @@
 // Lesson 7: checks and the defence from check.
 #include "lessons/l7.h"
 
+#include "app/lessons.h"
 #include "app/panel.h"
 #include "board/board.h"
 #include "board/movement.h"
@@ -273,3 +274,14 @@ void L7() {
         getContinueSosp();
     }
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+void DumpL7(ExerciseWriter& out);
+extern const LessonEntry Lesson7Entry = {
+    .slot = 16,
+    .number = "7.",
+    .title = &tm7000,
+    .run = L7,
+    .dump = DumpL7,
+};

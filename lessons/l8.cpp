@@ -1,6 +1,7 @@
 // Lesson 8: checkmates.
 #include "lessons/l8.h"
 
+#include "app/lessons.h"
 #include "app/panel.h"
 #include "board/board.h"
 #include "gfx/gfx.h"
@@ -200,3 +201,14 @@ void L8() {
     LessonComplete(ScoreTot8, ScorePerCent8);
     getContinueSosp();
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+void DumpL8(ExerciseWriter& out);
+extern const LessonEntry Lesson8Entry = {
+    .slot = 17,
+    .number = "8.",
+    .title = &tm8000,
+    .run = L8,
+    .dump = DumpL8,
+};

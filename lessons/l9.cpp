@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "app/lessons.h"
 #include "app/panel.h"
 #include "board/board.h"
 #include "board/movement.h"
@@ -273,3 +274,20 @@ void L10() {
     PresentL10();
     if (!MenuR()) LessonFinished();
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+void DumpL9(ExerciseWriter& out);
+extern const LessonEntry Lesson9Entry = {
+    .slot = 18,
+    .number = "9.",
+    .title = &tm9000,
+    .run = L9,
+    .dump = DumpL9,
+};
+extern const LessonEntry Lesson10Entry = {
+    .slot = 19,
+    .number = "10.",
+    .title = &tm10000,
+    .run = L10,
+};

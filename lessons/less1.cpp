@@ -1,6 +1,7 @@
 // Lesson 1: the chessboard and the names of its squares.
 #include "lessons/less1.h"
 
+#include "app/lessons.h"
 #include "app/app.h"
 #include "app/intro.h"
 #include "app/panel.h"
@@ -338,3 +339,14 @@ int16_t Less1() {
     ResetLess1();
     return r;
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+void DumpLess1(ExerciseWriter& out);
+extern const LessonEntry Lesson1Entry = {
+    .slot = 0,
+    .number = "1.",
+    .title = &tm1000,
+    .run = [] { Less1(); },
+    .dump = DumpLess1,
+};

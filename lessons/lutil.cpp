@@ -236,7 +236,7 @@ void ScoreUtil(int16_t& won, int16_t& lost, int16_t& percent) {
     // The product is taken in full width: the counters of a long series must not wrap it.
     percent = won == 0 ? 0 : static_cast<int16_t>(int32_t{won} * 100 / (int32_t{won} + lost));
     // The menu shows it beside the lesson being run.
-    if (NLess >= 0 && NLess < 24) {
+    if (NLess >= 0 && NLess < kLessonSlots) {
         LessonState[NLess] = static_cast<int16_t>(LessonState[NLess] | kLessonScored);
         LessonPercent[NLess] = std::clamp<int16_t>(percent, 0, 100);
     }
@@ -265,7 +265,7 @@ void ScoreShown(int16_t& points, int16_t& lost) {
 // ---- Services ------------------------------------------------------------------------------
 
 void LessonFinished() {
-    if (NLess >= 0 && NLess < 24)
+    if (NLess >= 0 && NLess < kLessonSlots)
         LessonState[NLess] = static_cast<int16_t>(LessonState[NLess] | kLessonFinished);
     ProgressChanged();
 }
@@ -281,7 +281,7 @@ void LessonComplete(int16_t won, int16_t percent) {
         _WrTxt(12, tb2200f[Lang]);
     settextcolorvga(1, 0, 0);
     WriteScoreEnd(won, percent);
-    if (NLess >= 0 && NLess < 24) {
+    if (NLess >= 0 && NLess < kLessonSlots) {
         LessonState[NLess] = kLessonFinishedScored;
         LessonPercent[NLess] = std::clamp<int16_t>(percent, 0, 100);
     }

@@ -52,7 +52,7 @@ extern int16_t ScoreTot11, ScoreLost11, ScorePerCent11;
 namespace {
 
 // What the menu shows beside each of its entries.
-ProgressTable Menu(const char* name, int16_t (&entries)[24], int16_t limit) {
+ProgressTable Menu(const char* name, int16_t (&entries)[kLessonSlots], int16_t limit) {
     ProgressTable t{name, {}, {}};
     for (int16_t& e : entries) {
         t.values.push_back(&e);

@@ -50,7 +50,7 @@ class Lesson11 : public Lesson {
 };
 
 TEST(Lesson11Data, TheMenuRunsTheLesson) {
-    EXPECT_EQ(LessonTable[20], &L11);
+    EXPECT_EQ(LessonAt(20)->run, &L11);
 }
 
 TEST(Lesson11Data, ExerciseNumbersOutsideTheTenGoOn) {

@@ -30,10 +30,6 @@ namespace hl = platform::headless;
 namespace key = platform::key;
 using namespace testsupport;
 
-// The dumpers of these lessons (listed in the lesson dump's table).
-void DumpL2Pieces(ExerciseWriter& out);
-void DumpL2fin(ExerciseWriter& out);
-
 namespace {
 
 const PieceLesson* const Family[6] = {&KingLesson,  &RookLesson,   &BishopLesson,
@@ -163,8 +159,7 @@ TEST(PieceLessonData, EveryExerciseIsInTheLessonDump) {
         std::vector<ExerciseDump> records;
         void write(const ExerciseDump& d) override { records.push_back(d); }
     } out;
-    DumpL2Pieces(out);
-    DumpL2fin(out);
+    for (int16_t slot = 2; slot <= 8; ++slot) LessonAt(slot)->dump(out);
     std::map<std::string, int> perSeries;
     for (const ExerciseDump& d : out.records) {
         EXPECT_EQ(d.kind, "mark");
@@ -214,7 +209,7 @@ class PieceLessons : public Shell {
     void visit(int entry) {
         MenuReq = 0;
         hl::clearDrawnTexts();
-        LessonTable[entry]();
+        LessonAt(entry)->run();
         ExitLess();
     }
     int16_t visit(const PieceLesson& l) {

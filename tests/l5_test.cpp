@@ -33,7 +33,7 @@ class Lesson5 : public Lesson {
 };
 
 TEST(Lesson5Data, TheMenuRunsTheLesson) {
-    EXPECT_EQ(LessonTable[14], &L5);
+    EXPECT_EQ(LessonAt(14)->run, &L5);
 }
 
 TEST_F(Lesson5, OkDoesNothingAtTheQuestionAndAWrongAnswerCostsAPoint) {

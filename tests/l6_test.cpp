@@ -34,7 +34,7 @@ class Lesson6 : public Lesson {
 };
 
 TEST(Lesson6Data, TheMenuRunsTheLesson) {
-    EXPECT_EQ(LessonTable[15], &L6);
+    EXPECT_EQ(LessonAt(15)->run, &L6);
 }
 
 TEST_F(Lesson6, ARightMoveWaitsForAKeyBeforeTheNextExercise) {

@@ -26,7 +26,7 @@ class Lesson7 : public Lesson {
 };
 
 TEST(Lesson7Data, TheMenuRunsTheLesson) {
-    EXPECT_EQ(LessonTable[16], &L7);
+    EXPECT_EQ(LessonAt(16)->run, &L7);
 }
 
 TEST_F(Lesson7, TheChecksComeStraightAfterTheTitle) {

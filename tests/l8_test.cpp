@@ -30,7 +30,7 @@ class Lesson8 : public Lesson {
 };
 
 TEST(Lesson8Data, TheMenuRunsTheLesson) {
-    EXPECT_EQ(LessonTable[17], &L8);
+    EXPECT_EQ(LessonAt(17)->run, &L8);
 }
 
 TEST_F(Lesson8, TheQueenGoesOnAnEmptySquareAndTheTotalsRunOn) {

@@ -55,8 +55,8 @@ class Lesson9 : public Lesson {
 };
 
 TEST(Lesson9Data, TheMenuRunsLessons9And10) {
-    EXPECT_EQ(LessonTable[18], &L9);
-    EXPECT_EQ(LessonTable[19], &L10);
+    EXPECT_EQ(LessonAt(18)->run, &L9);
+    EXPECT_EQ(LessonAt(19)->run, &L10);
 }
 
 // Exercise 1 takes either attacker first; the other finishes.

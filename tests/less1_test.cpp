@@ -417,7 +417,7 @@ TEST(Lesson1Data, EachExerciseAsksTheNameOfTheSquareItMarks) {
             if (e.lesson == "1") all.push_back(e);
         }
     } dump;
-    for (int i = 0; i < LessonDumperCount; ++i) LessonDumpers[i](dump);
+    DumpAllLessons(dump);
     ASSERT_EQ(dump.all.size(), 10u);
     for (const ExerciseDump& d : dump.all) {
         const ExNameItem& ex = (d.series == 1 ? ex11 : ex12)[d.exercise - 1];

@@ -17,6 +17,6 @@ class JsonLines final : public ExerciseWriter {
 
 int main() {
     JsonLines out;
-    for (int i = 0; i < LessonDumperCount; ++i) LessonDumpers[i](out);
+    DumpAllLessons(out);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
