@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "base/texts.h"
@@ -13,6 +14,7 @@
 constexpr int16_t kLessonSlots = 24;
 
 class ExerciseWriter;  // lessons/lessondump.h
+class Kept;            // lessons/series.h
 
 // One lesson of the course.
 struct LessonEntry {
@@ -22,6 +24,9 @@ struct LessonEntry {
     void (*run)();          // the lesson, from the menu
     // Its exercises for veldaro-lessons, in series and exercise order; none when it has none.
     void (*dump)(ExerciseWriter& out) = nullptr;
+    // What the progress file keeps of it, its series, their scores and any counter of its own,
+    // in the file's order; the lesson's reset puts them back to their start.
+    std::span<Kept* const> kept = {};
 };
 
 // Every lesson, in the order of the progress file's tables (the list in lessons/lessons.cpp).

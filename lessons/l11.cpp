@@ -24,6 +24,8 @@
 #include "rules/reasons.h"
 #include "textvga/textvga.h"
 
+extern const LessonEntry Lesson11Entry;
+
 namespace {
 
 using namespace exdata;
@@ -178,15 +180,16 @@ class Series11 : public SeriesRunner {
 
 }  // namespace
 
-ExSerItem ExSer11[10] = {{&ExL11_0, 0}, {&ExL11_1, 0}, {&ExL11_2, 0}, {&ExL11_3, 0}, {&ExL11_4, 0},
-                         {&ExL11_5, 0}, {&ExL11_6, 0}, {&ExL11_7, 0}, {&ExL11_8, 0}, {&ExL11_9, 0}};
+SeriesOf<ExSerItem, 10> ExSer11{"ExSer11", Score11, {{{&ExL11_0, 0}, {&ExL11_1, 0}, {&ExL11_2, 0}, {&ExL11_3, 0}, {&ExL11_4, 0},
+                         {&ExL11_5, 0}, {&ExL11_6, 0}, {&ExL11_7, 0}, {&ExL11_8, 0}, {&ExL11_9, 0}}}};
 const char L11StepFrom[3] = "d7", L11StepTo[3] = "d5";
 
-int16_t ScoreTot11 = 0, ScoreLost11 = 0, ScorePerCent11 = 0;
+Score Score11{"Score11"};
+int16_t &ScoreTot11 = Score11.won, &ScoreLost11 = Score11.lost,
+        &ScorePerCent11 = Score11.percent;
 
 void ResetL11() {
-    for (ExSerItem& e : ExSer11) e.points = 2;
-    ScoreTot11 = ScoreLost11 = ScorePerCent11 = 0;
+    ResetLesson(Lesson11Entry);
 }
 
 int16_t SelNumR11(int16_t start, int16_t count) {
@@ -324,7 +327,7 @@ void L11() {
     ReviewTitleScreen(L_11000[Lang], L_11001[Lang]);
     getContinueSosp();
     if (MenuR()) return;
-    FreshIfFinished<ExSerItem>({{ExSer11, 10}}, ResetL11);
+    FreshIfFinished(Lesson11Entry);
     ClearTable();
     Ex11();
     ClearTable();
@@ -338,10 +341,14 @@ void L11() {
 // ---- In the menu ---------------------------------------------------------------------------
 
 void DumpL11(ExerciseWriter& out);
+namespace {
+Kept* const kept[] = {&ExSer11, &Score11};
+}  // namespace
 extern const LessonEntry Lesson11Entry = {
     .slot = 20,
     .number = "11.",
     .title = &tm11000,
     .run = L11,
     .dump = DumpL11,
+    .kept = kept,
 };

@@ -37,17 +37,33 @@ PosItem P[16] = {U8(13), U8(7)};
 #undef U8
 #undef U
 
-PosExItem Ess1[5] = {
-    {T1, 2, &ta2010, 4}, {CC1, 2, &ta2011, 4},  {A1, 2, &ta2012, 4},
-    {R1, 2, &ta2013, 4}, {ALL, 2, &ta2015, 32},
-};
-PosExItem Ess2[5] = {
-    {A2, 2, &ta2012, 4}, {CC2, 2, &ta2011, 4}, {T2, 2, &ta2010, 4},
-    {R2, 2, &ta2013, 4}, {P, 2, &ta2014, 16},
-};
+Score Score2_a{"Score2_a"}, Score2_aa{"Score2_aa"};
+int16_t &ScoreTot2_a = Score2_a.won, &ScoreLost2_a = Score2_a.lost,
+        &ScorePerCent2_a = Score2_a.percent;
+int16_t &ScoreTot2_aa = Score2_aa.won, &ScoreLost2_aa = Score2_aa.lost,
+        &ScorePerCent2_aa = Score2_aa.percent;
 
-int16_t ScoreTot2_a = 0, ScoreLost2_a = 0, ScorePerCent2_a = 0;
-int16_t ScoreTot2_aa = 0, ScoreLost2_aa = 0, ScorePerCent2_aa = 0;
+PlaceSeries Ess1{"Ess1",
+                 Score2_a,
+                 {{{T1, 2, &ta2010, 4},
+                   {CC1, 2, &ta2011, 4},
+                   {A1, 2, &ta2012, 4},
+                   {R1, 2, &ta2013, 4},
+                   {ALL, 2, &ta2015, 32}}}};
+PlaceSeries Ess2{"Ess2",
+                 Score2_aa,
+                 {{{A2, 2, &ta2012, 4},
+                   {CC2, 2, &ta2011, 4},
+                   {T2, 2, &ta2010, 4},
+                   {R2, 2, &ta2013, 4},
+                   {P, 2, &ta2014, 16}}}};
+
+void PlaceSeries::resetEntry(int16_t i) {
+    for (int16_t k = 0; k < items[i].count; ++k) {
+        items[i].table[k].placed = -1;
+        items[i].table[k].square = 0;
+    }
+}
 
 namespace {
 
@@ -151,6 +167,8 @@ void Less2_aPresent() {
 }
 
 // ---- The exercises -------------------------------------------------------------------------
+
+extern const LessonEntry Lesson2aEntry;
 
 int16_t SelNum(const PosExItem* series, int16_t start) {
     return SelOpen(series, start, 5);
@@ -304,22 +322,13 @@ int16_t ExerLess2_a(PosExItem* series, int16_t& won, int16_t& lost, int16_t& per
 }
 
 void ResetLess2_a() {
-    for (PosExItem* series : {Ess1, Ess2})
-        for (int n = 0; n < 5; ++n) {
-            series[n].points = 2;
-            for (int16_t k = 0; k < series[n].count; ++k) {
-                series[n].table[k].placed = -1;
-                series[n].table[k].square = 0;
-            }
-        }
-    ScoreTot2_a = ScoreLost2_a = ScorePerCent2_a = 0;
-    ScoreTot2_aa = ScoreLost2_aa = ScorePerCent2_aa = 0;
+    ResetLesson(Lesson2aEntry);
 }
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 int16_t Less2_a() {
-    FreshIfFinished<PosExItem>({{Ess1, 5}, {Ess2, 5}}, ResetLess2_a);
+    FreshIfFinished(Lesson2aEntry);
     MSi = 20;
     LoadGraphOrExit(".\\spr\\_board.spr");
     NBlackPalette();
@@ -381,10 +390,14 @@ int16_t Less2_a() {
 // ---- In the menu ---------------------------------------------------------------------------
 
 void DumpL2a(ExerciseWriter& out);
+namespace {
+Kept* const kept[] = {&Ess1, &Ess2, &Score2_a, &Score2_aa};
+}  // namespace
 extern const LessonEntry Lesson2aEntry = {
     .slot = 1,
     .number = "2.a",
     .title = &tm200a,
     .run = [] { Less2_a(); },
     .dump = DumpL2a,
+    .kept = kept,
 };

@@ -5,6 +5,8 @@
 
 using namespace pc;
 
+extern const LessonEntry Lesson2dEntry;
+
 namespace {
 
 const ExCnfItem ExCnf1A1[] = {{wB, "C1"}};
@@ -54,21 +56,22 @@ const GlideScript Script = {
 
 }  // namespace
 
-ExSerItem ExSer1A[5] = {{&Ex1A[0], 2}, {&Ex1A[1], 2}, {&Ex1A[2], 2}, {&Ex1A[3], 2}, {&Ex1A[4], 2}};
-ExSerItem ExSer2A[5] = {{&Ex2A[0], 2}, {&Ex2A[1], 2}, {&Ex2A[2], 2}, {&Ex2A[3], 2}, {&Ex2A[4], 2}};
+MarkSeries<5> ExSer1A{"ExSer1A", "ExSer1A.found", Score1A, {{{&Ex1A[0], 2}, {&Ex1A[1], 2}, {&Ex1A[2], 2}, {&Ex1A[3], 2}, {&Ex1A[4], 2}}}};
+MarkSeries<5> ExSer2A{"ExSer2A", "ExSer2A.found", Score2A, {{{&Ex2A[0], 2}, {&Ex2A[1], 2}, {&Ex2A[2], 2}, {&Ex2A[3], 2}, {&Ex2A[4], 2}}}};
 ExSerItem HelpBish = {&HelpExA, 2};
-int16_t ScoreTot1A = 0, ScoreLost1A = 0, ScorePerCent1A = 0;
-int16_t ScoreTot2A = 0, ScoreLost2A = 0, ScorePerCent2A = 0;
+Score Score1A{"Score1A"};
+int16_t &ScoreTot1A = Score1A.won, &ScoreLost1A = Score1A.lost,
+        &ScorePerCent1A = Score1A.percent;
+Score Score2A{"Score2A"};
+int16_t &ScoreTot2A = Score2A.won, &ScoreLost2A = Score2A.lost,
+        &ScorePerCent2A = Score2A.percent;
 
 void PresentMoveBishop() {
     PresentGlides(Script);
 }
 
 void ResestBhp() {
-    ResetMarkSeries(ExSer1A, 5);
-    ResetMarkSeries(ExSer2A, 5);
-    ScoreTot1A = ScoreLost1A = ScorePerCent1A = 0;
-    ScoreTot2A = ScoreLost2A = ScorePerCent2A = 0;
+    ResetLesson(Lesson2dEntry);
 }
 
 const PieceLesson BishopLesson = {
@@ -87,7 +90,7 @@ const PieceLesson BishopLesson = {
     .won2 = ScoreTot2A,
     .lost2 = ScoreLost2A,
     .percent2 = ScorePerCent2A,
-    .reset = ResestBhp,
+    .entry = Lesson2dEntry,
 };
 
 int16_t L2Bishop() {
@@ -96,10 +99,14 @@ int16_t L2Bishop() {
 
 // ---- In the menu ---------------------------------------------------------------------------
 
+namespace {
+Kept* const kept[] = {&ExSer1A, &Score1A, &ExSer2A, &Score2A};
+}  // namespace
 extern const LessonEntry Lesson2dEntry = {
     .slot = 4,
     .number = "2.d",
     .title = &tm200d,
     .run = [] { L2Bishop(); },
     .dump = [](ExerciseWriter& out) { DumpPieceLesson(out, "2d", BishopLesson); },
+    .kept = kept,
 };

@@ -16,6 +16,8 @@
 
 using namespace pc;
 
+extern const LessonEntry Lesson2hEntry;
+
 namespace {
 
 const ExCnfItem ExCnf1B[] = {{wB, "C3"}, {wN, "A5"}, {wR, "G7"},
@@ -93,13 +95,15 @@ void answer(const ExRec& ex) {
 
 }  // namespace
 
-ExSerItem ExSer1B[10] = {{&Ex1B, 2},   {&Ex2B, 2},   {&Ex3B, 2},   {&Ex4B, 2},   {&Ex5B, 2},
-                         {&_2Ex1B, 2}, {&_2Ex2B, 2}, {&_2Ex3B, 2}, {&_2Ex4B, 2}, {&_2Ex5B, 2}};
+MarkSeries<10> ExSer1B{"ExSer1B", "ExSer1B.found", ScoreFin, {{{&Ex1B, 2},   {&Ex2B, 2},   {&Ex3B, 2},   {&Ex4B, 2},   {&Ex5B, 2},
+                         {&_2Ex1B, 2}, {&_2Ex2B, 2}, {&_2Ex3B, 2}, {&_2Ex4B, 2}, {&_2Ex5B, 2}}}};
 const LangText* const TitlesFin[10] = {&tb2015f, &tb2010f, &tb2011f, &tb2012f, &tb2013f,
                                        &tb2014f, &tb2012f, &tb2013f, &tb2015f, &tb2012f};
 const ExSerItem* const HelpFin[10] = {&HelpBish, &HelpKing, &HelpQueen,  &HelpPawn, &HelpKnight,
                                       &HelpRook, &HelpPawn, &HelpKnight, &HelpBish, &HelpPawn};
-int16_t ScoreTotFin = 0, ScoreLostFin = 0, ScorePerCentFin = 0;
+Score ScoreFin{"ScoreFin"};
+int16_t &ScoreTotFin = ScoreFin.won, &ScoreLostFin = ScoreFin.lost,
+        &ScorePerCentFin = ScoreFin.percent;
 
 int16_t Exerl(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count) {
     auto score = [&](int16_t i) {
@@ -180,12 +184,11 @@ void GradeFin(int16_t percent) {
 }
 
 void Reset2fin() {
-    ResetMarkSeries(ExSer1B, 10);
-    ScoreTotFin = ScoreLostFin = ScorePerCentFin = 0;
+    ResetLesson(Lesson2hEntry);
 }
 
 int16_t L2fin() {
-    FreshIfFinished<ExSerItem>({{ExSer1B, 10}}, Reset2fin);
+    FreshIfFinished(Lesson2hEntry);
     MSi = 20;
     LoadGraphOrExit(".\\spr\\_board.spr");
     NBlackPalette();
@@ -220,10 +223,14 @@ int16_t L2fin() {
 // ---- In the menu ---------------------------------------------------------------------------
 
 void DumpL2fin(ExerciseWriter& out);
+namespace {
+Kept* const kept[] = {&ExSer1B, &ScoreFin};
+}  // namespace
 extern const LessonEntry Lesson2hEntry = {
     .slot = 8,
     .number = "2.h",
     .title = &tm200h,
     .run = [] { L2fin(); },
     .dump = DumpL2fin,
+    .kept = kept,
 };

@@ -8,6 +8,8 @@
 
 using namespace pc;
 
+extern const LessonEntry Lesson2bEntry;
+
 namespace {
 
 const ExCnfItem ExCnf1K1[] = {{wK, "D6"}};
@@ -58,13 +60,17 @@ ExMarkRec HelpExK = Mark(ExCnfHK, ExSolHK);
 
 }  // namespace
 
-ExSerItem ExSer1K[8] = {{&Ex1K[0], 2}, {&Ex1K[1], 2}, {&Ex1K[2], 2}, {&Ex1K[3], 2},
-                        {&Ex1K[4], 2}, {&Ex1K[5], 2}, {&Ex1K[6], 2}, {&Ex1K[7], 2}};
-ExSerItem ExSer2K[8] = {{&Ex2K[0], 2}, {&Ex2K[1], 2}, {&Ex2K[2], 2}, {&Ex2K[3], 2},
-                        {&Ex2K[4], 2}, {&Ex2K[5], 2}, {&Ex2K[6], 2}, {&Ex2K[7], 2}};
+MarkSeries<8> ExSer1K{"ExSer1K", "ExSer1K.found", Score1K, {{{&Ex1K[0], 2}, {&Ex1K[1], 2}, {&Ex1K[2], 2}, {&Ex1K[3], 2},
+                        {&Ex1K[4], 2}, {&Ex1K[5], 2}, {&Ex1K[6], 2}, {&Ex1K[7], 2}}}};
+MarkSeries<8> ExSer2K{"ExSer2K", "ExSer2K.found", Score2K, {{{&Ex2K[0], 2}, {&Ex2K[1], 2}, {&Ex2K[2], 2}, {&Ex2K[3], 2},
+                        {&Ex2K[4], 2}, {&Ex2K[5], 2}, {&Ex2K[6], 2}, {&Ex2K[7], 2}}}};
 ExSerItem HelpKing = {&HelpExK, 2};
-int16_t ScoreTot1K = 0, ScoreLost1K = 0, ScorePerCent1K = 0;
-int16_t ScoreTot2K = 0, ScoreLost2K = 0, ScorePerCent2K = 0;
+Score Score1K{"Score1K"};
+int16_t &ScoreTot1K = Score1K.won, &ScoreLost1K = Score1K.lost,
+        &ScorePerCent1K = Score1K.percent;
+Score Score2K{"Score2K"};
+int16_t &ScoreTot2K = Score2K.won, &ScoreLost2K = Score2K.lost,
+        &ScorePerCent2K = Score2K.percent;
 
 void PresentMoveKing() {
     ClearBoard();
@@ -93,10 +99,7 @@ void PresentMoveKing() {
 }
 
 void ResetKing() {
-    ResetMarkSeries(ExSer1K, 8);
-    ResetMarkSeries(ExSer2K, 8);
-    ScoreTot1K = ScoreLost1K = ScorePerCent1K = 0;
-    ScoreTot2K = ScoreLost2K = ScorePerCent2K = 0;
+    ResetLesson(Lesson2bEntry);
 }
 
 const PieceLesson KingLesson = {
@@ -115,7 +118,7 @@ const PieceLesson KingLesson = {
     .won2 = ScoreTot2K,
     .lost2 = ScoreLost2K,
     .percent2 = ScorePerCent2K,
-    .reset = ResetKing,
+    .entry = Lesson2bEntry,
 };
 
 int16_t L2King() {
@@ -124,10 +127,14 @@ int16_t L2King() {
 
 // ---- In the menu ---------------------------------------------------------------------------
 
+namespace {
+Kept* const kept[] = {&ExSer1K, &Score1K, &ExSer2K, &Score2K};
+}  // namespace
 extern const LessonEntry Lesson2bEntry = {
     .slot = 2,
     .number = "2.b",
     .title = &tm200b,
     .run = [] { L2King(); },
     .dump = [](ExerciseWriter& out) { DumpPieceLesson(out, "2b", KingLesson); },
+    .kept = kept,
 };

@@ -5,6 +5,8 @@
 
 using namespace pc;
 
+extern const LessonEntry Lesson2fEntry;
+
 namespace {
 
 const ExCnfItem ExCnf1C1[] = {{wN, "A5"}};
@@ -56,21 +58,22 @@ const GlideScript Script = {
 
 }  // namespace
 
-ExSerItem ExSer1C[5] = {{&Ex1C[0], 2}, {&Ex1C[1], 2}, {&Ex1C[2], 2}, {&Ex1C[3], 2}, {&Ex1C[4], 2}};
-ExSerItem ExSer2C[5] = {{&Ex2C[0], 2}, {&Ex2C[1], 2}, {&Ex2C[2], 2}, {&Ex2C[3], 2}, {&Ex2C[4], 2}};
+MarkSeries<5> ExSer1C{"ExSer1C", "ExSer1C.found", Score1C, {{{&Ex1C[0], 2}, {&Ex1C[1], 2}, {&Ex1C[2], 2}, {&Ex1C[3], 2}, {&Ex1C[4], 2}}}};
+MarkSeries<5> ExSer2C{"ExSer2C", "ExSer2C.found", Score2C, {{{&Ex2C[0], 2}, {&Ex2C[1], 2}, {&Ex2C[2], 2}, {&Ex2C[3], 2}, {&Ex2C[4], 2}}}};
 ExSerItem HelpKnight = {&HelpExC, 2};
-int16_t ScoreTot1C = 0, ScoreLost1C = 0, ScorePerCent1C = 0;
-int16_t ScoreTot2C = 0, ScoreLost2C = 0, ScorePerCent2C = 0;
+Score Score1C{"Score1C"};
+int16_t &ScoreTot1C = Score1C.won, &ScoreLost1C = Score1C.lost,
+        &ScorePerCent1C = Score1C.percent;
+Score Score2C{"Score2C"};
+int16_t &ScoreTot2C = Score2C.won, &ScoreLost2C = Score2C.lost,
+        &ScorePerCent2C = Score2C.percent;
 
 void PresentMoveKnight() {
     PresentGlides(Script);
 }
 
 void ResetKngt() {
-    ResetMarkSeries(ExSer1C, 5);
-    ResetMarkSeries(ExSer2C, 5);
-    ScoreTot1C = ScoreLost1C = ScorePerCent1C = 0;
-    ScoreTot2C = ScoreLost2C = ScorePerCent2C = 0;
+    ResetLesson(Lesson2fEntry);
 }
 
 const PieceLesson KnightLesson = {
@@ -89,7 +92,7 @@ const PieceLesson KnightLesson = {
     .won2 = ScoreTot2C,
     .lost2 = ScoreLost2C,
     .percent2 = ScorePerCent2C,
-    .reset = ResetKngt,
+    .entry = Lesson2fEntry,
 };
 
 int16_t L2Knight() {
@@ -98,10 +101,14 @@ int16_t L2Knight() {
 
 // ---- In the menu ---------------------------------------------------------------------------
 
+namespace {
+Kept* const kept[] = {&ExSer1C, &Score1C, &ExSer2C, &Score2C};
+}  // namespace
 extern const LessonEntry Lesson2fEntry = {
     .slot = 6,
     .number = "2.f",
     .title = &tm200f,
     .run = [] { L2Knight(); },
     .dump = [](ExerciseWriter& out) { DumpPieceLesson(out, "2f", KnightLesson); },
+    .kept = kept,
 };

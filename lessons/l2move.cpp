@@ -11,20 +11,6 @@
 #include "platform/platform.h"
 #include "textvga/textvga.h"
 
-namespace {
-
-
-
-}  // namespace
-
-void ResetMarkSeries(ExSerItem* series, int16_t count) {
-    for (int16_t n = 0; n < count; ++n) {
-        auto& ex = *static_cast<ExMarkRec*>(series[n].ex);
-        series[n].points = 2;
-        for (int16_t k = 0; k < ex.nSol; ++k) ex.found[NameToSquare(ex.sol[k])] = 0;
-    }
-}
-
 bool PresentWait() {
     return getContinueSosp() == result::Forward || MenuR();
 }
@@ -68,7 +54,7 @@ void PresentGlides(const GlideScript& s) {
 }
 
 int16_t RunPieceLesson(const PieceLesson& l) {
-    FreshIfFinished<ExSerItem>({{l.series1, l.count}, {l.series2, l.count}}, l.reset);
+    FreshIfFinished(l.entry);
     Present(l.picture, l.name[Lang]);
     MSi = 20;
     LoadGraphOrExit(".\\spr\\_board.spr");
@@ -133,6 +119,6 @@ int16_t RunPieceLesson(const PieceLesson& l) {
     if (l.percent2 < 60) WrRepLess();
     LessonComplete(l.won2, l.percent2);
     int16_t r = getContinueSosp();
-    l.reset();
+    ResetLesson(l.entry);
     return r;
 }

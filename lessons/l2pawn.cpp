@@ -9,6 +9,8 @@
 
 using namespace pc;
 
+extern const LessonEntry Lesson2gEntry;
+
 namespace {
 
 const ExCnfItem ExCnf1P1[] = {{wP, "C2"}};
@@ -66,11 +68,15 @@ void blinkCapturing() {
 
 }  // namespace
 
-ExSerItem ExSer1P[5] = {{&Ex1P[0], 2}, {&Ex1P[1], 2}, {&Ex1P[2], 2}, {&Ex1P[3], 2}, {&Ex1P[4], 2}};
-ExSerItem ExSer2P[5] = {{&Ex2P[0], 2}, {&Ex2P[1], 2}, {&Ex2P[2], 2}, {&Ex2P[3], 2}, {&Ex2P[4], 2}};
+MarkSeries<5> ExSer1P{"ExSer1P", "ExSer1P.found", Score1P, {{{&Ex1P[0], 2}, {&Ex1P[1], 2}, {&Ex1P[2], 2}, {&Ex1P[3], 2}, {&Ex1P[4], 2}}}};
+MarkSeries<5> ExSer2P{"ExSer2P", "ExSer2P.found", Score2P, {{{&Ex2P[0], 2}, {&Ex2P[1], 2}, {&Ex2P[2], 2}, {&Ex2P[3], 2}, {&Ex2P[4], 2}}}};
 ExSerItem HelpPawn = {&HelpExP, 2};
-int16_t ScoreTot1P = 0, ScoreLost1P = 0, ScorePerCent1P = 0;
-int16_t ScoreTot2P = 0, ScoreLost2P = 0, ScorePerCent2P = 0;
+Score Score1P{"Score1P"};
+int16_t &ScoreTot1P = Score1P.won, &ScoreLost1P = Score1P.lost,
+        &ScorePerCent1P = Score1P.percent;
+Score Score2P{"Score2P"};
+int16_t &ScoreTot2P = Score2P.won, &ScoreLost2P = Score2P.lost,
+        &ScorePerCent2P = Score2P.percent;
 
 void PresentMovePawn() {
     MovementPage(tb2003w, 7, tb2004w);
@@ -125,10 +131,7 @@ void PresentMovePawn() {
 }
 
 void ResetPawn() {
-    ResetMarkSeries(ExSer1P, 5);
-    ResetMarkSeries(ExSer2P, 5);
-    ScoreTot1P = ScoreLost1P = ScorePerCent1P = 0;
-    ScoreTot2P = ScoreLost2P = ScorePerCent2P = 0;
+    ResetLesson(Lesson2gEntry);
 }
 
 const PieceLesson PawnLesson = {
@@ -147,7 +150,7 @@ const PieceLesson PawnLesson = {
     .won2 = ScoreTot2P,
     .lost2 = ScoreLost2P,
     .percent2 = ScorePerCent2P,
-    .reset = ResetPawn,
+    .entry = Lesson2gEntry,
 };
 
 int16_t L2Pawn() {
@@ -156,10 +159,14 @@ int16_t L2Pawn() {
 
 // ---- In the menu ---------------------------------------------------------------------------
 
+namespace {
+Kept* const kept[] = {&ExSer1P, &Score1P, &ExSer2P, &Score2P};
+}  // namespace
 extern const LessonEntry Lesson2gEntry = {
     .slot = 7,
     .number = "2.g",
     .title = &tm200g,
     .run = [] { L2Pawn(); },
     .dump = [](ExerciseWriter& out) { DumpPieceLesson(out, "2g", PawnLesson); },
+    .kept = kept,
 };

@@ -5,6 +5,8 @@
 
 using namespace pc;
 
+extern const LessonEntry Lesson2eEntry;
+
 namespace {
 
 const ExCnfItem ExCnf1D1[] = {{wQ, "C1"}};
@@ -64,21 +66,22 @@ const GlideScript Script = {
 
 }  // namespace
 
-ExSerItem ExSer1D[5] = {{&Ex1D[0], 2}, {&Ex1D[1], 2}, {&Ex1D[2], 2}, {&Ex1D[3], 2}, {&Ex1D[4], 2}};
-ExSerItem ExSer2D[5] = {{&Ex2D[0], 2}, {&Ex2D[1], 2}, {&Ex2D[2], 2}, {&Ex2D[3], 2}, {&Ex2D[4], 2}};
+MarkSeries<5> ExSer1D{"ExSer1D", "ExSer1D.found", Score1D, {{{&Ex1D[0], 2}, {&Ex1D[1], 2}, {&Ex1D[2], 2}, {&Ex1D[3], 2}, {&Ex1D[4], 2}}}};
+MarkSeries<5> ExSer2D{"ExSer2D", "ExSer2D.found", Score2D, {{{&Ex2D[0], 2}, {&Ex2D[1], 2}, {&Ex2D[2], 2}, {&Ex2D[3], 2}, {&Ex2D[4], 2}}}};
 ExSerItem HelpQueen = {&HelpExD, 2};
-int16_t ScoreTot1D = 0, ScoreLost1D = 0, ScorePerCent1D = 0;
-int16_t ScoreTot2D = 0, ScoreLost2D = 0, ScorePerCent2D = 0;
+Score Score1D{"Score1D"};
+int16_t &ScoreTot1D = Score1D.won, &ScoreLost1D = Score1D.lost,
+        &ScorePerCent1D = Score1D.percent;
+Score Score2D{"Score2D"};
+int16_t &ScoreTot2D = Score2D.won, &ScoreLost2D = Score2D.lost,
+        &ScorePerCent2D = Score2D.percent;
 
 void PresentMoveQueen() {
     PresentGlides(Script);
 }
 
 void ResetQuen() {
-    ResetMarkSeries(ExSer1D, 5);
-    ResetMarkSeries(ExSer2D, 5);
-    ScoreTot1D = ScoreLost1D = ScorePerCent1D = 0;
-    ScoreTot2D = ScoreLost2D = ScorePerCent2D = 0;
+    ResetLesson(Lesson2eEntry);
 }
 
 const PieceLesson QueenLesson = {
@@ -97,7 +100,7 @@ const PieceLesson QueenLesson = {
     .won2 = ScoreTot2D,
     .lost2 = ScoreLost2D,
     .percent2 = ScorePerCent2D,
-    .reset = ResetQuen,
+    .entry = Lesson2eEntry,
 };
 
 int16_t L2Queen() {
@@ -106,10 +109,14 @@ int16_t L2Queen() {
 
 // ---- In the menu ---------------------------------------------------------------------------
 
+namespace {
+Kept* const kept[] = {&ExSer1D, &Score1D, &ExSer2D, &Score2D};
+}  // namespace
 extern const LessonEntry Lesson2eEntry = {
     .slot = 5,
     .number = "2.e",
     .title = &tm200e,
     .run = [] { L2Queen(); },
     .dump = [](ExerciseWriter& out) { DumpPieceLesson(out, "2e", QueenLesson); },
+    .kept = kept,
 };

@@ -46,8 +46,8 @@ ExMarkRec ES3_1B = {exercise(E3_1, ES3_1), {}}, ES3_2B = {exercise(E3_2, ES3_2),
           ES3_7B = {exercise(E3_7, ES3_7), {}}, ES3_8B = {exercise(E3_8, ES3_8), {}},
           ES3_9B = {exercise(E3_9, ES3_9), {}}, ES3_10B = {exercise(E3_10, ES3_10), {}};
 
-ExSerItem ExSer3b[10] = {{&ES3_1B, 2}, {&ES3_2B, 2}, {&ES3_3B, 2}, {&ES3_4B, 2}, {&ES3_5B, 2},
-                         {&ES3_6B, 2}, {&ES3_7B, 2}, {&ES3_8B, 2}, {&ES3_9B, 2}, {&ES3_10B, 2}};
+MarkSeries<10> ExSer3b{"ExSer3b", "ExSer3b.found", Score3a, {{{&ES3_1B, 2}, {&ES3_2B, 2}, {&ES3_3B, 2}, {&ES3_4B, 2}, {&ES3_5B, 2},
+                         {&ES3_6B, 2}, {&ES3_7B, 2}, {&ES3_8B, 2}, {&ES3_9B, 2}, {&ES3_10B, 2}}}};
 
 const LangText* const L3aPieces[10] = {&LNPab, &LNPcn, &LNPtn, &LNPdb, &LNPrn,
                                        &LNPcb, &LNPpb, &LNPan, &LNPdn, &LNPpn};
@@ -55,7 +55,11 @@ const LangText* const L3aPieces[10] = {&LNPab, &LNPcn, &LNPtn, &LNPdb, &LNPrn,
 const ExSerItem* const Help3a[10] = {&HelpBish,   &HelpKnight, &HelpRook, &HelpQueen, &HelpKing,
                                      &HelpKnight, &HelpPawn,   &HelpBish, &HelpQueen, &HelpPawn};
 
-int16_t ScoreTot3a = 0, ScoreLost3a = 0, ScorePerCent3a = 0;
+Score Score3a{"Score3a"};
+int16_t &ScoreTot3a = Score3a.won, &ScoreLost3a = Score3a.lost,
+        &ScorePerCent3a = Score3a.percent;
+
+extern const LessonEntry Lesson3aEntry;
 
 namespace {
 
@@ -109,12 +113,7 @@ int16_t Exer3_a(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent
 }
 
 void ResetL3a() {
-    for (ExSerItem& entry : ExSer3b) {
-        entry.points = 2;
-        auto& ex = *static_cast<ExMarkRec*>(entry.ex);
-        for (int16_t k = 0; k < ex.nSol; ++k) ex.found[NameToSquare(ex.sol[k])] = 0;
-    }
-    ScoreTot3a = ScoreLost3a = ScorePerCent3a = 0;
+    ResetLesson(Lesson3aEntry);
 }
 
 void L3a() {
@@ -137,10 +136,14 @@ void L3a() {
 // ---- In the menu ---------------------------------------------------------------------------
 
 void DumpL3a(ExerciseWriter& out);
+namespace {
+Kept* const kept[] = {&ExSer3b, &Score3a};
+}  // namespace
 extern const LessonEntry Lesson3aEntry = {
     .slot = 9,
     .number = "3.a",
     .title = &tm300a,
     .run = L3a,
     .dump = DumpL3a,
+    .kept = kept,
 };

@@ -49,6 +49,8 @@ const SquareName ES4_8[1] = {"g4"};
 const SquareName ES4_9[1] = {"f7"};
 const SquareName ES4_10[1] = {"a3"};
 
+extern const LessonEntry Lesson4aEntry;
+
 namespace {
 ExRec ES4_1B = exercise(E4_1, ES4_1), ES4_2B = exercise(E4_2, ES4_2),
       ES4_3B = exercise(E4_3, ES4_3), ES4_4B = exercise(E4_4, ES4_4),
@@ -57,13 +59,15 @@ ExRec ES4_1B = exercise(E4_1, ES4_1), ES4_2B = exercise(E4_2, ES4_2),
       ES4_9B = exercise(E4_9, ES4_9), ES4_10B = exercise(E4_10, ES4_10);
 }  // namespace
 
-ExSerItem ExSer4a[10] = {{&ES4_1B, 2}, {&ES4_2B, 2}, {&ES4_3B, 2}, {&ES4_4B, 2}, {&ES4_5B, 2},
-                         {&ES4_6B, 2}, {&ES4_7B, 2}, {&ES4_8B, 2}, {&ES4_9B, 2}, {&ES4_10B, 2}};
+SeriesOf<ExSerItem, 10> ExSer4a{"ExSer4a", Score4a, {{{&ES4_1B, 2}, {&ES4_2B, 2}, {&ES4_3B, 2}, {&ES4_4B, 2}, {&ES4_5B, 2},
+                         {&ES4_6B, 2}, {&ES4_7B, 2}, {&ES4_8B, 2}, {&ES4_9B, 2}, {&ES4_10B, 2}}}};
 
 const LangText* const L4aPieces[10] = {&LNPtb, &LNPcn, &LNPan, &LNPpb, &LNPdn,
                                        &LNPcb, &LNPpn, &LNPtn, &LNPcb, &LNPdb};
 
-int16_t ScoreTot4a = 0, ScoreLost4a = 0, ScorePerCent4a = 0;
+Score Score4a{"Score4a"};
+int16_t &ScoreTot4a = Score4a.won, &ScoreLost4a = Score4a.lost,
+        &ScorePerCent4a = Score4a.percent;
 
 namespace {
 
@@ -252,12 +256,11 @@ int16_t ExerR3(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent,
 }
 
 void ResetL4a() {
-    for (ExSerItem& entry : ExSer4a) entry.points = 2;
-    ScoreTot4a = ScoreLost4a = ScorePerCent4a = 0;
+    ResetLesson(Lesson4aEntry);
 }
 
 void L4a() {
-    FreshIfFinished<ExSerItem>({{ExSer4a, 10}}, ResetL4a);
+    FreshIfFinished(Lesson4aEntry);
     TitleScreen(t400[Lang], t401[Lang]);
     if (!Presentation(getContinueSosp(), PresentScacco)) return;
     PresEx(t400[Lang]);
@@ -281,10 +284,14 @@ void L4a() {
 // ---- In the menu ---------------------------------------------------------------------------
 
 void DumpL4a(ExerciseWriter& out);
+namespace {
+Kept* const kept[] = {&ExSer4a, &Score4a};
+}  // namespace
 extern const LessonEntry Lesson4aEntry = {
     .slot = 11,
     .number = "4.a",
     .title = &tm400a,
     .run = L4a,
     .dump = DumpL4a,
+    .kept = kept,
 };

@@ -13,6 +13,8 @@
 #include "rules/reasons.h"
 #include "textvga/textvga.h"
 
+extern const LessonEntry Lesson5Entry;
+
 namespace {
 
 using namespace exdata;
@@ -168,9 +170,9 @@ void markAndTell(const L5HelpItem& item) {
 
 }  // namespace
 
-ExSerItem ExSer5A[5] = {{&ExL5A1, 2}, {&ExL5A2, 2}, {&ExL5A3, 2}, {&ExL5A4, 2}, {&ExL5A5, 2}};
-ExSerItem ExSer5B[8] = {{&ExL5B1, 2}, {&ExL5B2, 2}, {&ExL5B3, 2}, {&ExL5B4, 2},
-                        {&ExL5B5, 2}, {&ExL5B6, 2}, {&ExL5B7, 2}, {&ExL5B8, 2}};
+SeriesOf<ExSerItem, 5> ExSer5A{"ExSer5A", Score5a, {{{&ExL5A1, 2}, {&ExL5A2, 2}, {&ExL5A3, 2}, {&ExL5A4, 2}, {&ExL5A5, 2}}}};
+SeriesOf<ExSerItem, 8> ExSer5B{"ExSer5B", Score5b, {{{&ExL5B1, 2}, {&ExL5B2, 2}, {&ExL5B3, 2}, {&ExL5B4, 2},
+                        {&ExL5B5, 2}, {&ExL5B6, 2}, {&ExL5B7, 2}, {&ExL5B8, 2}}}};
 
 const LangText* const L5PieceNames[5] = {&LNPab, &LNPcn, &LNPdb, &LNPtb, &LNPpn};
 const LangText* const L5Explain[5] = {&L5es1, &L5es2, &L5es3, &L5es4, &L5es5};
@@ -182,8 +184,12 @@ const L5HelpItem L5Helps[8] = {
 };
 void (*const funHelp[8])() = {fHelp1, fHelp2, fHelp3, fHelp4, fHelp5, fHelp6, fHelp7, fHelp8};
 
-int16_t ScoreTot5a = 0, ScoreLost5a = 0, ScorePerCent5a = 0;
-int16_t ScoreTot5b = 0, ScoreLost5b = 0, ScorePerCent5b = 0;
+Score Score5a{"Score5a"};
+int16_t &ScoreTot5a = Score5a.won, &ScoreLost5a = Score5a.lost,
+        &ScorePerCent5a = Score5a.percent;
+Score Score5b{"Score5b"};
+int16_t &ScoreTot5b = Score5b.won, &ScoreLost5b = Score5b.lost,
+        &ScorePerCent5b = Score5b.percent;
 
 void fHelp1() {
     markAndTell(L5Helps[0]);
@@ -313,16 +319,13 @@ int16_t ExerR52(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent
 }
 
 void ResetL5() {
-    for (ExSerItem& e : ExSer5A) e.points = 2;
-    for (ExSerItem& e : ExSer5B) e.points = 2;
-    ScoreTot5a = ScoreLost5a = ScorePerCent5a = 0;
-    ScoreTot5b = ScoreLost5b = ScorePerCent5b = 0;
+    ResetLesson(Lesson5Entry);
 }
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 void L5() {
-    FreshIfFinished<ExSerItem>({{ExSer5A, 5}, {ExSer5B, 8}}, ResetL5);
+    FreshIfFinished(Lesson5Entry);
     TitleScreen(L5000[Lang], L5001[Lang]);
     if (!Presentation(getContinueSosp(), PresentL5)) return;
     ClearTable();
@@ -365,10 +368,14 @@ void L5() {
 // ---- In the menu ---------------------------------------------------------------------------
 
 void DumpL5(ExerciseWriter& out);
+namespace {
+Kept* const kept[] = {&ExSer5A, &Score5a, &ExSer5B, &Score5b};
+}  // namespace
 extern const LessonEntry Lesson5Entry = {
     .slot = 14,
     .number = "5.",
     .title = &tm5000,
     .run = L5,
     .dump = DumpL5,
+    .kept = kept,
 };

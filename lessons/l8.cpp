@@ -9,6 +9,8 @@
 #include "lessons/exdata.h"
 #include "lessons/testi_l8.h"
 
+extern const LessonEntry Lesson8Entry;
+
 namespace {
 
 using namespace exdata;
@@ -126,13 +128,13 @@ void score() {
 
 }  // namespace
 
-ExSerItem ExSer8A[10] = {{&ExL8A[0], 2}, {&ExL8A[1], 2}, {&ExL8A[2], 2}, {&ExL8A[3], 2},
+SeriesOf<ExSerItem, 10> ExSer8A{"ExSer8A", Score8, {{{&ExL8A[0], 2}, {&ExL8A[1], 2}, {&ExL8A[2], 2}, {&ExL8A[3], 2},
                          {&ExL8A[4], 2}, {&ExL8A[5], 2}, {&ExL8A[6], 2}, {&ExL8A[7], 2},
-                         {&ExL8A[8], 2}, {&ExL8A[9], 2}};
-ExSerItem ExSer8B[6] = {{&ExL8B[0], 2}, {&ExL8B[1], 2}, {&ExL8B[2], 2},
-                        {&ExL8B[3], 2}, {&ExL8B[4], 2}, {&ExL8B[5], 2}};
-ExSerItem ExSer8C[8] = {{&ExL8C[0], 2}, {&ExL8C[1], 2}, {&ExL8C[2], 2}, {&ExL8C[3], 2},
-                        {&ExL8C[4], 2}, {&ExL8C[5], 2}, {&ExL8C[6], 2}, {&ExL8C[7], 2}};
+                         {&ExL8A[8], 2}, {&ExL8A[9], 2}}}};
+SeriesOf<ExSerItem, 6> ExSer8B{"ExSer8B", Score8, {{{&ExL8B[0], 2}, {&ExL8B[1], 2}, {&ExL8B[2], 2},
+                        {&ExL8B[3], 2}, {&ExL8B[4], 2}, {&ExL8B[5], 2}}}};
+SeriesOf<ExSerItem, 8> ExSer8C{"ExSer8C", Score8, {{{&ExL8C[0], 2}, {&ExL8C[1], 2}, {&ExL8C[2], 2}, {&ExL8C[3], 2},
+                        {&ExL8C[4], 2}, {&ExL8C[5], 2}, {&ExL8C[6], 2}, {&ExL8C[7], 2}}}};
 
 const LangText* const L8WhoMovesA[10] = {&Lmb, &Lmn, &Lmb, &Lmn, &Lmb,
                                          &Lmb, &Lmn, &Lmb, &Lmb, &Lmn};
@@ -143,17 +145,16 @@ const LangText* const L8WhoMovesC[8] = {&Lmb, &Lmb, &Lmn, &Lmn, &Lmb, &Lmb, &Lmb
 const LangText* const L8HelpC[8] = {&L8h_31, &L8h_32, &L8h_33, &L8h_33,
                                     &L8h_33, &L8h_33, &L8h_37, &L8h_38};
 
-int16_t ScoreTot8 = 0, ScoreLost8 = 0, ScorePerCent8 = 0;
+Score Score8{"Score8"};
+int16_t &ScoreTot8 = Score8.won, &ScoreLost8 = Score8.lost,
+        &ScorePerCent8 = Score8.percent;
 
 void ResetL8() {
-    for (ExSerItem& e : ExSer8A) e.points = 2;
-    for (ExSerItem& e : ExSer8B) e.points = 2;
-    for (ExSerItem& e : ExSer8C) e.points = 2;
-    ScoreTot8 = ScoreLost8 = ScorePerCent8 = 0;
+    ResetLesson(Lesson8Entry);
 }
 
 void L8() {
-    FreshIfFinished<ExSerItem>({{ExSer8A, 10}, {ExSer8B, 6}, {ExSer8C, 8}}, ResetL8);
+    FreshIfFinished(Lesson8Entry);
     TitleScreen(L8000[Lang], L8001[Lang]);
     getContinueSosp();
     if (MenuR()) return;
@@ -205,10 +206,14 @@ void L8() {
 // ---- In the menu ---------------------------------------------------------------------------
 
 void DumpL8(ExerciseWriter& out);
+namespace {
+Kept* const kept[] = {&ExSer8A, &ExSer8B, &ExSer8C, &Score8};
+}  // namespace
 extern const LessonEntry Lesson8Entry = {
     .slot = 17,
     .number = "8.",
     .title = &tm8000,
     .run = L8,
     .dump = DumpL8,
+    .kept = kept,
 };

@@ -14,6 +14,8 @@
 #include "platform/platform.h"
 #include "textvga/textvga.h"
 
+extern const LessonEntry Lesson9Entry;
+
 namespace {
 
 using namespace exdata;
@@ -195,16 +197,17 @@ bool scene(const ExCnfItem (&pieces)[N], std::initializer_list<Step> steps) {
 
 }  // namespace
 
-ExSerItem ExSer9[8] = {{&ExL9[0], 2}, {&ExL9[1], 2}, {&ExL9[2], 2}, {&ExL9[3], 2},
-                       {&ExL9[4], 2}, {&ExL9[5], 2}, {&ExL9[6], 2}, {&ExL9[7], 2}};
+SeriesOf<ExSerItem, 8> ExSer9{"ExSer9", Score9, {{{&ExL9[0], 2}, {&ExL9[1], 2}, {&ExL9[2], 2}, {&ExL9[3], 2},
+                       {&ExL9[4], 2}, {&ExL9[5], 2}, {&ExL9[6], 2}, {&ExL9[7], 2}}}};
 const LangText* const L9WhoMoves[8] = {&Lmb, &Lmb, &Lmn, &Lmn, &Lmb, &Lmb, &Lmn, &Lmb};
 const LangText* const L9Helps[8] = {&L9h_1, &L9h_2, &L9h_3, &L9h_4, &L9h_5, &L9h_6, &L9h_4, &L9h_8};
 
-int16_t ScoreTot9 = 0, ScoreLost9 = 0, ScorePerCent9 = 0;
+Score Score9{"Score9"};
+int16_t &ScoreTot9 = Score9.won, &ScoreLost9 = Score9.lost,
+        &ScorePerCent9 = Score9.percent;
 
 void ResetL9() {
-    for (ExSerItem& e : ExSer9) e.points = 2;
-    ScoreTot9 = ScoreLost9 = ScorePerCent9 = 0;
+    ResetLesson(Lesson9Entry);
 }
 
 int16_t SelNumR9(const ExSerItem* series, int16_t start, int16_t count) {
@@ -234,7 +237,7 @@ void PresentL9() {
 }
 
 void L9() {
-    FreshIfFinished<ExSerItem>({{ExSer9, 8}}, ResetL9);
+    FreshIfFinished(Lesson9Entry);
     TitleScreen(L9000[Lang], L9001[Lang]);
     if (!Presentation(getContinueSosp(), PresentL9)) return;
     PresEx(L9000[Lang]);
@@ -278,12 +281,16 @@ void L10() {
 // ---- In the menu ---------------------------------------------------------------------------
 
 void DumpL9(ExerciseWriter& out);
+namespace {
+Kept* const kept[] = {&ExSer9, &Score9};
+}  // namespace
 extern const LessonEntry Lesson9Entry = {
     .slot = 18,
     .number = "9.",
     .title = &tm9000,
     .run = L9,
     .dump = DumpL9,
+    .kept = kept,
 };
 extern const LessonEntry Lesson10Entry = {
     .slot = 19,

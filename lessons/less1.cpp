@@ -18,17 +18,24 @@
 
 // No exercise square lies on rank 1 or file A: the answer's arrows start on the edge below
 // and left of it.
-ExNameItem ex11[5] = {
-    {36, {'E', '5'}, 2}, {22, {'G', '3'}, 2}, {49, {'B', '7'}, 2},
-    {43, {'D', '6'}, 2}, {31, {'H', '4'}, 2},
-};
-ExNameItem ex12[5] = {
-    {59, {'D', '8'}, 2}, {28, {'E', '4'}, 2}, {18, {'C', '3'}, 2},
-    {53, {'F', '7'}, 2}, {25, {'B', '4'}, 2},
-};
+Score Score1{"Score1"}, Score2{"Score2"};
+int16_t &ScoreTot1 = Score1.won, &ScoreLost1 = Score1.lost, &ScorePerCent1 = Score1.percent;
+int16_t &ScoreTot2 = Score2.won, &ScoreLost2 = Score2.lost, &ScorePerCent2 = Score2.percent;
+SeriesOf<ExNameItem, 5> ex11{"ex11",
+                             Score1,
+                             {{{36, {'E', '5'}, 2},
+                               {22, {'G', '3'}, 2},
+                               {49, {'B', '7'}, 2},
+                               {43, {'D', '6'}, 2},
+                               {31, {'H', '4'}, 2}}}};
+SeriesOf<ExNameItem, 5> ex12{"ex12",
+                             Score2,
+                             {{{59, {'D', '8'}, 2},
+                               {28, {'E', '4'}, 2},
+                               {18, {'C', '3'}, 2},
+                               {53, {'F', '7'}, 2},
+                               {25, {'B', '4'}, 2}}}};
 int16_t NumEx = 0;
-int16_t ScoreTot1 = 0, ScoreLost1 = 0, ScorePerCent1 = 0;
-int16_t ScoreTot2 = 0, ScoreLost2 = 0, ScorePerCent2 = 0;
 
 namespace {
 
@@ -91,13 +98,6 @@ void score(const ExNameItem& ex, int16_t& won, int16_t& lost, int16_t& percent) 
     WriteScore(ex.points, won, percent);
 }
 
-void ResetLess1() {
-    for (ExNameItem* series : {ex11, ex12})
-        for (int n = 0; n < 5; ++n) series[n].points = 2;
-    ScoreTot1 = ScoreLost1 = ScorePerCent1 = 0;
-    ScoreTot2 = ScoreLost2 = ScorePerCent2 = 0;
-    NumEx = 0;
-}
 
 }  // namespace
 
@@ -296,8 +296,10 @@ int16_t ExerciseLess1(ExNameItem* series, int16_t& won, int16_t& lost, int16_t& 
 
 // ---- The lesson ----------------------------------------------------------------------------
 
+extern const LessonEntry Lesson1Entry;
+
 int16_t Less1() {
-    FreshIfFinished<ExNameItem>({{ex11, 5}, {ex12, 5}}, ResetLess1);
+    FreshIfFinished(Lesson1Entry);
     PresentBoard(t01001[Lang]);
     Less1Present();
 
@@ -336,17 +338,23 @@ int16_t Less1() {
     if (ScorePerCent2 < 60) WrRepLess();
     LessonComplete(ScoreTot2, ScorePerCent2);
     int16_t r = getContinueSosp();
-    ResetLess1();
+    ResetLesson(Lesson1Entry);
     return r;
 }
 
 // ---- In the menu ---------------------------------------------------------------------------
 
 void DumpLess1(ExerciseWriter& out);
+namespace {
+// -1 once the series is done (or stepped back from its first exercise).
+KeptValue NumExKept{"NumEx", NumEx, -1, 4, 0};
+Kept* const kept[] = {&ex11, &ex12, &NumExKept, &Score1, &Score2};
+}  // namespace
 extern const LessonEntry Lesson1Entry = {
     .slot = 0,
     .number = "1.",
     .title = &tm1000,
     .run = [] { Less1(); },
     .dump = DumpLess1,
+    .kept = kept,
 };

@@ -12,6 +12,7 @@
 #include "app/testi.h"
 #include "board/pick.h"  // the square and move picks the makers read
 #include "input/input.h"
+#include "lessons/series.h"
 #include "rules/rules.h"
 
 // One piece of an exercise position: piece code and square name ("E4", either case).
@@ -56,13 +57,39 @@ struct ExSerItem {
     int16_t points;
 };
 
+// A series of marking exercises: each entry's ExMarkRec keeps its found squares, a table of
+// their own in the progress file (foundName, "ExSer1A.found"), cleared by the reset.
+template <size_t N>
+class MarkSeries final : public SeriesOf<ExSerItem, N> {
+  public:
+    constexpr MarkSeries(const char* name, const char* foundName, Score& score,
+                         const std::array<ExSerItem, N>& items)
+        : SeriesOf<ExSerItem, N>(name, score, items), foundName(foundName) {}
+
+  private:
+    ExMarkRec& rec(int16_t i) { return *static_cast<ExMarkRec*>(this->items[i].ex); }
+    void resetEntry(int16_t i) override {
+        for (int16_t& flag : rec(i).found) flag = 0;
+    }
+    void addEntryTables(std::vector<ProgressTable>& tables) override {
+        ProgressTable t{foundName, {}, {}};
+        for (int16_t i = 0; i < this->count(); ++i)
+            for (int16_t& flag : rec(i).found) {
+                t.values.push_back(&flag);
+                t.limits.push_back(1);
+            }
+        tables.push_back(t);
+    }
+    const char* foundName;
+};
+
 // ---- Selection and scores ------------------------------------------------------------------
 
 // The first entry from start on, wrapping around, whose points are not 0; -1 when every entry
 // is done. A start below 0 begins at the last entry, one past the last at the first. Works on
 // every series whose entries have points.
-template <typename Entry>
-int16_t SelOpen(const Entry* series, int16_t start, int16_t count) {
+template <typename Entries>
+int16_t SelOpen(const Entries& series, int16_t start, int16_t count) {
     if (count <= 0) return -1;
     const int16_t last = static_cast<int16_t>(count - 1);
     if (start < 0) start = last;
@@ -76,33 +103,14 @@ int16_t SelOpen(const Entry* series, int16_t start, int16_t count) {
 
 // The arrow icons within a series: left goes back to the nearest earlier entry still open (from
 // the first, to -1, which the next selection turns into the last), right on to the next one.
-template <typename Entry>
-void StepExercise(int16_t arrow, const Entry* series, int16_t& i) {
+template <typename Entries>
+void StepExercise(int16_t arrow, const Entries& series, int16_t& i) {
     if (arrow != result::Back) {
         ++i;
         return;
     }
     do --i;
     while (i >= 0 && series[i].points == 0);
-}
-
-// One series of a lesson for the entry guard: its entries and their count.
-template <typename Entry>
-struct SeriesOf {
-    const Entry* entries;
-    int16_t count;
-};
-
-// The guard a lesson runs as it is entered. Only the lesson's closing score resets it, so when
-// no exercise of any of its series is open, that closing was lost to a menu request (asked for
-// during the last "RIGHT !"), and the lesson would show its title and offer nothing for the
-// rest of the run: its own reset then starts it afresh. 1 when it reset, else 0.
-template <typename Entry>
-int16_t FreshIfFinished(std::initializer_list<SeriesOf<Entry>> series, void (*reset)()) {
-    for (const SeriesOf<Entry>& s : series)
-        if (SelOpen(s.entries, 0, s.count) != -1) return 0;
-    reset();
-    return 1;
 }
 
 int16_t SelNumR(const ExSerItem* series, int16_t start, int16_t count);

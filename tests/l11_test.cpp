@@ -31,10 +31,10 @@ class Lesson11 : public Lesson {
   protected:
     void SetUp() override {
         Lesson::SetUp();
-        ResetL11();
+        ResetAllLessons();
     }
     void TearDown() override {
-        ResetL11();
+        ResetAllLessons();
         Lesson::TearDown();
     }
     // Only exercise n (from 1) left open.

@@ -195,8 +195,8 @@ class PieceLessons : public Shell {
         Shell::TearDown();
     }
     static void resetAll() {
-        for (const PieceLesson* l : Family) l->reset();
-        Reset2fin();
+        for (const PieceLesson* l : Family) ResetLesson(l->entry);
+        ResetAllLessons();
     }
     void lessonScreen() {
         MSi = 20;
@@ -567,7 +567,7 @@ TEST_F(PieceLessons, TheSecondSeriesEndsWithTheScoreAndStartsTheLessonAfresh) {
         EXPECT_EQ(visit(QueenLesson), result::Nothing) << lost;
         EXPECT_TRUE(wrote(lost ? "Tot.9 Perc.30" : "Tot.9 Perc.90")) << lost;
         EXPECT_EQ(wrote(advice), lost != 0) << lost;
-        for (ExSerItem* series : {ExSer1D, ExSer2D})
+        for (ExSerItem* series : {ExSer1D.begin(), ExSer2D.begin()})
             for (int n = 0; n < 5; ++n) {
                 EXPECT_EQ(series[n].points, 2);
                 for (int16_t q = 0; q < 64; ++q) EXPECT_EQ(rec(series[n]).found[q], 0);

@@ -18,10 +18,10 @@ class Lesson5 : public Lesson {
   protected:
     void SetUp() override {
         Lesson::SetUp();
-        ResetL5();
+        ResetAllLessons();
     }
     void TearDown() override {
-        ResetL5();
+        ResetAllLessons();
         Lesson::TearDown();
     }
     // From the title to the first exercise of the first series with exercises left.

@@ -16,10 +16,10 @@ class Lesson7 : public Lesson {
   protected:
     void SetUp() override {
         Lesson::SetUp();
-        ResetL7();
+        ResetAllLessons();
     }
     void TearDown() override {
-        ResetL7();
+        ResetAllLessons();
         Lesson::TearDown();
     }
     static int16_t at(const char* name) { return IsPiece(NameToSquare(name)); }

@@ -16,10 +16,10 @@ class Lesson8 : public Lesson {
   protected:
     void SetUp() override {
         Lesson::SetUp();
-        ResetL8();
+        ResetAllLessons();
     }
     void TearDown() override {
-        ResetL8();
+        ResetAllLessons();
         Lesson::TearDown();
     }
     static void toExercises() {

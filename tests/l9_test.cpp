@@ -36,10 +36,10 @@ class Lesson9 : public Lesson {
   protected:
     void SetUp() override {
         Lesson::SetUp();
-        ResetL9();
+        ResetAllLessons();
     }
     void TearDown() override {
-        ResetL9();
+        ResetAllLessons();
         Lesson::TearDown();
     }
     // From the title, without the presentation, to the first open exercise.
@@ -152,7 +152,7 @@ TEST_F(Lesson9, WrongCapturesCostAPointAndDrawTheExerciseAgain) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ResetL9();
+        ResetAllLessons();
         toExercises();
         c.moves();
         verdict();

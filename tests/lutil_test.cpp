@@ -53,18 +53,27 @@ TEST(Selection, NextOpenEntryFromTheStartWrappingAround) {
     }
 }
 
-// A lesson entered with nothing open in any series starts afresh; one open exercise anywhere
-// keeps the progress.
-int resets = 0;
+// A lesson entered with nothing open in any series starts afresh (its series and score back to
+// their start); one open exercise anywhere keeps the progress.
 TEST(EntryGuard, ResetsOnlyWhenEverySeriesIsFinished) {
-    ExSerItem first[2] = {{nullptr, 0}, {nullptr, 0}};
-    ExSerItem second[3] = {{nullptr, 0}, {nullptr, 0}, {nullptr, 1}};
-    auto reset = [] { ++resets; };
-    EXPECT_EQ(FreshIfFinished<ExSerItem>({{first, 2}, {second, 3}}, reset), 0);
-    EXPECT_EQ(FreshIfFinished<ExSerItem>({{first, 2}}, reset), 1);
-    second[2].points = 0;
-    EXPECT_EQ(FreshIfFinished<ExSerItem>({{first, 2}, {second, 3}}, reset), 1);
-    EXPECT_EQ(resets, 2);
+    Score score{"guard"};
+    SeriesOf<ExSerItem, 2> first{"first", score, {{{nullptr, 0}, {nullptr, 0}}}};
+    SeriesOf<ExSerItem, 3> second{"second", score, {{{nullptr, 0}, {nullptr, 0}, {nullptr, 1}}}};
+    Kept* const both[] = {&first, &second, &score};
+    Kept* const firstOnly[] = {&first, &score};
+    const LessonEntry lesson{.slot = 0, .number = "", .title = &tmblank, .run = nullptr, .kept = both};
+    const LessonEntry lessonOfFirst{
+        .slot = 0, .number = "", .title = &tmblank, .run = nullptr, .kept = firstOnly};
+    score.won = 3;
+    EXPECT_EQ(FreshIfFinished(lesson), 0);
+    EXPECT_EQ(score.won, 3);
+    EXPECT_EQ(FreshIfFinished(lessonOfFirst), 1);
+    EXPECT_EQ(first[0].points, 2);
+    EXPECT_EQ(first[1].points, 2);
+    EXPECT_EQ(score.won, 0);
+    first[0].points = first[1].points = second[2].points = 0;
+    EXPECT_EQ(FreshIfFinished(lesson), 1);
+    for (const ExSerItem& e : second) EXPECT_EQ(e.points, 2);
 }
 
 TEST(Scores, RulesAndPercentage) {
