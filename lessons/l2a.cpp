@@ -259,6 +259,32 @@ bool showStart() {
     return true;
 }
 
+// The walk of a placement series: the pieces of the exercise placed one by one; a wrong
+// square's reason stands in for the instruction. Help is the starting position, at a point's
+// price (none when the learner asks for the menu at its pause).
+class Placing final : public SeriesWalk {
+  public:
+    Placing(PosExItem* series, int16_t& won, int16_t& lost, int16_t& percent)
+        : SeriesWalk(won, lost, percent, 5), series(series) {}
+
+  private:
+    int16_t& points(int16_t i) override { return series[i].points; }
+    void heading(int16_t) override {}  // the exercise's title comes with its board
+    int16_t make(int16_t i) override { return Pos(series[i]); }
+    void wrong(int16_t) override {
+        rules::SayReason(kReasonLine);
+        Riprova();
+    }
+    void showHelp(int16_t i) override {
+        if (!showStart()) return;
+        ScoreWrong(series[i].points, lost);
+        score(i);
+    }
+    void showAnswer(int16_t) override {}  // the placements offer no answer
+
+    PosExItem* series;
+};
+
 }  // namespace
 
 int16_t ExerLess2_a(PosExItem* series, int16_t& won, int16_t& lost, int16_t& percent) {
@@ -272,53 +298,7 @@ int16_t ExerLess2_a(PosExItem* series, int16_t& won, int16_t& lost, int16_t& per
     if (MenuR()) return result::Menu;
     _ClearTable();
     MyTxt(2, ta2003[Lang]);
-
-    auto score = [&](int16_t i) {
-        ScoreUtil(won, lost, percent);
-        WriteScore(series[i].points, won, percent);
-    };
-    int16_t i = 0;
-    rules::ForgetReason();
-    for (;;) {
-        rules::ClearReason();
-        DelLine(9);
-        if (MenuR()) return result::Menu;
-        i = SelNum(series, i);
-        if (i == -1) return -1;
-        WriteExXdiY(static_cast<int16_t>(i + 1), 5);
-        score(i);
-        bool next = false;
-        while (!next) {
-            switch (int16_t r = Pos(series[i])) {
-                case result::Ok:
-                    RispOk();
-                    ScoreRight(series[i].points, won);
-                    score(i);
-                    next = true;
-                    break;
-                case result::Wrong:
-                    RispWrong();
-                    ScoreWrong(series[i].points, lost);
-                    score(i);
-                    rules::SayReason(kReasonLine);
-                    Riprova();
-                    break;
-                case result::Back:
-                case result::Forward:
-                    StepExercise(r, series, i);
-                    next = true;
-                    break;
-                case result::Help:
-                    if (!showStart()) return result::Menu;
-                    ScoreWrong(series[i].points, lost);
-                    score(i);
-                    break;
-                default:
-                    if (MenuR()) return result::Menu;
-                    break;
-            }
-        }
-    }
+    return Placing(series, won, lost, percent).run();
 }
 
 void ResetLess2_a() {

@@ -81,18 +81,6 @@ void promote(int16_t exercise) {
 }
 
 
-void answer(const ExRec& ex) {
-    SaveBoard();
-    SaveTable();
-    ClearTable();
-    WrTxt(2, LRispEs[Lang]);
-    for (int16_t k = 0; k < ex.nSol; ++k) MarkSquare(NameToSquare(ex.sol[k]));
-    getContinueSosp();
-    for (int16_t k = 0; k < ex.nSol; ++k) _SMarkSquare(NameToSquare(ex.sol[k]));
-    _RestoreBoard();
-    RestoreTable();
-}
-
 }  // namespace
 
 MarkSeries<10> ExSer1B{"ExSer1B", "ExSer1B.found", ScoreFin, {{{&Ex1B, 2},   {&Ex2B, 2},   {&Ex3B, 2},   {&Ex4B, 2},   {&Ex5B, 2},
@@ -105,67 +93,37 @@ Score ScoreFin{"ScoreFin"};
 int16_t &ScoreTotFin = ScoreFin.won, &ScoreLostFin = ScoreFin.lost,
         &ScorePerCentFin = ScoreFin.percent;
 
-int16_t Exerl(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count) {
-    auto score = [&](int16_t i) {
-        ScoreUtil(won, lost, percent);
-        WriteScore(series[i].points, won, percent);
-    };
-    int16_t i = 0;
-    rules::ForgetReason();
-    for (;;) {
-        rules::ClearReason();
-        DelLine(9);
-        if (MenuR()) return result::Menu;
-        i = SelNumR(series, i, count);
-        if (i == -1) return -1;
+namespace {
+
+// The review's marking walk: each exercise under its piece's name, helped by the example of the
+// piece's own lesson at a point's price, and a right answer may end with the pawn promoting.
+class Review final : public MarkRunner {
+  public:
+    Review(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count)
+        : MarkRunner(series, won, lost, percent, count, nullptr, nullptr) {}
+
+  private:
+    void heading(int16_t i) override {
         _DelLine(1);
         settextcolorvga(1, 1, 0);
         _WrTxt(1, (*TitlesFin[i])[Lang]);
         BackCol();
-        WriteExXdiY(static_cast<int16_t>(i + 1), count);
-        score(i);
-        bool next = false;
-        while (!next) {
-            switch (int16_t r = MakeExL2(&series[i])) {
-                case result::Ok:
-                    rules::ClearReason();
-                    RispOk();
-                    ScoreRight(series[i].points, won);
-                    score(i);
-                    promote(i);
-                    next = true;
-                    break;
-                case result::Wrong:
-                    rules::ClearReason();
-                    RispWrong();
-                    ScoreWrong(series[i].points, lost);
-                    score(i);
-                    rules::SayReason();
-                    Riprova();
-                    break;
-                case result::Back:
-                case result::Forward:
-                    StepExercise(r, series, i);
-                    next = true;
-                    break;
-                case result::Help:
-                    HelpL2(HelpFin[i], nullptr);  // the example alone, without a word
-                    ScoreWrong(series[i].points, lost);
-                    score(i);
-                    if (MenuR()) return result::Menu;
-                    break;
-                case result::Answer:
-                    answer(*static_cast<const ExMarkRec*>(series[i].ex));
-                    ScoreShown(series[i].points, lost);
-                    score(i);
-                    if (MenuR()) return result::Menu;
-                    break;
-                default:
-                    if (MenuR()) return result::Menu;
-                    break;
-            }
-        }
     }
+    void right(int16_t i) override {
+        MarkRunner::right(i);
+        promote(i);
+    }
+    void showHelp(int16_t i) override {
+        HelpL2(HelpFin[i], nullptr);  // the example alone, without a word
+        ScoreWrong(series[i].points, lost);
+        score(i);
+    }
+};
+
+}  // namespace
+
+int16_t Exerl(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count) {
+    return Review(series, won, lost, percent, count).run();
 }
 
 void GradeFin(int16_t percent) {

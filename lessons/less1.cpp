@@ -93,11 +93,6 @@ void demonstrate(const LangText& label, char first, void (*light)(int16_t),
     DelLine(8);
 }
 
-void score(const ExNameItem& ex, int16_t& won, int16_t& lost, int16_t& percent) {
-    ScoreUtil(won, lost, percent);
-    WriteScore(ex.points, won, percent);
-}
-
 
 }  // namespace
 
@@ -222,6 +217,53 @@ void DrawRipEsattaLess1(int16_t square) {
     present();
 }
 
+namespace {
+
+// The walk of a naming series: the exercise's square marked on the board, its name typed in
+// the field; the exercise reached is kept between visits (NumEx). A wrong name's reason goes
+// above the field, and "Try again" only while the exercise has points left.
+class Naming final : public SeriesWalk {
+  public:
+    Naming(ExNameItem* series, int16_t& won, int16_t& lost, int16_t& percent)
+        : SeriesWalk(won, lost, percent, 5), series(series) {
+        at = &NumEx;
+    }
+
+  private:
+    int16_t& points(int16_t i) override { return series[i].points; }
+    void heading(int16_t i) override { MarkSquare(series[i].square); }
+    int16_t make(int16_t i) override {
+        const ExNameItem& ex = series[i];
+        char typed[3];
+        const int16_t r = gened(typed, 2, kFieldX, kFieldY, kFieldColor, kFieldBack);
+        if (r != result::Ok) return r;
+        if (typed[0] == ex.name[0] && typed[1] == ex.name[1]) return result::Ok;
+        rules::NoteReason(rules::NameMismatch(NameToSquare(typed), ex.square));
+        return result::Wrong;
+    }
+    void wrong(int16_t i) override {
+        rules::SayReason(kReasonLine);
+        if (series[i].points > 0) Riprova();
+    }
+    void showHelp(int16_t i) override {
+        SMarkSquare(series[i].square);
+        ViewHelpLess1();
+        MarkSquare(series[i].square);
+        ScoreWrong(series[i].points, lost);
+        score(i);
+    }
+    void showAnswer(int16_t i) override {
+        DrawRipEsattaLess1(series[i].square);
+        ScoreShown(series[i].points, lost);
+        score(i);
+    }
+    void leave(int16_t i) override { SMarkSquare(series[i].square); }
+
+    ExNameItem* series;
+};
+
+}  // namespace
+
 int16_t ExerciseLess1(ExNameItem* series, int16_t& won, int16_t& lost, int16_t& percent) {
     _ClearTable();
     _WrTitle(1, L_ESERCIZI[Lang]);
@@ -231,67 +273,7 @@ int16_t ExerciseLess1(ExNameItem* series, int16_t& won, int16_t& lost, int16_t& 
     if (MenuR()) return result::Menu;
     _MyTxt(3, t01010[Lang]);
     MyRefTable();
-
-    rules::ForgetReason();
-    for (;;) {
-        rules::ClearReason();
-        DelLine(9);  // no "Try again" left over from the exercise before
-        if (MenuR()) return result::Menu;
-        if (SelectNumEx(series) == -1) return -1;
-        ExNameItem& ex = series[NumEx];
-        WriteExXdiY(static_cast<int16_t>(NumEx + 1), 5);
-        score(ex, won, lost, percent);
-        MarkSquare(ex.square);
-        bool next = false;
-        while (!next) {
-            char typed[3];
-            switch (int16_t r = gened(typed, 2, kFieldX, kFieldY, kFieldColor, kFieldBack)) {
-                case result::Ok:
-                    if (typed[0] == ex.name[0] && typed[1] == ex.name[1]) {
-                        rules::ClearReason();
-                        RispOk();
-                        ScoreRight(ex.points, won);
-                        score(ex, won, lost, percent);
-                        next = true;
-                    } else {
-                        rules::ClearReason();
-                        RispWrong();
-                        ScoreWrong(ex.points, lost);
-                        score(ex, won, lost, percent);
-                        rules::NoteReason(rules::NameMismatch(NameToSquare(typed), ex.square));
-                        rules::SayReason(kReasonLine);
-                        if (ex.points > 0) Riprova();
-                    }
-                    break;
-                case result::Help:
-                    SMarkSquare(ex.square);
-                    ViewHelpLess1();
-                    MarkSquare(ex.square);
-                    ScoreWrong(ex.points, lost);
-                    score(ex, won, lost, percent);
-                    // A menu request made at the help's pause is not lost to the field, which
-                    // reads the keyboard afresh.
-                    if (MenuR()) return result::Menu;
-                    break;
-                case result::Answer:
-                    DrawRipEsattaLess1(ex.square);
-                    ScoreShown(ex.points, lost);
-                    score(ex, won, lost, percent);
-                    if (MenuR()) return result::Menu;
-                    break;
-                case result::Back:
-                case result::Forward:
-                    StepExercise(r, series, NumEx);
-                    next = true;
-                    break;
-                case result::Menu:
-                    return result::Menu;
-                default:
-                    break;
-            }
-        }
-        SMarkSquare(ex.square);
-    }
+    return Naming(series, won, lost, percent).run();
 }
 
 // ---- The lesson ----------------------------------------------------------------------------

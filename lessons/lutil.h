@@ -211,32 +211,73 @@ int16_t MakeExL9(ExSerItem* entry);
 // Each returns -1 when no open exercise is left, or 110 as soon as the menu was asked for;
 // points, found squares and counters then stay as they are.
 
-// The walk every runner takes through a series: the next open exercise, its heading, counter
-// and score, then its maker again and again until it is solved or left, with the verdicts,
-// scores and arrows the same for all. A runner supplies the steps that differ between kinds.
-class SeriesRunner {
+// The walk every exercise series takes: the next open exercise, its heading, counter and
+// score, then its maker again and again until it is solved or left, with the verdicts, scores
+// and arrows the same for all. Each kind of exercise supplies the steps that differ.
+class SeriesWalk {
   public:
-    SeriesRunner(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count)
-        : series(series), won(won), lost(lost), percent(percent), count(count) {}
-    virtual ~SeriesRunner() = default;
+    SeriesWalk(int16_t& won, int16_t& lost, int16_t& percent, int16_t count)
+        : won(won), lost(lost), percent(percent), count(count) {}
+    virtual ~SeriesWalk() = default;
     int16_t run();
 
   protected:
+    // The points still to be won on entry i.
+    virtual int16_t& points(int16_t i) = 0;
     virtual void heading(int16_t i) = 0;
     virtual int16_t make(int16_t i) = 0;
-    // A right answer: "RIGHT !", the points won, the score (a runner may show more).
+    // A right answer: "RIGHT !", the points won, the score (a kind may show more).
     virtual void right(int16_t i);
+    // After "WRONG !" and its point: the reason on the panel's reason lines, "Try again".
+    virtual void wrong(int16_t i);
     // The help and answer icons, with what each costs.
     virtual void showHelp(int16_t i) = 0;
     virtual void showAnswer(int16_t i) = 0;
+    // The learner moves on from entry i (solved, or an arrow).
+    virtual void leave(int16_t) {}
     // Recomputes the percentage and writes the score lines for entry i.
     void score(int16_t i);
 
-    ExSerItem* series;
     int16_t& won;
     int16_t& lost;
     int16_t& percent;
     int16_t count;
+    // The entry walked: the walk's own, or one the lesson keeps between visits (Lesson 1).
+    int16_t* at = &own;
+
+  private:
+    int16_t own = 0;
+};
+
+// The walk over a series of ExSerItem entries.
+class SeriesRunner : public SeriesWalk {
+  public:
+    SeriesRunner(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count)
+        : SeriesWalk(won, lost, percent, count), series(series) {}
+
+  protected:
+    int16_t& points(int16_t i) override { return series[i].points; }
+    ExSerItem* series;
+};
+
+// Marking exercises: every square the first piece reaches (or, with captures, every piece it
+// takes), then OK. The heading is the lesson title and the instruction (without captures for
+// the first half of the series, with them for the second); help shows the lesson's example
+// free of charge; the answer marks every square.
+class MarkRunner : public SeriesRunner {
+  public:
+    MarkRunner(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
+               const char* title, const ExSerItem* help)
+        : SeriesRunner(series, won, lost, percent, count), title(title), help(help) {}
+
+  protected:
+    void heading(int16_t i) override;
+    int16_t make(int16_t i) override;
+    void showHelp(int16_t i) override;
+    void showAnswer(int16_t i) override;
+
+    const char* title;
+    const ExSerItem* help;
 };
 
 // Marking exercises; help shows the help entry's example and costs nothing.
