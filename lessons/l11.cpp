@@ -70,21 +70,21 @@ const SquareName ExSol11_6[] = {"c1"};
 const SquareName ExSol11_7[] = {"g7"};
 const SquareName ExSol11_9[] = {"f3"};
 
-ExRec ExL11_0 = exercise(ExCnf11_0, ExSol11_0);
-ExRec ExL11_1 = exercise(ExCnf11_1, ExSol11_1);
-ExRec ExL11_2 = question(ExCnf11_2, 0);
-ExRec ExL11_3 = question(ExCnf11_3, 1);
-ExRec ExL11_4 = exercise(ExCnf11_4, ExSol11_4);
-ExRec ExL11_5 = question(ExCnf11_5, 0);
-ExRec ExL11_6 = exercise(ExCnf11_6, ExSol11_6);
-ExRec ExL11_7 = exercise(ExCnf11_7, ExSol11_7);
-ExAttackRec ExL11_8 = attack(ExCnf11_8, 2, "f2", "e4", "a7", "c2");
-ExRec ExL11_9 = exercise(ExCnf11_9, ExSol11_9);
+const ExRec ExL11_0 = exercise(ExCnf11_0, ExSol11_0);
+const ExRec ExL11_1 = exercise(ExCnf11_1, ExSol11_1);
+const ExQuestion ExL11_2 = question(ExCnf11_2, 0);
+const ExQuestion ExL11_3 = question(ExCnf11_3, 1);
+const ExRec ExL11_4 = exercise(ExCnf11_4, ExSol11_4);
+const ExQuestion ExL11_5 = question(ExCnf11_5, 0);
+const ExRec ExL11_6 = exercise(ExCnf11_6, ExSol11_6);
+const ExRec ExL11_7 = exercise(ExCnf11_7, ExSol11_7);
+const ExAttackRec ExL11_8 = attack(ExCnf11_8, 2, "f2", "e4", "a7", "c2");
+const ExRec ExL11_9 = exercise(ExCnf11_9, ExSol11_9);
 
 
 
 const ExRec& rec(int16_t n) {
-    return *static_cast<const ExRec*>(ExSer11[n].ex);
+    return ExSer11[n].rec<const ExRec>();
 }
 int16_t firstSquare(const ExRec& ex) {
     return sq(ex.cnf[0].square);
@@ -148,7 +148,7 @@ int16_t moveExercise(int16_t n, const LangText& instruction, WhyWrong why) {
 // A castling question: its position and the question; the learner's answer is read by the
 // caller.
 void castlingQuestion(int16_t n) {
-    const ExRec& ex = rec(n);
+    const ExQuestion& ex = ExSer11[n].rec<const ExQuestion>();
     PrintConf(ex.cnf, ex.nCnf);
     _MyTxt(1, L4b1[Lang]);
     present();

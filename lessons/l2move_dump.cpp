@@ -9,12 +9,12 @@ namespace {
 void dumpSeries(ExerciseWriter& out, const char* lesson, int series, const ExSerItem* entries,
                 int16_t count) {
     for (int16_t e = 0; e < count; ++e) {
-        const auto& ex = *static_cast<const ExMarkRec*>(entries[e].ex);
+        const auto& ex = entries[e].rec<ExMarkRec>();
         ExerciseDump d;
         d.lesson = lesson;
         d.series = series;
         d.exercise = e + 1;
-        d.kind = "mark";
+        d.kind = entries[e].dumpWord();
         d.fen = CnfFen(ex.cnf, ex.nCnf, SideOf(ex.cnf[0].piece));
         for (int16_t k = 0; k < ex.nSol; ++k) d.answer.push_back(SquareText(ex.sol[k]));
         out.write(d);

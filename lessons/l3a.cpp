@@ -71,7 +71,7 @@ class Capture : public SeriesRunner {
     using SeriesRunner::SeriesRunner;
 
   private:
-    const ExMarkRec& rec(int16_t i) const { return *static_cast<const ExMarkRec*>(series[i].ex); }
+    const ExMarkRec& rec(int16_t i) const { return series[i].rec<ExMarkRec>(); }
 
     void heading(int16_t i) override {
         settextcolorvga(1, 1, 0);

@@ -52,7 +52,7 @@ const SquareName ES4_10[1] = {"a3"};
 extern const LessonEntry Lesson4aEntry;
 
 namespace {
-ExRec ES4_1B = exercise(E4_1, ES4_1), ES4_2B = exercise(E4_2, ES4_2),
+const ExRec ES4_1B = exercise(E4_1, ES4_1), ES4_2B = exercise(E4_2, ES4_2),
       ES4_3B = exercise(E4_3, ES4_3), ES4_4B = exercise(E4_4, ES4_4),
       ES4_5B = exercise(E4_5, ES4_5), ES4_6B = exercise(E4_6, ES4_6),
       ES4_7B = exercise(E4_7, ES4_7), ES4_8B = exercise(E4_8, ES4_8),
@@ -186,7 +186,7 @@ void ViewSol3(int16_t from, int16_t to, int16_t king, int16_t show) {
 }
 
 int16_t MakeExL3(ExSerItem* entry) {
-    const auto& ex = *static_cast<const ExRec*>(entry->ex);
+    const auto& ex = entry->rec<const ExRec>();
     const int16_t from = NameToSquare(ex.cnf[0].square), king = NameToSquare(ex.cnf[1].square);
     _ClearBoard();
     PrintConf(ex.cnf, ex.nCnf);
@@ -231,7 +231,7 @@ class Check : public SeriesRunner {
     }
     int16_t make(int16_t i) override { return MakeExL3(&series[i]); }
     void showSolution(int16_t i) {
-        const auto& ex = *static_cast<const ExRec*>(series[i].ex);
+        const auto& ex = series[i].rec<const ExRec>();
         SaveTable();
         SaveBoard();
         _ClearTable();

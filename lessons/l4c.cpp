@@ -37,7 +37,7 @@ namespace {
 const SquareName ES4c_1[1] = {"c1"}, ES4c_2[1] = {"f6"}, ES4c_3[1] = {"g6"}, ES4c_4[1] = {"b4"},
                  ES4c_5[1] = {"c7"}, ES4c_6[1] = {"f7"}, ES4c_7[1] = {"d2"}, ES4c_8[1] = {"g7"},
                  ES4c_9[1] = {"g2"}, ES4c_10[1] = {"b3"};
-ExRec ES4c_1B = exercise(E4c_1, ES4c_1), ES4c_2B = exercise(E4c_2, ES4c_2),
+const ExRec ES4c_1B = exercise(E4c_1, ES4c_1), ES4c_2B = exercise(E4c_2, ES4c_2),
       ES4c_3B = exercise(E4c_3, ES4c_3), ES4c_4B = exercise(E4c_4, ES4c_4),
       ES4c_5B = exercise(E4c_5, ES4c_5), ES4c_6B = exercise(E4c_6, ES4c_6),
       ES4c_7B = exercise(E4c_7, ES4c_7), ES4c_8B = exercise(E4c_8, ES4c_8),
@@ -45,7 +45,7 @@ ExRec ES4c_1B = exercise(E4c_1, ES4c_1), ES4c_2B = exercise(E4c_2, ES4c_2),
 
 const ExCnfItem kHelpCnf[] = {{wQ, "d4"}, {wK, "g1"}, {wP, "h6"}, {bR, "e8"}, {bK, "g8"}};
 const SquareName kHelpSol[] = {"g7"};
-ExRec kHelpEx = exercise(kHelpCnf, kHelpSol);
+const ExRec kHelpEx = exercise(kHelpCnf, kHelpSol);
 }  // namespace
 
 SeriesOf<ExSerItem, 10> ExSer4c{"ExSer4c", Score4c, {{{&ES4c_1B, 2}, {&ES4c_2B, 2}, {&ES4c_3B, 2}, {&ES4c_4B, 2},

@@ -38,11 +38,11 @@ const ExCnfItem ExCnf5A5[] = {{bP, "g4"}, {wK, "d1"}, {wN, "c2"}, {wN, "g5"}, {w
                               {bN, "a6"}, {bB, "g7"}, {bB, "c7"}, {bR, "e7"}, {bR, "b8"},
                               {bP, "b7"}, {bP, "c5"}, {bP, "e6"}, {bP, "f7"}, {wR, "c3"}};
 
-ExRec ExL5A1 = question(ExCnf5A1, 1);
-ExRec ExL5A2 = question(ExCnf5A2, 1);
-ExRec ExL5A3 = question(ExCnf5A3, 0);
-ExRec ExL5A4 = question(ExCnf5A4, 0);
-ExRec ExL5A5 = question(ExCnf5A5, 1);
+const ExQuestion ExL5A1 = question(ExCnf5A1, 1);
+const ExQuestion ExL5A2 = question(ExCnf5A2, 1);
+const ExQuestion ExL5A3 = question(ExCnf5A3, 0);
+const ExQuestion ExL5A4 = question(ExCnf5A4, 0);
+const ExQuestion ExL5A5 = question(ExCnf5A5, 1);
 
 // ---- The move exercises: attack an undefended piece, safely ---------------------------------
 
@@ -64,17 +64,18 @@ const SquareName ExSol5B6[] = {"e7", "c1"};
 const SquareName ExSol5B7[] = {"e4"};
 const SquareName ExSol5B8[] = {"b2"};
 
-ExRec ExL5B1 = exercise(ExCnf5B1, ExSol5B1);
-ExRec ExL5B2 = exercise(ExCnf5B2, ExSol5B2);
-ExRec ExL5B3 = exercise(ExCnf5B3, ExSol5B3);
-ExRec ExL5B4 = exercise(ExCnf5B4, ExSol5B4);
-ExRec ExL5B5 = exercise(ExCnf5B5, ExSol5B5);
-ExRec ExL5B6 = exercise(ExCnf5B6, ExSol5B6);
-ExRec ExL5B7 = exercise(ExCnf5B7, ExSol5B7);
-ExRec ExL5B8 = exercise(ExCnf5B8, ExSol5B8);
+const ExRec ExL5B1 = exercise(ExCnf5B1, ExSol5B1);
+const ExRec ExL5B2 = exercise(ExCnf5B2, ExSol5B2);
+const ExRec ExL5B3 = exercise(ExCnf5B3, ExSol5B3);
+const ExRec ExL5B4 = exercise(ExCnf5B4, ExSol5B4);
+const ExRec ExL5B5 = exercise(ExCnf5B5, ExSol5B5);
+const ExRec ExL5B6 = exercise(ExCnf5B6, ExSol5B6);
+const ExRec ExL5B7 = exercise(ExCnf5B7, ExSol5B7);
+const ExRec ExL5B8 = exercise(ExCnf5B8, ExSol5B8);
 
 
-int16_t firstSquare(const ExRec& ex) {
+template <typename Rec>
+int16_t firstSquare(const Rec& ex) {
     return NameToSquare(ex.cnf[0].square);
 }
 
@@ -119,7 +120,7 @@ class Series5 : public SeriesRunner {
 
     void showAnswer(int16_t i) override {
         if (moves())
-            playEvery(*static_cast<const ExRec*>(series[i].ex));
+            playEvery(series[i].rec<const ExRec>());
         else
             note(*explain[i]);
         ScoreShown(series[i].points, lost);
@@ -258,7 +259,7 @@ int16_t SelNumR5(const ExSerItem* series, int16_t start, int16_t count) {
 }
 
 int16_t MakeExL5(ExSerItem* entry) {
-    const auto& ex = *static_cast<const ExRec*>(entry->ex);
+    const auto& ex = entry->rec<const ExQuestion>();
     _ClearBoard();
     PrintConf(ex.cnf, ex.nCnf);
     _LightSq(firstSquare(ex));
@@ -267,7 +268,7 @@ int16_t MakeExL5(ExSerItem* entry) {
         int16_t r = getYN();
         if (r == result::Yes || r == result::No) {
             DLightSq();
-            if ((r == result::Yes) == (ex.nSol == 1)) return result::Ok;
+            if ((r == result::Yes) == (ex.yes == 1)) return result::Ok;
             // The reason of the right answer: what the capture wins or loses.
             rules::NoteReason(rules::CaptureReason(ExPosition(ex.cnf, ex.nCnf), firstSquare(ex)));
             return result::Wrong;
@@ -284,7 +285,7 @@ int16_t MakeExL5(ExSerItem* entry) {
 }
 
 int16_t MakeExL52(ExSerItem* entry) {
-    const auto& ex = *static_cast<const ExRec*>(entry->ex);
+    const auto& ex = entry->rec<const ExRec>();
     _ClearBoard();
     PrintConf(ex.cnf, ex.nCnf);
     present();

@@ -76,11 +76,11 @@ const SquareName ExSol6B4[] = {"g6"};
 const SquareName ExSol6B5[] = {"b3"};
 const SquareName ExSol6B6[] = {"c3"};
 
-ExRec ExL6A[8] = {exercise(ExCnf6A1, ExSol6A1), exercise(ExCnf6A2, ExSol6A2),
+const ExRec ExL6A[8] = {exercise(ExCnf6A1, ExSol6A1), exercise(ExCnf6A2, ExSol6A2),
                   exercise(ExCnf6A3, ExSol6A3), exercise(ExCnf6A4, ExSol6A4),
                   exercise(ExCnf6A5, ExSol6A5), exercise(ExCnf6A6, ExSol6A6),
                   exercise(ExCnf6A7, ExSol6A7), exercise(ExCnf6A8, ExSol6A8)};
-ExRec ExL6B[6] = {exercise(ExCnf6B1, ExSol6B1), exercise(ExCnf6B2, ExSol6B2),
+const ExRec ExL6B[6] = {exercise(ExCnf6B1, ExSol6B1), exercise(ExCnf6B2, ExSol6B2),
                   exercise(ExCnf6B3, ExSol6B3), exercise(ExCnf6B4, ExSol6B4),
                   exercise(ExCnf6B5, ExSol6B5), exercise(ExCnf6B6, ExSol6B6)};
 

@@ -93,10 +93,10 @@ const SquareName ExSol7B8[] = {"f6"};
 const SquareName ExSol7B9[] = {"c2"};
 const SquareName ExSol7B10[] = {"b8"};
 
-ExRec ExL7A[5] = {exercise(ExCnf7A1, ExSol7A1), exercise(ExCnf7A2, ExSol7A2),
+const ExRec ExL7A[5] = {exercise(ExCnf7A1, ExSol7A1), exercise(ExCnf7A2, ExSol7A2),
                   exercise(ExCnf7A3, ExSol7A3), exercise(ExCnf7A4, ExSol7A4),
                   exercise(ExCnf7A5, ExSol7A5)};
-ExRec ExL7B[10] = {exercise(ExCnf7B1, ExSol7B1), exercise(ExCnf7B2, ExSol7B2),
+const ExRec ExL7B[10] = {exercise(ExCnf7B1, ExSol7B1), exercise(ExCnf7B2, ExSol7B2),
                    exercise(ExCnf7B3, ExSol7B3), exercise(ExCnf7B4, ExSol7B4),
                    exercise(ExCnf7B5, ExSol7B5), exercise(ExCnf7B6, ExSol7B6),
                    exercise(ExCnf7B7, ExSol7B7), exercise(ExCnf7B8, ExSol7B8),

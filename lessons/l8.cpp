@@ -106,15 +106,15 @@ const SquareName ExSol8C6[] = {"h4"};
 const SquareName ExSol8C7[] = {"f7"};
 const SquareName ExSol8C8[] = {"g2"};
 
-ExRec ExL8A[10] = {exercise(ExCnf8A1, ExSol8A1), exercise(ExCnf8A2, ExSol8A2),
+const ExRec ExL8A[10] = {exercise(ExCnf8A1, ExSol8A1), exercise(ExCnf8A2, ExSol8A2),
                    exercise(ExCnf8A3, ExSol8A3), exercise(ExCnf8A4, ExSol8A4),
                    exercise(ExCnf8A5, ExSol8A5), exercise(ExCnf8A6, ExSol8A6),
                    exercise(ExCnf8A7, ExSol8A7), exercise(ExCnf8A8, ExSol8A8),
                    exercise(ExCnf8A9, ExSol8A9), exercise(ExCnf8A10, ExSol8A10)};
-ExRec ExL8B[6] = {exercise(ExCnf8B1, ExSol8B1), exercise(ExCnf8B2, ExSol8B2),
+const ExRec ExL8B[6] = {exercise(ExCnf8B1, ExSol8B1), exercise(ExCnf8B2, ExSol8B2),
                   exercise(ExCnf8B3, ExSol8B3), exercise(ExCnf8B4, ExSol8B4),
                   exercise(ExCnf8B5, ExSol8B5), exercise(ExCnf8B6, ExSol8B6)};
-ExRec ExL8C[8] = {exercise(ExCnf8C1, ExSol8C1), exercise(ExCnf8C2, ExSol8C2),
+const ExRec ExL8C[8] = {exercise(ExCnf8C1, ExSol8C1), exercise(ExCnf8C2, ExSol8C2),
                   exercise(ExCnf8C3, ExSol8C3), exercise(ExCnf8C4, ExSol8C4),
                   exercise(ExCnf8C5, ExSol8C5), exercise(ExCnf8C6, ExSol8C6),
                   exercise(ExCnf8C7, ExSol8C7), exercise(ExCnf8C8, ExSol8C8)};

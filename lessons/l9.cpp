@@ -50,7 +50,7 @@ const ExCnfItem ExCnf9_8[] = {{wR, "a1"}, {wB, "b2"}, {wR, "e2"}, {wK, "f2"}, {w
                               {bR, "e3"}, {wP, "c4"}, {wP, "h5"}, {bN, "b6"}, {bP, "f6"},
                               {bP, "g6"}, {bB, "b7"}, {bK, "g7"}, {bR, "e8"}, {bP, "c7"}};
 
-ExAttackRec ExL9[8] = {
+const ExAttackRec ExL9[8] = {
     attack(ExCnf9_1, 2, "d6", "c4", "d1", "h6"), attack(ExCnf9_2, 2, "c7", "g3", "b5", "e8"),
     attack(ExCnf9_3, 1, "f4", "f8", "h4", "f1"), attack(ExCnf9_4, 1, "d4", "e5", "d8", "d1"),
     attack(ExCnf9_5, 1, "d5", "c3", "d1", "f6"), attack(ExCnf9_6, 1, "f6", "b2", "f1", "g7"),
@@ -75,7 +75,7 @@ class Series9 : public SeriesRunner {
 
   private:
     const ExAttackRec& rec(int16_t i) const {
-        return *static_cast<const ExAttackRec*>(series[i].ex);
+        return series[i].rec<const ExAttackRec>();
     }
 
     void heading(int16_t i) override {

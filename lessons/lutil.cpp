@@ -76,7 +76,7 @@ class MoveRunner final : public SeriesRunner {
         : SeriesRunner(series, won, lost, percent, count), help(help), titles(titles), why(why) {}
 
   private:
-    const ExRec& rec(int16_t i) const { return *static_cast<const ExRec*>(series[i].ex); }
+    const ExRec& rec(int16_t i) const { return series[i].rec<const ExRec>(); }
     void heading(int16_t i) override { moveHeading(*titles[i], false); }
     int16_t make(int16_t i) override { return MakeExLx(&series[i], why); }
     void right(int16_t i) override {
@@ -87,7 +87,7 @@ class MoveRunner final : public SeriesRunner {
         platform::delayMs(1000);
     }
     void showHelp(int16_t i) override {
-        const ExRec& ex = *static_cast<const ExRec*>(help->ex);
+        const ExRec& ex = help->rec<const ExRec>();
         SaveBoard();
         SaveTable();
         _ClearBoard();
@@ -134,7 +134,7 @@ class MoveHelpRunner final : public SeriesRunner {
         : SeriesRunner(series, won, lost, percent, count), titles(titles), helps(helps), why(why) {}
 
   private:
-    const ExRec& rec(int16_t i) const { return *static_cast<const ExRec*>(series[i].ex); }
+    const ExRec& rec(int16_t i) const { return series[i].rec<const ExRec>(); }
     void heading(int16_t i) override { moveHeading(*titles[i], true); }
     int16_t make(int16_t i) override { return MakeExLx(&series[i], why); }
     void right(int16_t i) override {
@@ -169,7 +169,7 @@ class QueenRunner final : public SeriesRunner {
         : SeriesRunner(series, won, lost, percent, count), helps(helps) {}
 
   private:
-    const ExRec& rec(int16_t i) const { return *static_cast<const ExRec*>(series[i].ex); }
+    const ExRec& rec(int16_t i) const { return series[i].rec<const ExRec>(); }
     void heading(int16_t) override { ClearBoard(); }
     int16_t make(int16_t i) override { return MakeExL8(&series[i]); }
     void right(int16_t i) override {
@@ -312,7 +312,7 @@ void PrintConf(const ExCnfItem* cnf, int16_t n) {
 }
 
 void HelpL2(const ExSerItem* help, const char* title) {
-    const ExRec& ex = *static_cast<const ExMarkRec*>(help->ex);
+    const ExRec& ex = help->rec<ExMarkRec>();
     SaveTable();
     SaveBoard();
     _ClearTable();
@@ -413,7 +413,7 @@ rules::Position ExPosition(const ExCnfItem* cnf, int16_t n) {
 }
 
 int16_t MakeExL2(ExSerItem* entry, bool captures) {
-    auto& ex = *static_cast<ExMarkRec*>(entry->ex);
+    auto& ex = entry->rec<ExMarkRec>();
     _ClearBoard();
     PrintConf(ex.cnf, ex.nCnf);
     for (int16_t s = 0; s < 64; ++s)
@@ -459,7 +459,7 @@ int16_t MakeExL2(ExSerItem* entry, bool captures) {
 }
 
 int16_t MakeExLx(ExSerItem* entry, WhyWrong why) {
-    const auto& ex = *static_cast<const ExRec*>(entry->ex);
+    const auto& ex = entry->rec<const ExRec>();
     _ClearBoard();
     PrintConf(ex.cnf, ex.nCnf);
     present();
@@ -477,7 +477,7 @@ int16_t MakeExLx(ExSerItem* entry, WhyWrong why) {
 }
 
 int16_t MakeExL8(ExSerItem* entry) {
-    const auto& ex = *static_cast<const ExRec*>(entry->ex);
+    const auto& ex = entry->rec<const ExRec>();
     _ClearBoard();
     PrintConf(ex.cnf, ex.nCnf);
     present();
@@ -498,7 +498,7 @@ int16_t MakeExL8(ExSerItem* entry) {
 // the recapture, and the learner still has the finishing capture to play. Going back to a
 // first capture there would leave a position with no right answer in it.
 int16_t MakeExL9(ExSerItem* entry) {
-    const auto& ex = *static_cast<const ExAttackRec*>(entry->ex);
+    const auto& ex = entry->rec<const ExAttackRec>();
     const int16_t target = NameToSquare(ex.target), first = NameToSquare(ex.first),
                   second = NameToSquare(ex.second), defender = NameToSquare(ex.defender);
     _ClearBoard();
@@ -646,7 +646,7 @@ void MarkRunner::showHelp(int16_t) {
 }
 
 void MarkRunner::showAnswer(int16_t i) {
-    const ExRec& ex = *static_cast<const ExMarkRec*>(series[i].ex);
+    const ExRec& ex = series[i].rec<ExMarkRec>();
     SaveBoard();
     SaveTable();
     ClearTable();

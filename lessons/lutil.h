@@ -7,7 +7,8 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
+#include <type_traits>
+#include <variant>
 
 #include "app/testi.h"
 #include "board/pick.h"  // the square and move picks the makers read
@@ -26,6 +27,7 @@ using SquareName = char[3];
 // An exercise: its position (the first item is the piece the exercise is about) and its
 // solution squares. Move and square-pick exercises use only the first solution square.
 struct ExRec {
+    static constexpr const char* kDumpWord = "move";  // its kind in veldaro-lessons
     int16_t nCnf;
     const ExCnfItem* cnf;
     int16_t nSol;
@@ -35,12 +37,14 @@ struct ExRec {
 // A square-marking exercise: found[s] is 1 once the learner has marked solution square s. The
 // flags survive between visits, so a half-done exercise comes back with its squares marked.
 struct ExMarkRec : ExRec {
+    static constexpr const char* kDumpWord = "mark";
     int16_t found[64];
 };
 
 // A double attack: the learner captures on target with first (or, with orders 2, with either
 // attacker), the defender recaptures, and the other attacker captures again.
 struct ExAttackRec {
+    static constexpr const char* kDumpWord = "captures";
     int16_t nCnf;
     const ExCnfItem* cnf;
     int16_t orders;
@@ -50,11 +54,34 @@ struct ExAttackRec {
     char defender[3];
 };
 
-// One entry of a series: the exercise (an ExRec, ExMarkRec or ExAttackRec, whichever the
-// series' maker reads) and the points still to be won on it; 0 means done.
+// A yes/no question about a position: yes is 1 when the answer is yes.
+struct ExQuestion {
+    static constexpr const char* kDumpWord = "yesno";
+    int16_t nCnf;
+    const ExCnfItem* cnf;
+    int16_t yes;
+};
+
+// One entry of a series: its exercise, whose type is its kind (a marking exercise, a move or
+// square exercise, a question, a double attack), and the points still to be won on it; 0
+// means done.
 struct ExSerItem {
-    void* ex;
+    std::variant<ExMarkRec*, const ExRec*, const ExQuestion*, const ExAttackRec*> ex;
     int16_t points;
+
+    // The exercise as the kind it is (a marking exercise also has the position and solution
+    // squares of an ExRec). A runner asks only for the kind of its series.
+    template <typename Rec>
+    Rec& rec() const {
+        if constexpr (std::is_same_v<Rec, const ExRec>)
+            if (ExMarkRec* const* mark = std::get_if<ExMarkRec*>(&ex)) return **mark;
+        return *std::get<Rec*>(ex);
+    }
+    // The kind's word in veldaro-lessons.
+    const char* dumpWord() const {
+        return std::visit([](auto* rec) { return std::remove_pointer_t<decltype(rec)>::kDumpWord; },
+                          ex);
+    }
 };
 
 // A series of marking exercises: each entry's ExMarkRec keeps its found squares, a table of
@@ -67,7 +94,7 @@ class MarkSeries final : public SeriesOf<ExSerItem, N> {
         : SeriesOf<ExSerItem, N>(name, score, items), foundName(foundName) {}
 
   private:
-    ExMarkRec& rec(int16_t i) { return *static_cast<ExMarkRec*>(this->items[i].ex); }
+    ExMarkRec& rec(int16_t i) { return this->items[i].template rec<ExMarkRec>(); }
     void resetEntry(int16_t i) override {
         for (int16_t& flag : rec(i).found) flag = 0;
     }

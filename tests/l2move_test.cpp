@@ -36,7 +36,7 @@ const PieceLesson* const Family[6] = {&KingLesson,  &RookLesson,   &BishopLesson
                                       &QueenLesson, &KnightLesson, &PawnLesson};
 
 const ExMarkRec& rec(const ExSerItem& e) {
-    return *static_cast<const ExMarkRec*>(e.ex);
+    return e.rec<ExMarkRec>();
 }
 
 // ---- The data against the moves of the pieces ------------------------------------------------

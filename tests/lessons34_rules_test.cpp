@@ -98,7 +98,7 @@ std::set<std::string> solution(const ExRec& ex) {
 }
 
 const ExRec& rec(const ExSerItem& entry) {
-    return *static_cast<const ExRec*>(entry.ex);
+    return entry.rec<const ExRec>();
 }
 
 TEST(Lesson3Rules, EveryPieceTheCapturerCanTakeIsTheSolution) {

@@ -32,6 +32,9 @@ namespace key = platform::key;
 
 namespace {
 
+// The exercise of an entry only its points are asked of.
+const ExRec* const kNoExercise = nullptr;
+
 // ---- Pure rules ----------------------------------------------------------------------------
 
 TEST(Selection, NextOpenEntryFromTheStartWrappingAround) {
@@ -46,7 +49,7 @@ TEST(Selection, NextOpenEntryFromTheStartWrappingAround) {
     };
     for (const Case& c : cases) {
         std::vector<ExSerItem> series;
-        for (int16_t p : c.points) series.push_back({nullptr, p});
+        for (int16_t p : c.points) series.push_back({kNoExercise, p});
         auto n = static_cast<int16_t>(series.size());
         EXPECT_EQ(SelNumR(series.data(), c.start, n), c.expected) << c.start;
         EXPECT_EQ(SelNumRx(series.data(), c.start, n), c.expected) << c.start;
@@ -57,8 +60,9 @@ TEST(Selection, NextOpenEntryFromTheStartWrappingAround) {
 // their start); one open exercise anywhere keeps the progress.
 TEST(EntryGuard, ResetsOnlyWhenEverySeriesIsFinished) {
     Score score{"guard"};
-    SeriesOf<ExSerItem, 2> first{"first", score, {{{nullptr, 0}, {nullptr, 0}}}};
-    SeriesOf<ExSerItem, 3> second{"second", score, {{{nullptr, 0}, {nullptr, 0}, {nullptr, 1}}}};
+    SeriesOf<ExSerItem, 2> first{"first", score, {{{kNoExercise, 0}, {kNoExercise, 0}}}};
+    SeriesOf<ExSerItem, 3> second{
+        "second", score, {{{kNoExercise, 0}, {kNoExercise, 0}, {kNoExercise, 1}}}};
     Kept* const both[] = {&first, &second, &score};
     Kept* const firstOnly[] = {&first, &score};
     const LessonEntry lesson{.slot = 0, .number = "", .title = &tmblank, .run = nullptr, .kept = both};
@@ -413,8 +417,9 @@ struct Series {
         marks.assign(points.size(), ExMarkRec{{2, kRookA1, 1, kA4}, {}});
         recs.assign(points.size(), ExRec{2, kRookA1, 1, kA4});
         for (size_t n = 0; n < points.size(); ++n)
-            items.push_back({k == Kind::R ? static_cast<void*>(&marks[n]) : &recs[n], points[n]});
-        help = {k == Kind::R ? static_cast<void*>(&helpMark) : &helpRec, 2};
+            items.push_back(k == Kind::R ? ExSerItem{&marks[n], points[n]}
+                                         : ExSerItem{&recs[n], points[n]});
+        help = k == Kind::R ? ExSerItem{&helpMark, 2} : ExSerItem{&helpRec, 2};
     }
     int16_t run() {
         MenuReq = 0;  // the menu has read its keys since the last menu request

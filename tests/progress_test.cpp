@@ -68,7 +68,7 @@ class Progress : public ::testing::Test {
         ScoreWrong(ex11[1].points, ScoreLost1);
         ScoreRight(ex11[1].points, ScoreTot1);
         ScoreUtil(ScoreTot1, ScoreLost1, ScorePerCent1);
-        static_cast<ExMarkRec*>(ExSer1A[2].ex)->found[19] = 1;
+        ExSer1A[2].rec<ExMarkRec>().found[19] = 1;
         ScoreWrong(ExSer5B[7].points, ScoreLost1);
         DefLevel = 7;
         DefStrength = 1;
@@ -98,7 +98,7 @@ TEST_F(Progress, ARunComesBackWhereItStopped) {
     EXPECT_EQ(ScoreTot1, 3);
     EXPECT_EQ(ScoreLost1, 2);
     EXPECT_EQ(ScorePerCent1, 75);
-    EXPECT_EQ(static_cast<ExMarkRec*>(ExSer1A[2].ex)->found[19], 1);
+    EXPECT_EQ(ExSer1A[2].rec<ExMarkRec>().found[19], 1);
     EXPECT_EQ(ExSer5B[7].points, 1);
     EXPECT_EQ(DefLevel, 7);
     EXPECT_EQ(DefStrength, 1);
@@ -141,14 +141,14 @@ TEST_F(Progress, EveryRegisteredSeriesRoundTrips) {
         s->score.percent = static_cast<int16_t>(n);
         scores[&s->score] = {s->score.won, s->score.lost, s->score.percent};
     }
-    static_cast<ExMarkRec*>(ExSer1A[2].ex)->found[19] = 1;
+    ExSer1A[2].rec<ExMarkRec>().found[19] = 1;
     const std::string written = ProgressText();
     ResetAllLessons();
     for (Series* s : series) {
         for (int16_t i = 0; i < s->count(); ++i) EXPECT_EQ(s->points(i), 2) << s->name;
         EXPECT_EQ(s->score.won, 0) << s->name;
     }
-    EXPECT_EQ(static_cast<ExMarkRec*>(ExSer1A[2].ex)->found[19], 0);
+    EXPECT_EQ(ExSer1A[2].rec<ExMarkRec>().found[19], 0);
     EXPECT_NE(ProgressText(), written);
     ASSERT_EQ(ReadProgress(written), "");
     EXPECT_EQ(ProgressText(), written);
@@ -158,7 +158,7 @@ TEST_F(Progress, EveryRegisteredSeriesRoundTrips) {
         const std::array<int16_t, 3> now = {s->score.won, s->score.lost, s->score.percent};
         EXPECT_EQ(now, scores[&s->score]) << s->name;
     }
-    EXPECT_EQ(static_cast<ExMarkRec*>(ExSer1A[2].ex)->found[19], 1);
+    EXPECT_EQ(ExSer1A[2].rec<ExMarkRec>().found[19], 1);
 }
 
 // Whatever the program writes, it reads back: the ends of every table's range, and the values
@@ -258,7 +258,7 @@ TEST_F(Progress, TheMenusMarksAndTheLanguageComeBackAndAfreshKeepsOnlyTheLanguag
     StartAfresh();
     EXPECT_EQ(ex11[0].points, 2);
     EXPECT_EQ(ScoreTot1, 0);
-    EXPECT_EQ(static_cast<ExMarkRec*>(ExSer1A[2].ex)->found[19], 0);
+    EXPECT_EQ(ExSer1A[2].rec<ExMarkRec>().found[19], 0);
     EXPECT_EQ(DefLevel, 2);
     EXPECT_EQ(LessonState[4], kLessonNone);
     EXPECT_EQ(LessonPercent[4], 0);
