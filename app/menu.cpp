@@ -30,7 +30,8 @@ constexpr int16_t kLast = kLessonSlots - 1;
 
 // An entry without a lesson is passed over, up or down.
 int16_t skipBlank(int16_t entry, bool up) {
-    while (!LessonAt(entry)) entry = up ? (entry == 0 ? kLast : entry - 1) : (entry + 1) % kLessonSlots;
+    while (!LessonAt(entry))
+        entry = up ? (entry == 0 ? kLast : entry - 1) : (entry + 1) % kLessonSlots;
     return entry;
 }
 
@@ -110,7 +111,9 @@ int16_t menu(int16_t n) {
                 entry = entry == 0 ? kLast : entry - 1;
                 up = true;
                 break;
-            case keycode::Down: entry = (entry + 1) % kLessonSlots; break;
+            case keycode::Down:
+                entry = (entry + 1) % kLessonSlots;
+                break;
             case keycode::Esc: myexit(0); break;  // asks to quit, like End
             case keycode::Delete:
                 if (MySure(tmAfresh[Lang])) {

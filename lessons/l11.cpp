@@ -81,8 +81,6 @@ const ExRec ExL11_7 = exercise(ExCnf11_7, ExSol11_7);
 const ExAttackRec ExL11_8 = attack(ExCnf11_8, 2, "f2", "e4", "a7", "c2");
 const ExRec ExL11_9 = exercise(ExCnf11_9, ExSol11_9);
 
-
-
 const ExRec& rec(int16_t n) {
     return ExSer11[n].rec<const ExRec>();
 }
@@ -180,13 +178,22 @@ class Series11 : public SeriesRunner {
 
 }  // namespace
 
-SeriesOf<ExSerItem, 10> ExSer11{"ExSer11", Score11, {{{&ExL11_0, 0}, {&ExL11_1, 0}, {&ExL11_2, 0}, {&ExL11_3, 0}, {&ExL11_4, 0},
-                         {&ExL11_5, 0}, {&ExL11_6, 0}, {&ExL11_7, 0}, {&ExL11_8, 0}, {&ExL11_9, 0}}}};
+SeriesOf<ExSerItem, 10> ExSer11{"ExSer11",
+                                Score11,
+                                {{{&ExL11_0, 0},
+                                  {&ExL11_1, 0},
+                                  {&ExL11_2, 0},
+                                  {&ExL11_3, 0},
+                                  {&ExL11_4, 0},
+                                  {&ExL11_5, 0},
+                                  {&ExL11_6, 0},
+                                  {&ExL11_7, 0},
+                                  {&ExL11_8, 0},
+                                  {&ExL11_9, 0}}}};
 const char L11StepFrom[3] = "d7", L11StepTo[3] = "d5";
 
 Score Score11{"Score11"};
-int16_t &ScoreTot11 = Score11.won, &ScoreLost11 = Score11.lost,
-        &ScorePerCent11 = Score11.percent;
+int16_t &ScoreTot11 = Score11.won, &ScoreLost11 = Score11.lost, &ScorePerCent11 = Score11.percent;
 
 void ResetL11() {
     ResetLesson(Lesson11Entry);
@@ -341,14 +348,6 @@ void L11() {
 // ---- In the menu ---------------------------------------------------------------------------
 
 void DumpL11(ExerciseWriter& out);
-namespace {
 Kept* const kept[] = {&ExSer11, &Score11};
-}  // namespace
 extern const LessonEntry Lesson11Entry = {
-    .slot = 20,
-    .number = "11.",
-    .title = &tm11000,
-    .run = L11,
-    .dump = DumpL11,
-    .kept = kept,
-};
+    .slot = 20, .number = "11.", .title = &tm11000, .run = L11, .dump = DumpL11, .kept = kept};

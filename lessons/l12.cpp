@@ -11,10 +11,10 @@
 #include "board/movement.h"
 #include "gfx/gfx.h"
 #include "input/input.h"
+#include "lessons/lutil.h"
 #include "lessons/playmode.h"
 #include "lessons/testi_l12.h"
 #include "textvga/textvga.h"
-#include "lessons/lutil.h"
 
 namespace {
 
@@ -165,9 +165,4 @@ void L12() {
 
 void DumpL12(ExerciseWriter& out);
 extern const LessonEntry Lesson12Entry = {
-    .slot = 21,
-    .number = "12.",
-    .title = &tm12000,
-    .run = L12,
-    .dump = DumpL12,
-};
+    .slot = 21, .number = "12.", .title = &tm12000, .run = L12, .dump = DumpL12};

@@ -47,9 +47,4 @@ void L13a() {
 
 void DumpL13a(ExerciseWriter& out);
 extern const LessonEntry Lesson13Entry = {
-    .slot = 23,
-    .number = "13.",
-    .title = &tm13000,
-    .run = L13a,
-    .dump = DumpL13a,
-};
+    .slot = 23, .number = "13.", .title = &tm13000, .run = L13a, .dump = DumpL13a};

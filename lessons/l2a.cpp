@@ -4,8 +4,8 @@
 #include <memory>
 #include <new>
 
-#include "app/lessons.h"
 #include "app/app.h"
+#include "app/lessons.h"
 #include "app/panel.h"
 #include "app/testi.h"
 #include "board/board.h"
@@ -370,14 +370,10 @@ int16_t Less2_a() {
 // ---- In the menu ---------------------------------------------------------------------------
 
 void DumpL2a(ExerciseWriter& out);
-namespace {
 Kept* const kept[] = {&Ess1, &Ess2, &Score2_a, &Score2_aa};
-}  // namespace
-extern const LessonEntry Lesson2aEntry = {
-    .slot = 1,
-    .number = "2.a",
-    .title = &tm200a,
-    .run = [] { Less2_a(); },
-    .dump = DumpL2a,
-    .kept = kept,
-};
+extern const LessonEntry Lesson2aEntry = {.slot = 1,
+                                          .number = "2.a",
+                                          .title = &tm200a,
+                                          .run = [] { Less2_a(); },
+                                          .dump = DumpL2a,
+                                          .kept = kept};

@@ -56,15 +56,21 @@ const GlideScript Script = {
 
 }  // namespace
 
-MarkSeries<5> ExSer1A{"ExSer1A", "ExSer1A.found", Score1A, {{{&Ex1A[0], 2}, {&Ex1A[1], 2}, {&Ex1A[2], 2}, {&Ex1A[3], 2}, {&Ex1A[4], 2}}}};
-MarkSeries<5> ExSer2A{"ExSer2A", "ExSer2A.found", Score2A, {{{&Ex2A[0], 2}, {&Ex2A[1], 2}, {&Ex2A[2], 2}, {&Ex2A[3], 2}, {&Ex2A[4], 2}}}};
+MarkSeries<5> ExSer1A{
+    "ExSer1A",
+    "ExSer1A.found",
+    Score1A,
+    {{{&Ex1A[0], 2}, {&Ex1A[1], 2}, {&Ex1A[2], 2}, {&Ex1A[3], 2}, {&Ex1A[4], 2}}}};
+MarkSeries<5> ExSer2A{
+    "ExSer2A",
+    "ExSer2A.found",
+    Score2A,
+    {{{&Ex2A[0], 2}, {&Ex2A[1], 2}, {&Ex2A[2], 2}, {&Ex2A[3], 2}, {&Ex2A[4], 2}}}};
 ExSerItem HelpBish = {&HelpExA, 2};
 Score Score1A{"Score1A"};
-int16_t &ScoreTot1A = Score1A.won, &ScoreLost1A = Score1A.lost,
-        &ScorePerCent1A = Score1A.percent;
+int16_t &ScoreTot1A = Score1A.won, &ScoreLost1A = Score1A.lost, &ScorePerCent1A = Score1A.percent;
 Score Score2A{"Score2A"};
-int16_t &ScoreTot2A = Score2A.won, &ScoreLost2A = Score2A.lost,
-        &ScorePerCent2A = Score2A.percent;
+int16_t &ScoreTot2A = Score2A.won, &ScoreLost2A = Score2A.lost, &ScorePerCent2A = Score2A.percent;
 
 void PresentMoveBishop() {
     PresentGlides(Script);
@@ -84,12 +90,8 @@ const PieceLesson BishopLesson = {
     .series2 = ExSer2A,
     .count = 5,
     .help = &HelpBish,
-    .won1 = ScoreTot1A,
-    .lost1 = ScoreLost1A,
-    .percent1 = ScorePerCent1A,
-    .won2 = ScoreTot2A,
-    .lost2 = ScoreLost2A,
-    .percent2 = ScorePerCent2A,
+    .score1 = Score1A,
+    .score2 = Score2A,
     .entry = Lesson2dEntry,
 };
 
@@ -99,14 +101,11 @@ int16_t L2Bishop() {
 
 // ---- In the menu ---------------------------------------------------------------------------
 
-namespace {
 Kept* const kept[] = {&ExSer1A, &Score1A, &ExSer2A, &Score2A};
-}  // namespace
 extern const LessonEntry Lesson2dEntry = {
     .slot = 4,
     .number = "2.d",
     .title = &tm200d,
     .run = [] { L2Bishop(); },
     .dump = [](ExerciseWriter& out) { DumpPieceLesson(out, "2d", BishopLesson); },
-    .kept = kept,
-};
+    .kept = kept};

@@ -1,8 +1,8 @@
 // Lesson 2h: the review exercises.
 #include "lessons/l2fin.h"
 
-#include "app/lessons.h"
 #include "app/app.h"
+#include "app/lessons.h"
 #include "app/panel.h"
 #include "board/board.h"
 #include "board/movement.h"
@@ -80,11 +80,21 @@ void promote(int16_t exercise) {
     }
 }
 
-
 }  // namespace
 
-MarkSeries<10> ExSer1B{"ExSer1B", "ExSer1B.found", ScoreFin, {{{&Ex1B, 2},   {&Ex2B, 2},   {&Ex3B, 2},   {&Ex4B, 2},   {&Ex5B, 2},
-                         {&_2Ex1B, 2}, {&_2Ex2B, 2}, {&_2Ex3B, 2}, {&_2Ex4B, 2}, {&_2Ex5B, 2}}}};
+MarkSeries<10> ExSer1B{"ExSer1B",
+                       "ExSer1B.found",
+                       ScoreFin,
+                       {{{&Ex1B, 2},
+                         {&Ex2B, 2},
+                         {&Ex3B, 2},
+                         {&Ex4B, 2},
+                         {&Ex5B, 2},
+                         {&_2Ex1B, 2},
+                         {&_2Ex2B, 2},
+                         {&_2Ex3B, 2},
+                         {&_2Ex4B, 2},
+                         {&_2Ex5B, 2}}}};
 const LangText* const TitlesFin[10] = {&tb2015f, &tb2010f, &tb2011f, &tb2012f, &tb2013f,
                                        &tb2014f, &tb2012f, &tb2013f, &tb2015f, &tb2012f};
 const ExSerItem* const HelpFin[10] = {&HelpBish, &HelpKing, &HelpQueen,  &HelpPawn, &HelpKnight,
@@ -181,14 +191,10 @@ int16_t L2fin() {
 // ---- In the menu ---------------------------------------------------------------------------
 
 void DumpL2fin(ExerciseWriter& out);
-namespace {
 Kept* const kept[] = {&ExSer1B, &ScoreFin};
-}  // namespace
-extern const LessonEntry Lesson2hEntry = {
-    .slot = 8,
-    .number = "2.h",
-    .title = &tm200h,
-    .run = [] { L2fin(); },
-    .dump = DumpL2fin,
-    .kept = kept,
-};
+extern const LessonEntry Lesson2hEntry = {.slot = 8,
+                                          .number = "2.h",
+                                          .title = &tm200h,
+                                          .run = [] { L2fin(); },
+                                          .dump = DumpL2fin,
+                                          .kept = kept};

@@ -60,17 +60,33 @@ ExMarkRec HelpExK = Mark(ExCnfHK, ExSolHK);
 
 }  // namespace
 
-MarkSeries<8> ExSer1K{"ExSer1K", "ExSer1K.found", Score1K, {{{&Ex1K[0], 2}, {&Ex1K[1], 2}, {&Ex1K[2], 2}, {&Ex1K[3], 2},
-                        {&Ex1K[4], 2}, {&Ex1K[5], 2}, {&Ex1K[6], 2}, {&Ex1K[7], 2}}}};
-MarkSeries<8> ExSer2K{"ExSer2K", "ExSer2K.found", Score2K, {{{&Ex2K[0], 2}, {&Ex2K[1], 2}, {&Ex2K[2], 2}, {&Ex2K[3], 2},
-                        {&Ex2K[4], 2}, {&Ex2K[5], 2}, {&Ex2K[6], 2}, {&Ex2K[7], 2}}}};
+MarkSeries<8> ExSer1K{"ExSer1K",
+                      "ExSer1K.found",
+                      Score1K,
+                      {{{&Ex1K[0], 2},
+                        {&Ex1K[1], 2},
+                        {&Ex1K[2], 2},
+                        {&Ex1K[3], 2},
+                        {&Ex1K[4], 2},
+                        {&Ex1K[5], 2},
+                        {&Ex1K[6], 2},
+                        {&Ex1K[7], 2}}}};
+MarkSeries<8> ExSer2K{"ExSer2K",
+                      "ExSer2K.found",
+                      Score2K,
+                      {{{&Ex2K[0], 2},
+                        {&Ex2K[1], 2},
+                        {&Ex2K[2], 2},
+                        {&Ex2K[3], 2},
+                        {&Ex2K[4], 2},
+                        {&Ex2K[5], 2},
+                        {&Ex2K[6], 2},
+                        {&Ex2K[7], 2}}}};
 ExSerItem HelpKing = {&HelpExK, 2};
 Score Score1K{"Score1K"};
-int16_t &ScoreTot1K = Score1K.won, &ScoreLost1K = Score1K.lost,
-        &ScorePerCent1K = Score1K.percent;
+int16_t &ScoreTot1K = Score1K.won, &ScoreLost1K = Score1K.lost, &ScorePerCent1K = Score1K.percent;
 Score Score2K{"Score2K"};
-int16_t &ScoreTot2K = Score2K.won, &ScoreLost2K = Score2K.lost,
-        &ScorePerCent2K = Score2K.percent;
+int16_t &ScoreTot2K = Score2K.won, &ScoreLost2K = Score2K.lost, &ScorePerCent2K = Score2K.percent;
 
 void PresentMoveKing() {
     ClearBoard();
@@ -112,12 +128,8 @@ const PieceLesson KingLesson = {
     .series2 = ExSer2K,
     .count = 8,
     .help = &HelpKing,
-    .won1 = ScoreTot1K,
-    .lost1 = ScoreLost1K,
-    .percent1 = ScorePerCent1K,
-    .won2 = ScoreTot2K,
-    .lost2 = ScoreLost2K,
-    .percent2 = ScorePerCent2K,
+    .score1 = Score1K,
+    .score2 = Score2K,
     .entry = Lesson2bEntry,
 };
 
@@ -127,14 +139,11 @@ int16_t L2King() {
 
 // ---- In the menu ---------------------------------------------------------------------------
 
-namespace {
 Kept* const kept[] = {&ExSer1K, &Score1K, &ExSer2K, &Score2K};
-}  // namespace
 extern const LessonEntry Lesson2bEntry = {
     .slot = 2,
     .number = "2.b",
     .title = &tm200b,
     .run = [] { L2King(); },
     .dump = [](ExerciseWriter& out) { DumpPieceLesson(out, "2b", KingLesson); },
-    .kept = kept,
-};
+    .kept = kept};

@@ -58,15 +58,21 @@ const GlideScript Script = {
 
 }  // namespace
 
-MarkSeries<5> ExSer1C{"ExSer1C", "ExSer1C.found", Score1C, {{{&Ex1C[0], 2}, {&Ex1C[1], 2}, {&Ex1C[2], 2}, {&Ex1C[3], 2}, {&Ex1C[4], 2}}}};
-MarkSeries<5> ExSer2C{"ExSer2C", "ExSer2C.found", Score2C, {{{&Ex2C[0], 2}, {&Ex2C[1], 2}, {&Ex2C[2], 2}, {&Ex2C[3], 2}, {&Ex2C[4], 2}}}};
+MarkSeries<5> ExSer1C{
+    "ExSer1C",
+    "ExSer1C.found",
+    Score1C,
+    {{{&Ex1C[0], 2}, {&Ex1C[1], 2}, {&Ex1C[2], 2}, {&Ex1C[3], 2}, {&Ex1C[4], 2}}}};
+MarkSeries<5> ExSer2C{
+    "ExSer2C",
+    "ExSer2C.found",
+    Score2C,
+    {{{&Ex2C[0], 2}, {&Ex2C[1], 2}, {&Ex2C[2], 2}, {&Ex2C[3], 2}, {&Ex2C[4], 2}}}};
 ExSerItem HelpKnight = {&HelpExC, 2};
 Score Score1C{"Score1C"};
-int16_t &ScoreTot1C = Score1C.won, &ScoreLost1C = Score1C.lost,
-        &ScorePerCent1C = Score1C.percent;
+int16_t &ScoreTot1C = Score1C.won, &ScoreLost1C = Score1C.lost, &ScorePerCent1C = Score1C.percent;
 Score Score2C{"Score2C"};
-int16_t &ScoreTot2C = Score2C.won, &ScoreLost2C = Score2C.lost,
-        &ScorePerCent2C = Score2C.percent;
+int16_t &ScoreTot2C = Score2C.won, &ScoreLost2C = Score2C.lost, &ScorePerCent2C = Score2C.percent;
 
 void PresentMoveKnight() {
     PresentGlides(Script);
@@ -86,12 +92,8 @@ const PieceLesson KnightLesson = {
     .series2 = ExSer2C,
     .count = 5,
     .help = &HelpKnight,
-    .won1 = ScoreTot1C,
-    .lost1 = ScoreLost1C,
-    .percent1 = ScorePerCent1C,
-    .won2 = ScoreTot2C,
-    .lost2 = ScoreLost2C,
-    .percent2 = ScorePerCent2C,
+    .score1 = Score1C,
+    .score2 = Score2C,
     .entry = Lesson2fEntry,
 };
 
@@ -101,14 +103,11 @@ int16_t L2Knight() {
 
 // ---- In the menu ---------------------------------------------------------------------------
 
-namespace {
 Kept* const kept[] = {&ExSer1C, &Score1C, &ExSer2C, &Score2C};
-}  // namespace
 extern const LessonEntry Lesson2fEntry = {
     .slot = 6,
     .number = "2.f",
     .title = &tm200f,
     .run = [] { L2Knight(); },
     .dump = [](ExerciseWriter& out) { DumpPieceLesson(out, "2f", KnightLesson); },
-    .kept = kept,
-};
+    .kept = kept};

@@ -85,17 +85,17 @@ int16_t RunPieceLesson(const PieceLesson& l) {
     if (SelNumR(l.series1, 0, l.count) != -1) {
         PresEx(l.number[Lang]);
         if (MenuR()) return result::Menu;
-        ExerR(l.series1, l.won1, l.lost1, l.percent1, l.name[Lang], l.help, l.count);
+        ExerR(l.series1, l.score1.won, l.score1.lost, l.score1.percent, l.name[Lang], l.help, l.count);
         ClearTable();
         ClearBoard();
         if (MenuR()) return result::Menu;
         present();
-        if (l.percent1 >= 60) {
-            LessonComplete(l.won1, l.percent1);
+        if (l.score1.percent >= 60) {
+            LessonComplete(l.score1.won, l.score1.percent);
             return getContinueSosp();
         }
         WrRepEx();
-        WriteScoreEnd(l.won1, l.percent1);
+        WriteScoreEnd(l.score1.won, l.score1.percent);
         getContinueSosp();
         // A menu request at this pause would otherwise wait behind the next question.
         if (MenuR()) return result::Menu;
@@ -106,18 +106,18 @@ int16_t RunPieceLesson(const PieceLesson& l) {
 
     if (SelNumR(l.series2, 0, l.count) == -1) {
         ClearTable();
-        LessonComplete(l.won2, l.percent2);
+        LessonComplete(l.score2.won, l.score2.percent);
         return getContinueSosp();
     }
     PresEx(l.number[Lang]);
     if (MenuR()) return result::Menu;
-    ExerR(l.series2, l.won2, l.lost2, l.percent2, l.name[Lang], l.help, l.count);
+    ExerR(l.series2, l.score2.won, l.score2.lost, l.score2.percent, l.name[Lang], l.help, l.count);
     ClearTable();
     ClearBoard();
     if (MenuR()) return result::Menu;
     present();
-    if (l.percent2 < 60) WrRepLess();
-    LessonComplete(l.won2, l.percent2);
+    if (l.score2.percent < 60) WrRepLess();
+    LessonComplete(l.score2.won, l.score2.percent);
     int16_t r = getContinueSosp();
     ResetLesson(l.entry);
     return r;

@@ -27,7 +27,6 @@ constexpr ExMarkRec Mark(const ExCnfItem (&cnf)[C], const SquareName (&sol)[S]) 
     return ExMarkRec{{static_cast<int16_t>(C), cnf, static_cast<int16_t>(S), sol}, {}};
 }
 
-
 // A presentation's page: the movement title on line 1 in a text colour, the rule from line 3.
 void MovementPage(const LangText& title, int16_t titleColor, const LangText& rule);
 // A pause of a presentation: true when it ended with the right arrow or the menu request, which
@@ -45,7 +44,7 @@ struct PieceLesson {
     ExSerItem* series2;
     int16_t count;  // exercises per series
     const ExSerItem* help;
-    int16_t &won1, &lost1, &percent1, &won2, &lost2, &percent2;
+    Score &score1, &score2;
     const LessonEntry& entry;  // its registration: the entry guard and the reset
 };
 

@@ -68,15 +68,21 @@ void blinkCapturing() {
 
 }  // namespace
 
-MarkSeries<5> ExSer1P{"ExSer1P", "ExSer1P.found", Score1P, {{{&Ex1P[0], 2}, {&Ex1P[1], 2}, {&Ex1P[2], 2}, {&Ex1P[3], 2}, {&Ex1P[4], 2}}}};
-MarkSeries<5> ExSer2P{"ExSer2P", "ExSer2P.found", Score2P, {{{&Ex2P[0], 2}, {&Ex2P[1], 2}, {&Ex2P[2], 2}, {&Ex2P[3], 2}, {&Ex2P[4], 2}}}};
+MarkSeries<5> ExSer1P{
+    "ExSer1P",
+    "ExSer1P.found",
+    Score1P,
+    {{{&Ex1P[0], 2}, {&Ex1P[1], 2}, {&Ex1P[2], 2}, {&Ex1P[3], 2}, {&Ex1P[4], 2}}}};
+MarkSeries<5> ExSer2P{
+    "ExSer2P",
+    "ExSer2P.found",
+    Score2P,
+    {{{&Ex2P[0], 2}, {&Ex2P[1], 2}, {&Ex2P[2], 2}, {&Ex2P[3], 2}, {&Ex2P[4], 2}}}};
 ExSerItem HelpPawn = {&HelpExP, 2};
 Score Score1P{"Score1P"};
-int16_t &ScoreTot1P = Score1P.won, &ScoreLost1P = Score1P.lost,
-        &ScorePerCent1P = Score1P.percent;
+int16_t &ScoreTot1P = Score1P.won, &ScoreLost1P = Score1P.lost, &ScorePerCent1P = Score1P.percent;
 Score Score2P{"Score2P"};
-int16_t &ScoreTot2P = Score2P.won, &ScoreLost2P = Score2P.lost,
-        &ScorePerCent2P = Score2P.percent;
+int16_t &ScoreTot2P = Score2P.won, &ScoreLost2P = Score2P.lost, &ScorePerCent2P = Score2P.percent;
 
 void PresentMovePawn() {
     MovementPage(tb2003w, 7, tb2004w);
@@ -144,12 +150,8 @@ const PieceLesson PawnLesson = {
     .series2 = ExSer2P,
     .count = 5,
     .help = &HelpPawn,
-    .won1 = ScoreTot1P,
-    .lost1 = ScoreLost1P,
-    .percent1 = ScorePerCent1P,
-    .won2 = ScoreTot2P,
-    .lost2 = ScoreLost2P,
-    .percent2 = ScorePerCent2P,
+    .score1 = Score1P,
+    .score2 = Score2P,
     .entry = Lesson2gEntry,
 };
 
@@ -159,14 +161,11 @@ int16_t L2Pawn() {
 
 // ---- In the menu ---------------------------------------------------------------------------
 
-namespace {
 Kept* const kept[] = {&ExSer1P, &Score1P, &ExSer2P, &Score2P};
-}  // namespace
 extern const LessonEntry Lesson2gEntry = {
     .slot = 7,
     .number = "2.g",
     .title = &tm200g,
     .run = [] { L2Pawn(); },
     .dump = [](ExerciseWriter& out) { DumpPieceLesson(out, "2g", PawnLesson); },
-    .kept = kept,
-};
+    .kept = kept};

@@ -66,15 +66,21 @@ const GlideScript Script = {
 
 }  // namespace
 
-MarkSeries<5> ExSer1D{"ExSer1D", "ExSer1D.found", Score1D, {{{&Ex1D[0], 2}, {&Ex1D[1], 2}, {&Ex1D[2], 2}, {&Ex1D[3], 2}, {&Ex1D[4], 2}}}};
-MarkSeries<5> ExSer2D{"ExSer2D", "ExSer2D.found", Score2D, {{{&Ex2D[0], 2}, {&Ex2D[1], 2}, {&Ex2D[2], 2}, {&Ex2D[3], 2}, {&Ex2D[4], 2}}}};
+MarkSeries<5> ExSer1D{
+    "ExSer1D",
+    "ExSer1D.found",
+    Score1D,
+    {{{&Ex1D[0], 2}, {&Ex1D[1], 2}, {&Ex1D[2], 2}, {&Ex1D[3], 2}, {&Ex1D[4], 2}}}};
+MarkSeries<5> ExSer2D{
+    "ExSer2D",
+    "ExSer2D.found",
+    Score2D,
+    {{{&Ex2D[0], 2}, {&Ex2D[1], 2}, {&Ex2D[2], 2}, {&Ex2D[3], 2}, {&Ex2D[4], 2}}}};
 ExSerItem HelpQueen = {&HelpExD, 2};
 Score Score1D{"Score1D"};
-int16_t &ScoreTot1D = Score1D.won, &ScoreLost1D = Score1D.lost,
-        &ScorePerCent1D = Score1D.percent;
+int16_t &ScoreTot1D = Score1D.won, &ScoreLost1D = Score1D.lost, &ScorePerCent1D = Score1D.percent;
 Score Score2D{"Score2D"};
-int16_t &ScoreTot2D = Score2D.won, &ScoreLost2D = Score2D.lost,
-        &ScorePerCent2D = Score2D.percent;
+int16_t &ScoreTot2D = Score2D.won, &ScoreLost2D = Score2D.lost, &ScorePerCent2D = Score2D.percent;
 
 void PresentMoveQueen() {
     PresentGlides(Script);
@@ -94,12 +100,8 @@ const PieceLesson QueenLesson = {
     .series2 = ExSer2D,
     .count = 5,
     .help = &HelpQueen,
-    .won1 = ScoreTot1D,
-    .lost1 = ScoreLost1D,
-    .percent1 = ScorePerCent1D,
-    .won2 = ScoreTot2D,
-    .lost2 = ScoreLost2D,
-    .percent2 = ScorePerCent2D,
+    .score1 = Score1D,
+    .score2 = Score2D,
     .entry = Lesson2eEntry,
 };
 
@@ -109,14 +111,11 @@ int16_t L2Queen() {
 
 // ---- In the menu ---------------------------------------------------------------------------
 
-namespace {
 Kept* const kept[] = {&ExSer1D, &Score1D, &ExSer2D, &Score2D};
-}  // namespace
 extern const LessonEntry Lesson2eEntry = {
     .slot = 5,
     .number = "2.e",
     .title = &tm200e,
     .run = [] { L2Queen(); },
     .dump = [](ExerciseWriter& out) { DumpPieceLesson(out, "2e", QueenLesson); },
-    .kept = kept,
-};
+    .kept = kept};

@@ -59,15 +59,21 @@ const GlideScript Script = {
 
 }  // namespace
 
-MarkSeries<5> ExSer1T{"ExSer1T", "ExSer1T.found", Score1T, {{{&Ex1T[0], 2}, {&Ex1T[1], 2}, {&Ex1T[2], 2}, {&Ex1T[3], 2}, {&Ex1T[4], 2}}}};
-MarkSeries<5> ExSer2T{"ExSer2T", "ExSer2T.found", Score2T, {{{&Ex2T[0], 2}, {&Ex2T[1], 2}, {&Ex2T[2], 2}, {&Ex2T[3], 2}, {&Ex2T[4], 2}}}};
+MarkSeries<5> ExSer1T{
+    "ExSer1T",
+    "ExSer1T.found",
+    Score1T,
+    {{{&Ex1T[0], 2}, {&Ex1T[1], 2}, {&Ex1T[2], 2}, {&Ex1T[3], 2}, {&Ex1T[4], 2}}}};
+MarkSeries<5> ExSer2T{
+    "ExSer2T",
+    "ExSer2T.found",
+    Score2T,
+    {{{&Ex2T[0], 2}, {&Ex2T[1], 2}, {&Ex2T[2], 2}, {&Ex2T[3], 2}, {&Ex2T[4], 2}}}};
 ExSerItem HelpRook = {&HelpExT, 2};
 Score Score1T{"Score1T"};
-int16_t &ScoreTot1T = Score1T.won, &ScoreLost1T = Score1T.lost,
-        &ScorePerCent1T = Score1T.percent;
+int16_t &ScoreTot1T = Score1T.won, &ScoreLost1T = Score1T.lost, &ScorePerCent1T = Score1T.percent;
 Score Score2T{"Score2T"};
-int16_t &ScoreTot2T = Score2T.won, &ScoreLost2T = Score2T.lost,
-        &ScorePerCent2T = Score2T.percent;
+int16_t &ScoreTot2T = Score2T.won, &ScoreLost2T = Score2T.lost, &ScorePerCent2T = Score2T.percent;
 
 void PresentMoveRook() {
     PresentGlides(Script);
@@ -87,12 +93,8 @@ const PieceLesson RookLesson = {
     .series2 = ExSer2T,
     .count = 5,
     .help = &HelpRook,
-    .won1 = ScoreTot1T,
-    .lost1 = ScoreLost1T,
-    .percent1 = ScorePerCent1T,
-    .won2 = ScoreTot2T,
-    .lost2 = ScoreLost2T,
-    .percent2 = ScorePerCent2T,
+    .score1 = Score1T,
+    .score2 = Score2T,
     .entry = Lesson2cEntry,
 };
 
@@ -102,14 +104,11 @@ int16_t L2Rook() {
 
 // ---- In the menu ---------------------------------------------------------------------------
 
-namespace {
 Kept* const kept[] = {&ExSer1T, &Score1T, &ExSer2T, &Score2T};
-}  // namespace
 extern const LessonEntry Lesson2cEntry = {
     .slot = 3,
     .number = "2.c",
     .title = &tm200c,
     .run = [] { L2Rook(); },
     .dump = [](ExerciseWriter& out) { DumpPieceLesson(out, "2c", RookLesson); },
-    .kept = kept,
-};
+    .kept = kept};

@@ -169,9 +169,4 @@ void L3b() {
 
 void DumpL3b(ExerciseWriter& out);
 extern const LessonEntry Lesson3bEntry = {
-    .slot = 10,
-    .number = "3.b",
-    .title = &tm300b,
-    .run = L3b,
-    .dump = DumpL3b,
-};
+    .slot = 10, .number = "3.b", .title = &tm300b, .run = L3b, .dump = DumpL3b};

@@ -53,21 +53,30 @@ extern const LessonEntry Lesson4aEntry;
 
 namespace {
 const ExRec ES4_1B = exercise(E4_1, ES4_1), ES4_2B = exercise(E4_2, ES4_2),
-      ES4_3B = exercise(E4_3, ES4_3), ES4_4B = exercise(E4_4, ES4_4),
-      ES4_5B = exercise(E4_5, ES4_5), ES4_6B = exercise(E4_6, ES4_6),
-      ES4_7B = exercise(E4_7, ES4_7), ES4_8B = exercise(E4_8, ES4_8),
-      ES4_9B = exercise(E4_9, ES4_9), ES4_10B = exercise(E4_10, ES4_10);
+            ES4_3B = exercise(E4_3, ES4_3), ES4_4B = exercise(E4_4, ES4_4),
+            ES4_5B = exercise(E4_5, ES4_5), ES4_6B = exercise(E4_6, ES4_6),
+            ES4_7B = exercise(E4_7, ES4_7), ES4_8B = exercise(E4_8, ES4_8),
+            ES4_9B = exercise(E4_9, ES4_9), ES4_10B = exercise(E4_10, ES4_10);
 }  // namespace
 
-SeriesOf<ExSerItem, 10> ExSer4a{"ExSer4a", Score4a, {{{&ES4_1B, 2}, {&ES4_2B, 2}, {&ES4_3B, 2}, {&ES4_4B, 2}, {&ES4_5B, 2},
-                         {&ES4_6B, 2}, {&ES4_7B, 2}, {&ES4_8B, 2}, {&ES4_9B, 2}, {&ES4_10B, 2}}}};
+SeriesOf<ExSerItem, 10> ExSer4a{"ExSer4a",
+                                Score4a,
+                                {{{&ES4_1B, 2},
+                                  {&ES4_2B, 2},
+                                  {&ES4_3B, 2},
+                                  {&ES4_4B, 2},
+                                  {&ES4_5B, 2},
+                                  {&ES4_6B, 2},
+                                  {&ES4_7B, 2},
+                                  {&ES4_8B, 2},
+                                  {&ES4_9B, 2},
+                                  {&ES4_10B, 2}}}};
 
 const LangText* const L4aPieces[10] = {&LNPtb, &LNPcn, &LNPan, &LNPpb, &LNPdn,
                                        &LNPcb, &LNPpn, &LNPtn, &LNPcb, &LNPdb};
 
 Score Score4a{"Score4a"};
-int16_t &ScoreTot4a = Score4a.won, &ScoreLost4a = Score4a.lost,
-        &ScorePerCent4a = Score4a.percent;
+int16_t &ScoreTot4a = Score4a.won, &ScoreLost4a = Score4a.lost, &ScorePerCent4a = Score4a.percent;
 
 namespace {
 
@@ -284,14 +293,6 @@ void L4a() {
 // ---- In the menu ---------------------------------------------------------------------------
 
 void DumpL4a(ExerciseWriter& out);
-namespace {
 Kept* const kept[] = {&ExSer4a, &Score4a};
-}  // namespace
 extern const LessonEntry Lesson4aEntry = {
-    .slot = 11,
-    .number = "4.a",
-    .title = &tm400a,
-    .run = L4a,
-    .dump = DumpL4a,
-    .kept = kept,
-};
+    .slot = 11, .number = "4.a", .title = &tm400a, .run = L4a, .dump = DumpL4a, .kept = kept};

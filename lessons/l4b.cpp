@@ -287,9 +287,4 @@ void L4b() {
 
 void DumpL4b(ExerciseWriter& out);
 extern const LessonEntry Lesson4bEntry = {
-    .slot = 12,
-    .number = "4.b",
-    .title = &tm400b,
-    .run = L4b,
-    .dump = DumpL4b,
-};
+    .slot = 12, .number = "4.b", .title = &tm400b, .run = L4b, .dump = DumpL4b};

@@ -38,25 +38,33 @@ const SquareName ES4c_1[1] = {"c1"}, ES4c_2[1] = {"f6"}, ES4c_3[1] = {"g6"}, ES4
                  ES4c_5[1] = {"c7"}, ES4c_6[1] = {"f7"}, ES4c_7[1] = {"d2"}, ES4c_8[1] = {"g7"},
                  ES4c_9[1] = {"g2"}, ES4c_10[1] = {"b3"};
 const ExRec ES4c_1B = exercise(E4c_1, ES4c_1), ES4c_2B = exercise(E4c_2, ES4c_2),
-      ES4c_3B = exercise(E4c_3, ES4c_3), ES4c_4B = exercise(E4c_4, ES4c_4),
-      ES4c_5B = exercise(E4c_5, ES4c_5), ES4c_6B = exercise(E4c_6, ES4c_6),
-      ES4c_7B = exercise(E4c_7, ES4c_7), ES4c_8B = exercise(E4c_8, ES4c_8),
-      ES4c_9B = exercise(E4c_9, ES4c_9), ES4c_10B = exercise(E4c_10, ES4c_10);
+            ES4c_3B = exercise(E4c_3, ES4c_3), ES4c_4B = exercise(E4c_4, ES4c_4),
+            ES4c_5B = exercise(E4c_5, ES4c_5), ES4c_6B = exercise(E4c_6, ES4c_6),
+            ES4c_7B = exercise(E4c_7, ES4c_7), ES4c_8B = exercise(E4c_8, ES4c_8),
+            ES4c_9B = exercise(E4c_9, ES4c_9), ES4c_10B = exercise(E4c_10, ES4c_10);
 
 const ExCnfItem kHelpCnf[] = {{wQ, "d4"}, {wK, "g1"}, {wP, "h6"}, {bR, "e8"}, {bK, "g8"}};
 const SquareName kHelpSol[] = {"g7"};
 const ExRec kHelpEx = exercise(kHelpCnf, kHelpSol);
 }  // namespace
 
-SeriesOf<ExSerItem, 10> ExSer4c{"ExSer4c", Score4c, {{{&ES4c_1B, 2}, {&ES4c_2B, 2}, {&ES4c_3B, 2}, {&ES4c_4B, 2},
-                         {&ES4c_5B, 2}, {&ES4c_6B, 2}, {&ES4c_7B, 2}, {&ES4c_8B, 2},
-                         {&ES4c_9B, 2}, {&ES4c_10B, 2}}}};
+SeriesOf<ExSerItem, 10> ExSer4c{"ExSer4c",
+                                Score4c,
+                                {{{&ES4c_1B, 2},
+                                  {&ES4c_2B, 2},
+                                  {&ES4c_3B, 2},
+                                  {&ES4c_4B, 2},
+                                  {&ES4c_5B, 2},
+                                  {&ES4c_6B, 2},
+                                  {&ES4c_7B, 2},
+                                  {&ES4c_8B, 2},
+                                  {&ES4c_9B, 2},
+                                  {&ES4c_10B, 2}}}};
 const LangText* const L4cMoves[10] = {&Lmn, &Lmb, &Lmb, &Lmn, &Lmb, &Lmb, &Lmn, &Lmb, &Lmn, &Lmn};
 const ExSerItem Help4c = {&kHelpEx, 2};
 
 Score Score4c{"Score4c"};
-int16_t &ScoreTot4c = Score4c.won, &ScoreLost4c = Score4c.lost,
-        &ScorePerCent4c = Score4c.percent;
+int16_t &ScoreTot4c = Score4c.won, &ScoreLost4c = Score4c.lost, &ScorePerCent4c = Score4c.percent;
 
 namespace {
 
@@ -137,14 +145,6 @@ void L4c() {
 // ---- In the menu ---------------------------------------------------------------------------
 
 void DumpL4c(ExerciseWriter& out);
-namespace {
 Kept* const kept[] = {&ExSer4c, &Score4c};
-}  // namespace
 extern const LessonEntry Lesson4cEntry = {
-    .slot = 13,
-    .number = "4.c",
-    .title = &tm400c,
-    .run = L4c,
-    .dump = DumpL4c,
-    .kept = kept,
-};
+    .slot = 13, .number = "4.c", .title = &tm400c, .run = L4c, .dump = DumpL4c, .kept = kept};

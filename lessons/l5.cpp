@@ -73,7 +73,6 @@ const ExRec ExL5B6 = exercise(ExCnf5B6, ExSol5B6);
 const ExRec ExL5B7 = exercise(ExCnf5B7, ExSol5B7);
 const ExRec ExL5B8 = exercise(ExCnf5B8, ExSol5B8);
 
-
 template <typename Rec>
 int16_t firstSquare(const Rec& ex) {
     return NameToSquare(ex.cnf[0].square);
@@ -171,9 +170,18 @@ void markAndTell(const L5HelpItem& item) {
 
 }  // namespace
 
-SeriesOf<ExSerItem, 5> ExSer5A{"ExSer5A", Score5a, {{{&ExL5A1, 2}, {&ExL5A2, 2}, {&ExL5A3, 2}, {&ExL5A4, 2}, {&ExL5A5, 2}}}};
-SeriesOf<ExSerItem, 8> ExSer5B{"ExSer5B", Score5b, {{{&ExL5B1, 2}, {&ExL5B2, 2}, {&ExL5B3, 2}, {&ExL5B4, 2},
-                        {&ExL5B5, 2}, {&ExL5B6, 2}, {&ExL5B7, 2}, {&ExL5B8, 2}}}};
+SeriesOf<ExSerItem, 5> ExSer5A{
+    "ExSer5A", Score5a, {{{&ExL5A1, 2}, {&ExL5A2, 2}, {&ExL5A3, 2}, {&ExL5A4, 2}, {&ExL5A5, 2}}}};
+SeriesOf<ExSerItem, 8> ExSer5B{"ExSer5B",
+                               Score5b,
+                               {{{&ExL5B1, 2},
+                                 {&ExL5B2, 2},
+                                 {&ExL5B3, 2},
+                                 {&ExL5B4, 2},
+                                 {&ExL5B5, 2},
+                                 {&ExL5B6, 2},
+                                 {&ExL5B7, 2},
+                                 {&ExL5B8, 2}}}};
 
 const LangText* const L5PieceNames[5] = {&LNPab, &LNPcn, &LNPdb, &LNPtb, &LNPpn};
 const LangText* const L5Explain[5] = {&L5es1, &L5es2, &L5es3, &L5es4, &L5es5};
@@ -186,11 +194,9 @@ const L5HelpItem L5Helps[8] = {
 void (*const funHelp[8])() = {fHelp1, fHelp2, fHelp3, fHelp4, fHelp5, fHelp6, fHelp7, fHelp8};
 
 Score Score5a{"Score5a"};
-int16_t &ScoreTot5a = Score5a.won, &ScoreLost5a = Score5a.lost,
-        &ScorePerCent5a = Score5a.percent;
+int16_t &ScoreTot5a = Score5a.won, &ScoreLost5a = Score5a.lost, &ScorePerCent5a = Score5a.percent;
 Score Score5b{"Score5b"};
-int16_t &ScoreTot5b = Score5b.won, &ScoreLost5b = Score5b.lost,
-        &ScorePerCent5b = Score5b.percent;
+int16_t &ScoreTot5b = Score5b.won, &ScoreLost5b = Score5b.lost, &ScorePerCent5b = Score5b.percent;
 
 void fHelp1() {
     markAndTell(L5Helps[0]);
@@ -369,14 +375,6 @@ void L5() {
 // ---- In the menu ---------------------------------------------------------------------------
 
 void DumpL5(ExerciseWriter& out);
-namespace {
 Kept* const kept[] = {&ExSer5A, &Score5a, &ExSer5B, &Score5b};
-}  // namespace
 extern const LessonEntry Lesson5Entry = {
-    .slot = 14,
-    .number = "5.",
-    .title = &tm5000,
-    .run = L5,
-    .dump = DumpL5,
-    .kept = kept,
-};
+    .slot = 14, .number = "5.", .title = &tm5000, .run = L5, .dump = DumpL5, .kept = kept};

@@ -77,20 +77,33 @@ const SquareName ExSol6B5[] = {"b3"};
 const SquareName ExSol6B6[] = {"c3"};
 
 const ExRec ExL6A[8] = {exercise(ExCnf6A1, ExSol6A1), exercise(ExCnf6A2, ExSol6A2),
-                  exercise(ExCnf6A3, ExSol6A3), exercise(ExCnf6A4, ExSol6A4),
-                  exercise(ExCnf6A5, ExSol6A5), exercise(ExCnf6A6, ExSol6A6),
-                  exercise(ExCnf6A7, ExSol6A7), exercise(ExCnf6A8, ExSol6A8)};
+                        exercise(ExCnf6A3, ExSol6A3), exercise(ExCnf6A4, ExSol6A4),
+                        exercise(ExCnf6A5, ExSol6A5), exercise(ExCnf6A6, ExSol6A6),
+                        exercise(ExCnf6A7, ExSol6A7), exercise(ExCnf6A8, ExSol6A8)};
 const ExRec ExL6B[6] = {exercise(ExCnf6B1, ExSol6B1), exercise(ExCnf6B2, ExSol6B2),
-                  exercise(ExCnf6B3, ExSol6B3), exercise(ExCnf6B4, ExSol6B4),
-                  exercise(ExCnf6B5, ExSol6B5), exercise(ExCnf6B6, ExSol6B6)};
-
+                        exercise(ExCnf6B3, ExSol6B3), exercise(ExCnf6B4, ExSol6B4),
+                        exercise(ExCnf6B5, ExSol6B5), exercise(ExCnf6B6, ExSol6B6)};
 
 }  // namespace
 
-SeriesOf<ExSerItem, 8> ExSer6A{"ExSer6A", Score6a, {{{&ExL6A[0], 2}, {&ExL6A[1], 2}, {&ExL6A[2], 2}, {&ExL6A[3], 2},
-                        {&ExL6A[4], 2}, {&ExL6A[5], 2}, {&ExL6A[6], 2}, {&ExL6A[7], 2}}}};
-SeriesOf<ExSerItem, 6> ExSer6B{"ExSer6B", Score6b, {{{&ExL6B[0], 2}, {&ExL6B[1], 2}, {&ExL6B[2], 2},
-                        {&ExL6B[3], 2}, {&ExL6B[4], 2}, {&ExL6B[5], 2}}}};
+SeriesOf<ExSerItem, 8> ExSer6A{"ExSer6A",
+                               Score6a,
+                               {{{&ExL6A[0], 2},
+                                 {&ExL6A[1], 2},
+                                 {&ExL6A[2], 2},
+                                 {&ExL6A[3], 2},
+                                 {&ExL6A[4], 2},
+                                 {&ExL6A[5], 2},
+                                 {&ExL6A[6], 2},
+                                 {&ExL6A[7], 2}}}};
+SeriesOf<ExSerItem, 6> ExSer6B{"ExSer6B",
+                               Score6b,
+                               {{{&ExL6B[0], 2},
+                                 {&ExL6B[1], 2},
+                                 {&ExL6B[2], 2},
+                                 {&ExL6B[3], 2},
+                                 {&ExL6B[4], 2},
+                                 {&ExL6B[5], 2}}}};
 
 const LangText* const L6WhoMovesA[8] = {&Lmb, &Lmb, &Lmn, &Lmb, &Lmn, &Lmn, &Lmb, &Lmn};
 const LangText* const L6HelpA[8] = {&L6h_1, &L6h_2, &L6h_3, &L6h_4, &L6h_5, &L6h_6, &L6h_7, &L6h_8};
@@ -98,11 +111,9 @@ const LangText* const L6WhoMovesB[6] = {&Lmb, &Lmn, &Lmb, &Lmn, &Lmb, &Lmb};
 const LangText* const L6HelpB[6] = {&L6h_21, &L6h_22, &L6h_23, &L6h_24, &L6h_25, &L6h_26};
 
 Score Score6a{"Score6a"};
-int16_t &ScoreTot6a = Score6a.won, &ScoreLost6a = Score6a.lost,
-        &ScorePerCent6a = Score6a.percent;
+int16_t &ScoreTot6a = Score6a.won, &ScoreLost6a = Score6a.lost, &ScorePerCent6a = Score6a.percent;
 Score Score6b{"Score6b"};
-int16_t &ScoreTot6b = Score6b.won, &ScoreLost6b = Score6b.lost,
-        &ScorePerCent6b = Score6b.percent;
+int16_t &ScoreTot6b = Score6b.won, &ScoreLost6b = Score6b.lost, &ScorePerCent6b = Score6b.percent;
 
 void ResetL6() {
     ResetLesson(Lesson6Entry);
@@ -155,14 +166,6 @@ void L6() {
 // ---- In the menu ---------------------------------------------------------------------------
 
 void DumpL6(ExerciseWriter& out);
-namespace {
 Kept* const kept[] = {&ExSer6A, &Score6a, &ExSer6B, &Score6b};
-}  // namespace
 extern const LessonEntry Lesson6Entry = {
-    .slot = 15,
-    .number = "6.",
-    .title = &tm6000,
-    .run = L6,
-    .dump = DumpL6,
-    .kept = kept,
-};
+    .slot = 15, .number = "6.", .title = &tm6000, .run = L6, .dump = DumpL6, .kept = kept};

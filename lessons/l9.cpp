@@ -57,8 +57,6 @@ const ExAttackRec ExL9[8] = {
     attack(ExCnf9_7, 2, "d4", "c5", "c6", "c3"), attack(ExCnf9_8, 1, "e3", "e2", "f2", "e8"),
 };
 
-
-
 // The exercise's position alone on the board, in the buffer.
 void drawPosition(const ExAttackRec& ex) {
     _ClearBoard();
@@ -74,9 +72,7 @@ class Series9 : public SeriesRunner {
         : SeriesRunner(series, won, lost, percent, count), helps(helps), whoMoves(whoMoves) {}
 
   private:
-    const ExAttackRec& rec(int16_t i) const {
-        return series[i].rec<const ExAttackRec>();
-    }
+    const ExAttackRec& rec(int16_t i) const { return series[i].rec<const ExAttackRec>(); }
 
     void heading(int16_t i) override {
         ClearBoard();
@@ -197,14 +193,21 @@ bool scene(const ExCnfItem (&pieces)[N], std::initializer_list<Step> steps) {
 
 }  // namespace
 
-SeriesOf<ExSerItem, 8> ExSer9{"ExSer9", Score9, {{{&ExL9[0], 2}, {&ExL9[1], 2}, {&ExL9[2], 2}, {&ExL9[3], 2},
-                       {&ExL9[4], 2}, {&ExL9[5], 2}, {&ExL9[6], 2}, {&ExL9[7], 2}}}};
+SeriesOf<ExSerItem, 8> ExSer9{"ExSer9",
+                              Score9,
+                              {{{&ExL9[0], 2},
+                                {&ExL9[1], 2},
+                                {&ExL9[2], 2},
+                                {&ExL9[3], 2},
+                                {&ExL9[4], 2},
+                                {&ExL9[5], 2},
+                                {&ExL9[6], 2},
+                                {&ExL9[7], 2}}}};
 const LangText* const L9WhoMoves[8] = {&Lmb, &Lmb, &Lmn, &Lmn, &Lmb, &Lmb, &Lmn, &Lmb};
 const LangText* const L9Helps[8] = {&L9h_1, &L9h_2, &L9h_3, &L9h_4, &L9h_5, &L9h_6, &L9h_4, &L9h_8};
 
 Score Score9{"Score9"};
-int16_t &ScoreTot9 = Score9.won, &ScoreLost9 = Score9.lost,
-        &ScorePerCent9 = Score9.percent;
+int16_t &ScoreTot9 = Score9.won, &ScoreLost9 = Score9.lost, &ScorePerCent9 = Score9.percent;
 
 void ResetL9() {
     ResetLesson(Lesson9Entry);
@@ -281,20 +284,8 @@ void L10() {
 // ---- In the menu ---------------------------------------------------------------------------
 
 void DumpL9(ExerciseWriter& out);
-namespace {
 Kept* const kept[] = {&ExSer9, &Score9};
-}  // namespace
 extern const LessonEntry Lesson9Entry = {
-    .slot = 18,
-    .number = "9.",
-    .title = &tm9000,
-    .run = L9,
-    .dump = DumpL9,
-    .kept = kept,
-};
+    .slot = 18, .number = "9.", .title = &tm9000, .run = L9, .dump = DumpL9, .kept = kept};
 extern const LessonEntry Lesson10Entry = {
-    .slot = 19,
-    .number = "10.",
-    .title = &tm10000,
-    .run = L10,
-};
+    .slot = 19, .number = "10.", .title = &tm10000, .run = L10};

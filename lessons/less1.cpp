@@ -1,9 +1,9 @@
 // Lesson 1: the chessboard and the names of its squares.
 #include "lessons/less1.h"
 
-#include "app/lessons.h"
 #include "app/app.h"
 #include "app/intro.h"
+#include "app/lessons.h"
 #include "app/panel.h"
 #include "app/testi.h"
 #include "board/board.h"
@@ -92,7 +92,6 @@ void demonstrate(const LangText& label, char first, void (*light)(int16_t),
     DelLine(7);
     DelLine(8);
 }
-
 
 }  // namespace
 
@@ -330,13 +329,11 @@ void DumpLess1(ExerciseWriter& out);
 namespace {
 // -1 once the series is done (or stepped back from its first exercise).
 KeptValue NumExKept{"NumEx", NumEx, -1, 4, 0};
-Kept* const kept[] = {&ex11, &ex12, &NumExKept, &Score1, &Score2};
 }  // namespace
-extern const LessonEntry Lesson1Entry = {
-    .slot = 0,
-    .number = "1.",
-    .title = &tm1000,
-    .run = [] { Less1(); },
-    .dump = DumpLess1,
-    .kept = kept,
-};
+Kept* const kept[] = {&ex11, &ex12, &NumExKept, &Score1, &Score2};
+extern const LessonEntry Lesson1Entry = {.slot = 0,
+                                         .number = "1.",
+                                         .title = &tm1000,
+                                         .run = [] { Less1(); },
+                                         .dump = DumpLess1,
+                                         .kept = kept};

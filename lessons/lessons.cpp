@@ -11,11 +11,10 @@ extern const LessonEntry Lesson1Entry, Lesson2aEntry, Lesson2bEntry, Lesson2cEnt
     Lesson8Entry, Lesson9Entry, Lesson10Entry, Lesson11Entry, Lesson12Entry, Lesson13Entry;
 
 const LessonEntry* const Lessons[] = {
-    &Lesson1Entry,  &Lesson2aEntry, &Lesson2dEntry, &Lesson2bEntry, &Lesson2fEntry,
-    &Lesson2gEntry, &Lesson2eEntry, &Lesson2cEntry, &Lesson2hEntry, &Lesson3aEntry,
-    &Lesson3bEntry, &Lesson4aEntry, &Lesson4bEntry, &Lesson4cEntry, &Lesson5Entry,
-    &Lesson6Entry,  &Lesson7Entry,  &Lesson8Entry,  &Lesson9Entry,  &Lesson10Entry,
-    &Lesson11Entry, &Lesson12Entry, &Lesson13Entry,
+    &Lesson1Entry,  &Lesson2aEntry, &Lesson2dEntry, &Lesson2bEntry, &Lesson2fEntry, &Lesson2gEntry,
+    &Lesson2eEntry, &Lesson2cEntry, &Lesson2hEntry, &Lesson3aEntry, &Lesson3bEntry, &Lesson4aEntry,
+    &Lesson4bEntry, &Lesson4cEntry, &Lesson5Entry,  &Lesson6Entry,  &Lesson7Entry,  &Lesson8Entry,
+    &Lesson9Entry,  &Lesson10Entry, &Lesson11Entry, &Lesson12Entry, &Lesson13Entry,
 };
 const int16_t LessonCount = static_cast<int16_t>(sizeof Lessons / sizeof Lessons[0]);
 

@@ -128,9 +128,8 @@ void helpText(const LangText* title, const LangText& help, int16_t line) {
 // Move exercises with a help text each; a right move is played and waits for a key.
 class MoveHelpRunner final : public SeriesRunner {
   public:
-    MoveHelpRunner(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent,
-                   int16_t count, const LangText* const* titles, const LangText* const* helps,
-                   WhyWrong why)
+    MoveHelpRunner(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
+                   const LangText* const* titles, const LangText* const* helps, WhyWrong why)
         : SeriesRunner(series, won, lost, percent, count), titles(titles), helps(helps), why(why) {}
 
   private:
@@ -646,7 +645,13 @@ void MarkRunner::showHelp(int16_t) {
 }
 
 void MarkRunner::showAnswer(int16_t i) {
-    const ExRec& ex = series[i].rec<ExMarkRec>();
+    showSolution(i);
+    ScoreShown(series[i].points, lost);
+    score(i);
+}
+
+void MarkRunner::showSolution(int16_t i) {
+    const ExRec& ex = series[i].rec<const ExRec>();
     SaveBoard();
     SaveTable();
     ClearTable();
@@ -656,8 +661,6 @@ void MarkRunner::showAnswer(int16_t i) {
     for (int16_t k = 0; k < ex.nSol; ++k) _SMarkSquare(NameToSquare(ex.sol[k]));
     _RestoreBoard();
     RestoreTable();
-    ScoreShown(series[i].points, lost);
-    score(i);
 }
 
 int16_t ExerR(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, const char* title,

@@ -302,6 +302,8 @@ class MarkRunner : public SeriesRunner {
     int16_t make(int16_t i) override;
     void showHelp(int16_t i) override;
     void showAnswer(int16_t i) override;
+    // The answer's board: every square marked under "right", until a key.
+    void showSolution(int16_t i);
 
     const char* title;
     const ExSerItem* help;

@@ -6,11 +6,10 @@
 
 #include "app/lang.h"
 #include "app/menu.h"
-
 #include "base/sound.h"
-#include "lessons/series.h"
 #include "lessons/playmode.h"
 #include "lessons/progress.h"
+#include "lessons/series.h"
 
 namespace {
 

@@ -364,7 +364,7 @@ TEST_F(PieceLessons, EveryMenuEntryRunsItsLessonFromTitleToScoreInEveryLanguage)
             if (entry < 8) {
                 const PieceLesson& l = *Family[entry - 2];
                 finishAllBut(l.series1, l.count, static_cast<int16_t>(l.count - 1));
-                l.won1 = static_cast<int16_t>(2 * (l.count - 1));
+                l.score1.won = static_cast<int16_t>(2 * (l.count - 1));
                 skipPresentation();
                 anyKey();  // the exercises' heading
                 answerRight(l.series1[l.count - 1]);

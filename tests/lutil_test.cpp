@@ -65,7 +65,8 @@ TEST(EntryGuard, ResetsOnlyWhenEverySeriesIsFinished) {
         "second", score, {{{kNoExercise, 0}, {kNoExercise, 0}, {kNoExercise, 1}}}};
     Kept* const both[] = {&first, &second, &score};
     Kept* const firstOnly[] = {&first, &score};
-    const LessonEntry lesson{.slot = 0, .number = "", .title = &tmblank, .run = nullptr, .kept = both};
+    const LessonEntry lesson{
+        .slot = 0, .number = "", .title = &tmblank, .run = nullptr, .kept = both};
     const LessonEntry lessonOfFirst{
         .slot = 0, .number = "", .title = &tmblank, .run = nullptr, .kept = firstOnly};
     score.won = 3;

@@ -7,8 +7,8 @@
 
 #include <array>
 #include <filesystem>
-#include <map>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -16,13 +16,12 @@
 
 #include "app/lang.h"
 #include "app/menu.h"
+#include "lessons/l2move.h"
+#include "lessons/l5.h"
 #include "lessons/less1.h"
 #include "lessons/lutil.h"
 #include "lessons/playmode.h"
 #include "lessons/series.h"
-
-#include "lessons/l2move.h"
-#include "lessons/l5.h"
 
 namespace fs = std::filesystem;
 

@@ -99,7 +99,8 @@ int main(int argc, char** argv) {
         else if (opt == "--out") outDir = argv[i + 1];
         else if (opt == "--sheets") sheetDir = argv[i + 1];
         else if (opt == "--icons") iconDir = argv[i + 1];
-        else if (opt == "--menu") menuFile = argv[i + 1];
+        else if (opt == "--menu")
+            menuFile = argv[i + 1];
     }
     if (!iconDir.empty() && !artDir.empty() && outDir.empty() && bookSource.empty()) {
         try {

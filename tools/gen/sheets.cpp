@@ -115,8 +115,8 @@ void contactSheet(const Art& a, const SprFile& f, const std::string& path, int s
 
 }  // namespace
 
-void writeSheets(const Art& a, const std::map<std::string, SprFile>& files,
-                 const std::string& dir, const std::string& menuFile) {
+void writeSheets(const Art& a, const std::map<std::string, SprFile>& files, const std::string& dir,
+                 const std::string& menuFile) {
     std::filesystem::create_directories(dir);
     for (const auto& [name, f] : files) {
         int scale = 4;
