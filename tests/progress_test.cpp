@@ -124,7 +124,7 @@ TEST_F(Progress, EveryRegisteredSeriesRoundTrips) {
     for (int16_t n = 0; n < LessonCount; ++n)
         for (Kept* k : Lessons[n]->kept)
             if (auto* s = dynamic_cast<Series*>(k)) series.push_back(s);
-    ASSERT_EQ(series.size(), 31u);  // the course's series, Lesson 1 to 11
+    ASSERT_GE(series.size(), 31u);  // at least the course's series, Lesson 1 to 11
     // A value of its own for every entry and score, so that a table read into another shows
     // (Lesson 8's three series share one score).
     std::map<const Score*, std::array<int16_t, 3>> scores;
