@@ -106,11 +106,12 @@ int16_t &ScoreTotFin = ScoreFin.won, &ScoreLostFin = ScoreFin.lost,
 namespace {
 
 // The review's marking walk: each exercise under its piece's name, helped by the example of the
-// piece's own lesson at a point's price, and a right answer may end with the pawn promoting.
+// piece's own lesson at a point's price (HelpFin), and a right answer may end with the pawn
+// promoting.
 class Review final : public MarkRunner {
   public:
     Review(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count)
-        : MarkRunner(series, won, lost, percent, count, nullptr, nullptr) {}
+        : MarkRunner(series, won, lost, percent, count, HelpFin) {}
 
   private:
     void heading(int16_t i) override {
@@ -122,11 +123,6 @@ class Review final : public MarkRunner {
     void right(int16_t i) override {
         MarkRunner::right(i);
         promote(i);
-    }
-    void showHelp(int16_t i) override {
-        HelpL2(HelpFin[i], nullptr);  // the example alone, without a word
-        ScoreWrong(series[i].points, lost);
-        score(i);
     }
 };
 

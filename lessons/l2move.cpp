@@ -85,7 +85,8 @@ int16_t RunPieceLesson(const PieceLesson& l) {
     if (SelNumR(l.series1, 0, l.count) != -1) {
         PresEx(l.number[Lang]);
         if (MenuR()) return result::Menu;
-        ExerR(l.series1, l.score1.won, l.score1.lost, l.score1.percent, l.name[Lang], l.help, l.count);
+        ExerR(l.series1, l.score1.won, l.score1.lost, l.score1.percent, l.name[Lang], l.help,
+              l.count);
         ClearTable();
         ClearBoard();
         if (MenuR()) return result::Menu;

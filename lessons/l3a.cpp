@@ -74,11 +74,11 @@ extern const LessonEntry Lesson3aEntry;
 namespace {
 
 // The marking walk over captures: the capturing piece's name over each exercise, a help that
-// shows how that piece moves, at the price of a point.
+// shows how that piece moves (Help3a), at the price of a point.
 class Capture final : public MarkRunner {
   public:
     Capture(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count)
-        : MarkRunner(series, won, lost, percent, count, nullptr, nullptr) {}
+        : MarkRunner(series, won, lost, percent, count, Help3a) {}
 
   private:
     void heading(int16_t i) override {
@@ -88,11 +88,6 @@ class Capture final : public MarkRunner {
         BackCol();
     }
     int16_t make(int16_t i) override { return MakeExL2(&series[i], true); }
-    void showHelp(int16_t i) override {
-        HelpL2(Help3a[i], nullptr);  // the piece's own example, without a word
-        ScoreWrong(series[i].points, lost);
-        score(i);
-    }
     void showAnswer(int16_t i) override {
         showSolution(i);
         present();

@@ -69,13 +69,13 @@ void showMove(const ExRec& ex, int16_t line) {
 
 // Move exercises under their titles; help plays the help entry's move (one point), a right
 // move is played and the walk goes on after a second.
-class MoveRunner final : public SeriesRunner {
+class MoveRunner : public SeriesRunner {
   public:
     MoveRunner(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
                const ExSerItem* help, const LangText* const* titles, WhyWrong why)
         : SeriesRunner(series, won, lost, percent, count), help(help), titles(titles), why(why) {}
 
-  private:
+  protected:
     const ExRec& rec(int16_t i) const { return series[i].rec<const ExRec>(); }
     void heading(int16_t i) override { moveHeading(*titles[i], false); }
     int16_t make(int16_t i) override { return MakeExLx(&series[i], why); }
@@ -103,8 +103,9 @@ class MoveRunner final : public SeriesRunner {
         ScoreWrong(series[i].points, lost);
         score(i);
     }
-    void showAnswer(int16_t i) override {
-        showMove(rec(i), 2);
+    void showAnswer(int16_t i) override { answer(i, 2); }
+    void answer(int16_t i, int16_t line) {
+        showMove(rec(i), line);
         ScoreShown(series[i].points, lost);
         score(i);
     }
@@ -126,16 +127,14 @@ void helpText(const LangText* title, const LangText& help, int16_t line) {
 }
 
 // Move exercises with a help text each; a right move is played and waits for a key.
-class MoveHelpRunner final : public SeriesRunner {
+class MoveHelpRunner final : public MoveRunner {
   public:
     MoveHelpRunner(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
                    const LangText* const* titles, const LangText* const* helps, WhyWrong why)
-        : SeriesRunner(series, won, lost, percent, count), titles(titles), helps(helps), why(why) {}
+        : MoveRunner(series, won, lost, percent, count, nullptr, titles, why), helps(helps) {}
 
   private:
-    const ExRec& rec(int16_t i) const { return series[i].rec<const ExRec>(); }
     void heading(int16_t i) override { moveHeading(*titles[i], true); }
-    int16_t make(int16_t i) override { return MakeExLx(&series[i], why); }
     void right(int16_t i) override {
         MovePiece(firstSquare(rec(i)), firstSolution(rec(i)));
         RispOk();
@@ -148,15 +147,9 @@ class MoveHelpRunner final : public SeriesRunner {
         ScoreWrong(series[i].points, lost);
         score(i);
     }
-    void showAnswer(int16_t i) override {
-        showMove(rec(i), 1);
-        ScoreShown(series[i].points, lost);
-        score(i);
-    }
+    void showAnswer(int16_t i) override { answer(i, 1); }
 
-    const LangText* const* titles;
     const LangText* const* helps;
-    WhyWrong why;
 };
 
 // Square-pick exercises (where the queen mates) with a help text each; the right square and
@@ -640,8 +633,14 @@ int16_t MarkRunner::make(int16_t i) {
     return MakeExL2(&series[i]);
 }
 
-void MarkRunner::showHelp(int16_t) {
-    HelpL2(help, title);  // free of charge
+void MarkRunner::showHelp(int16_t i) {
+    if (!helps) {
+        HelpL2(help, title);  // free of charge
+        return;
+    }
+    HelpL2(helps[i], nullptr);  // the exercise's own example, without a word
+    ScoreWrong(series[i].points, lost);
+    score(i);
 }
 
 void MarkRunner::showAnswer(int16_t i) {

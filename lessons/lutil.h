@@ -290,12 +290,16 @@ class SeriesRunner : public SeriesWalk {
 // Marking exercises: every square the first piece reaches (or, with captures, every piece it
 // takes), then OK. The heading is the lesson title and the instruction (without captures for
 // the first half of the series, with them for the second); help shows the lesson's example
-// free of charge; the answer marks every square.
+// free of charge, or, given an example for each exercise, that one at a point's price; the
+// answer marks every square.
 class MarkRunner : public SeriesRunner {
   public:
     MarkRunner(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
                const char* title, const ExSerItem* help)
         : SeriesRunner(series, won, lost, percent, count), title(title), help(help) {}
+    MarkRunner(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
+               const ExSerItem* const* helps)
+        : SeriesRunner(series, won, lost, percent, count), helps(helps) {}
 
   protected:
     void heading(int16_t i) override;
@@ -305,8 +309,9 @@ class MarkRunner : public SeriesRunner {
     // The answer's board: every square marked under "right", until a key.
     void showSolution(int16_t i);
 
-    const char* title;
-    const ExSerItem* help;
+    const char* title = nullptr;
+    const ExSerItem* help = nullptr;
+    const ExSerItem* const* helps = nullptr;
 };
 
 // Marking exercises; help shows the help entry's example and costs nothing.
