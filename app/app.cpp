@@ -54,13 +54,13 @@ void VeldaroMain() {
         NLess = menu(NLess);
         prcolare = 102;
         prcolbke = 105;
-        if (NLess >= 0 && NLess < 24 && LessonTable[NLess]) {
-            LessonTable[NLess]();
+        if (const LessonEntry* lesson = LessonAt(NLess)) {
+            lesson->run();
             ProgressChanged();
             if (!MenuReq) SoundCue(platform::Cue::LessonEnd);  // it ran to its end
             ExitLess();
         }
-        if (NLess >= 0 && NLess < 24) {
+        if (NLess >= 0 && NLess < kLessonSlots) {
             LessSelected[previous] = 0;
             LessSelected[NLess] = 1;
             previous = NLess;

@@ -1,12 +1,39 @@
-// The lesson each main-menu entry runs. An entry without a lesson (the blank entry 22, and
-// lessons still to come) runs nothing. The lessons module, above the shell, fills the table
-// (lessons/lessons.cpp); the menu loop only runs it.
+// The lessons as the shell sees them: the registry every lesson declares itself in (its menu
+// entry, title, entry point, reset and exercise dump). The lessons module, above the shell,
+// fills it (each lesson in its own file, the list in lessons/lessons.cpp); the menu draws and
+// runs what it finds there.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 
-using LessonProc = void (*)();
-extern const LessonProc LessonTable[24];
+#include "base/texts.h"
+
+// The menu's entries: two columns of twelve.
+constexpr int16_t kLessonSlots = 24;
+
+class ExerciseWriter;  // lessons/lessondump.h
+class Kept;            // lessons/series.h
+
+// One lesson of the course.
+struct LessonEntry {
+    int16_t slot;           // its menu entry, 0 .. kLessonSlots - 1
+    const char* number;     // the entry's number, the same in every language: "2.a"
+    const LangText* title;  // the entry's title
+    void (*run)();          // the lesson, from the menu
+    // Its exercises for veldaro-lessons, in series and exercise order; none when it has none.
+    void (*dump)(ExerciseWriter& out) = nullptr;
+    // What the progress file keeps of it, its series, their scores and any counter of its own,
+    // in the file's order; the lesson's reset puts them back to their start.
+    std::span<Kept* const> kept = {};
+};
+
+// Every lesson, in the order of the progress file's tables (the list in lessons/lessons.cpp).
+extern const LessonEntry* const Lessons[];
+extern const int16_t LessonCount;
+// The lesson of a menu entry; nullptr for an entry without one (the blank entry 22).
+const LessonEntry* LessonAt(int16_t slot);
 
 // ---- The learner's progress kept between runs (the lessons module keeps it too:
 // lessons/progress.h) ----------------------------------------------------------------------

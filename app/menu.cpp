@@ -11,20 +11,29 @@
 #include "input/mouse.h"
 #include "textvga/textvga.h"
 
-const LangText* const menus[24] = {
-    &tm1000, &tm200a, &tm200b, &tm200c, &tm200d, &tm200e, &tm200f, &tm200g,
-    &tm200h, &tm300a, &tm300b, &tm400a, &tm400b, &tm400c, &tm5000, &tm6000,
-    &tm7000, &tm8000, &tm9000, &tm10000, &tm11000, &tm12000, &tmblank, &tm13000};
-const char* const* const nums[24] = {
-    &tm1000n, &tm200an, &tm200bn, &tm200cn, &tm200dn, &tm200en, &tm200fn, &tm200gn,
-    &tm200hn, &tm300an, &tm300bn, &tm400an, &tm400bn, &tm400cn, &tm5000n, &tm6000n,
-    &tm7000n, &tm8000n, &tm9000n, &tm10000n, &tm11000n, &tm12000n, &tmblankn, &tm13000n};
-int16_t LessSelected[24] = {};
-int16_t LessonState[24] = {};
-int16_t LessonPercent[24] = {};
+int16_t LessSelected[kLessonSlots] = {};
+int16_t LessonState[kLessonSlots] = {};
+int16_t LessonPercent[kLessonSlots] = {};
+
+const char* MenuTitle(int16_t i) {
+    const LessonEntry* l = LessonAt(i);
+    return l ? (*l->title)[Lang] : tmblank[Lang];
+}
+
+const char* MenuNumber(int16_t i) {
+    const LessonEntry* l = LessonAt(i);
+    return l ? l->number : "";
+}
 
 namespace {
-constexpr int16_t kBlank = 22;
+constexpr int16_t kLast = kLessonSlots - 1;
+
+// An entry without a lesson is passed over, up or down.
+int16_t skipBlank(int16_t entry, bool up) {
+    while (!LessonAt(entry))
+        entry = up ? (entry == 0 ? kLast : entry - 1) : (entry + 1) % kLessonSlots;
+    return entry;
+}
 
 // The finished mark: a tick in the gap between the entry's number and its title.
 void drawTick(int16_t x, int16_t y, uint8_t color) {
@@ -41,8 +50,8 @@ void WrLine(int16_t i, uint8_t color) {
     int16_t x = i < 12 ? 1 : 160;
     int16_t y = static_cast<int16_t>(102 + 8 * (i % 12));
     textcolorvga(1, color, 0);
-    _textvga(1, x, y, *nums[i]);
-    _textvga(1, x + 25, y, (*menus[i])[Lang]);
+    _textvga(1, x, y, MenuNumber(i));
+    _textvga(1, x + 25, y, MenuTitle(i));
     // What the learner did in the lesson: a tick once it was finished, and the percentage of
     // its series last scored, right-aligned at the column's end, where the longest title
     // leaves room that the narrow gap before the title does not.
@@ -73,7 +82,7 @@ int16_t menu(int16_t n) {
     NPlotBlob(0, 0, 1);
     NFillWind(0, 102, 319, 199, 0);
     NRefreshScreen();
-    for (int16_t i = 0; i < 24; ++i) DeSelectLine(i);
+    for (int16_t i = 0; i < kLessonSlots; ++i) DeSelectLine(i);
     SelectLine(n);
     getKey(0);
     SetMouseYBound(102, 198);
@@ -86,10 +95,11 @@ int16_t menu(int16_t n) {
     // the arrow keys, so the keyboard works with a mouse on the table too.
     int16_t restX = x, restY = y;
     for (bool chosen = false; !chosen;) {
+        bool up = false;
         if (MousePresent != -1) {
             GetMousePress(0, status, presses, x, y);
             if (presses || x != restX || y != restY)
-                entry = std::clamp<int16_t>(getLine(x, y), 0, 23);
+                entry = std::clamp<int16_t>(getLine(x, y), 0, kLast);
             restX = x;
             restY = y;
             if (presses) chosen = true;
@@ -98,15 +108,17 @@ int16_t menu(int16_t n) {
             case keycode::Enter:
             case keycode::CtrlEnter: chosen = true; break;
             case keycode::Up:
-                entry = entry == 0 ? 23 : entry - 1;
-                if (entry == kBlank) entry = 21;
+                entry = entry == 0 ? kLast : entry - 1;
+                up = true;
                 break;
-            case keycode::Down: entry = (entry + 1) % 24; break;
+            case keycode::Down:
+                entry = (entry + 1) % kLessonSlots;
+                break;
             case keycode::Esc: myexit(0); break;  // asks to quit, like End
             case keycode::Delete:
                 if (MySure(tmAfresh[Lang])) {
                     StartAfresh();
-                    for (int16_t i = 0; i < 24; ++i) DeSelectLine(i);
+                    for (int16_t i = 0; i < kLessonSlots; ++i) DeSelectLine(i);
                     SelectLine(drawn);
                 }
                 break;
@@ -114,11 +126,11 @@ int16_t menu(int16_t n) {
                 if (entry >= 12) entry -= 12;
                 break;
             case keycode::Right:
-                if (entry < 12) entry = std::min<int16_t>(entry + 12, 23);
+                if (entry < 12) entry = std::min<int16_t>(entry + 12, kLast);
                 break;
             default: break;
         }
-        if (entry == kBlank) entry = 23;
+        entry = skipBlank(entry, up);
         if (entry != drawn) {
             DeSelectLine(drawn);
             SelectLine(entry);

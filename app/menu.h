@@ -1,14 +1,18 @@
-// The main menu: 24 entries in two columns of twelve under the title picture.
+// The main menu: kLessonSlots entries (app/lessons.h) in two columns of twelve under the title
+// picture, each the lesson the registry puts there.
 #pragma once
 
 #include <cstdint>
 
+#include "app/lessons.h"
 #include "app/testi.h"
 
-extern const LangText* const menus[24];
-extern const char* const* const nums[24];
+// Entry i's title in the current language and its number; both empty for an entry without a
+// lesson.
+const char* MenuTitle(int16_t i);
+const char* MenuNumber(int16_t i);
 // 1 for the entry whose lesson ran last.
-extern int16_t LessSelected[24];
+extern int16_t LessSelected[kLessonSlots];
 
 // What the menu shows beside each entry, kept in the progress file: nothing for a lesson never
 // scored; the percentage its series last scored (LessonPercent, 0..100); a tick once the
@@ -19,8 +23,8 @@ enum : int16_t {
     kLessonFinished = 2,        // finished, a lesson without a score
     kLessonFinishedScored = 3,  // finished, with its final percentage
 };
-extern int16_t LessonState[24];
-extern int16_t LessonPercent[24];
+extern int16_t LessonState[kLessonSlots];
+extern int16_t LessonPercent[kLessonSlots];
 // The right end of the percentages of entry i's column.
 int16_t PercentColumn(int16_t i);
 
@@ -28,7 +32,7 @@ int16_t PercentColumn(int16_t i);
 // course afresh.
 extern const LangText tmAfresh;
 
-// Opens with entry n highlighted; returns the chosen entry 0..23, never the blank 22. Delete
+// Opens with entry n highlighted; returns the chosen entry, never one without a lesson. Delete
 // asks whether to start the course afresh.
 int16_t menu(int16_t n);
 void WrLine(int16_t i, uint8_t color);

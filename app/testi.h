@@ -14,34 +14,11 @@ extern const LangText t0181, t0182, t0183, t0184, t0161, t0170, t0190;
 // The quit confirmation.
 extern const LangText t0000end, t0001end;
 
-// Main-menu titles, and the entry numbers (the same in every language); entry 22 is blank.
+// Main-menu titles (each lesson names its own in its registration, app/lessons.h), and the
+// blank entry's.
 extern const LangText tm1000, tm200a, tm200b, tm200c, tm200d, tm200e, tm200f, tm200g, tm200h,
     tm300a, tm300b, tm400a, tm400b, tm400c, tm5000, tm6000, tm7000, tm8000, tm9000, tm10000,
     tm11000, tm12000, tmblank, tm13000;
-extern const char* const tm1000n;
-extern const char* const tm200an;
-extern const char* const tm200bn;
-extern const char* const tm200cn;
-extern const char* const tm200dn;
-extern const char* const tm200en;
-extern const char* const tm200fn;
-extern const char* const tm200gn;
-extern const char* const tm200hn;
-extern const char* const tm300an;
-extern const char* const tm300bn;
-extern const char* const tm400an;
-extern const char* const tm400bn;
-extern const char* const tm400cn;
-extern const char* const tm5000n;
-extern const char* const tm6000n;
-extern const char* const tm7000n;
-extern const char* const tm8000n;
-extern const char* const tm9000n;
-extern const char* const tm10000n;
-extern const char* const tm11000n;
-extern const char* const tm12000n;
-extern const char* const tmblankn;
-extern const char* const tm13000n;
 
 // ---- Exercises: the framework's shared texts and Lesson 2a -------------------------------
 

@@ -21,10 +21,10 @@ constexpr ExRec exercise(const ExCnfItem (&cnf)[N], const SquareName (&sol)[M]) 
     return {static_cast<int16_t>(N), cnf, static_cast<int16_t>(M), sol};
 }
 
-// A yes/no question: nSol holds the answer (1 yes, 0 no), there is no solution list.
+// A yes/no question: yes 1 when the answer is yes.
 template <size_t N>
-constexpr ExRec question(const ExCnfItem (&cnf)[N], int16_t yes) {
-    return {static_cast<int16_t>(N), cnf, yes, nullptr};
+constexpr ExQuestion question(const ExCnfItem (&cnf)[N], int16_t yes) {
+    return {static_cast<int16_t>(N), cnf, yes};
 }
 
 // A double attack on target: orders 2 lets either attacker take first, 1 only the first.

@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "app/lessons.h"
 #include "app/panel.h"
 #include "board/board.h"
 #include "board/movement.h"
@@ -22,6 +23,8 @@
 #include "platform/platform.h"
 #include "rules/reasons.h"
 #include "textvga/textvga.h"
+
+extern const LessonEntry Lesson11Entry;
 
 namespace {
 
@@ -67,21 +70,19 @@ const SquareName ExSol11_6[] = {"c1"};
 const SquareName ExSol11_7[] = {"g7"};
 const SquareName ExSol11_9[] = {"f3"};
 
-ExRec ExL11_0 = exercise(ExCnf11_0, ExSol11_0);
-ExRec ExL11_1 = exercise(ExCnf11_1, ExSol11_1);
-ExRec ExL11_2 = question(ExCnf11_2, 0);
-ExRec ExL11_3 = question(ExCnf11_3, 1);
-ExRec ExL11_4 = exercise(ExCnf11_4, ExSol11_4);
-ExRec ExL11_5 = question(ExCnf11_5, 0);
-ExRec ExL11_6 = exercise(ExCnf11_6, ExSol11_6);
-ExRec ExL11_7 = exercise(ExCnf11_7, ExSol11_7);
-ExAttackRec ExL11_8 = attack(ExCnf11_8, 2, "f2", "e4", "a7", "c2");
-ExRec ExL11_9 = exercise(ExCnf11_9, ExSol11_9);
-
-
+const ExRec ExL11_0 = exercise(ExCnf11_0, ExSol11_0);
+const ExRec ExL11_1 = exercise(ExCnf11_1, ExSol11_1);
+const ExQuestion ExL11_2 = question(ExCnf11_2, 0);
+const ExQuestion ExL11_3 = question(ExCnf11_3, 1);
+const ExRec ExL11_4 = exercise(ExCnf11_4, ExSol11_4);
+const ExQuestion ExL11_5 = question(ExCnf11_5, 0);
+const ExRec ExL11_6 = exercise(ExCnf11_6, ExSol11_6);
+const ExRec ExL11_7 = exercise(ExCnf11_7, ExSol11_7);
+const ExAttackRec ExL11_8 = attack(ExCnf11_8, 2, "f2", "e4", "a7", "c2");
+const ExRec ExL11_9 = exercise(ExCnf11_9, ExSol11_9);
 
 const ExRec& rec(int16_t n) {
-    return *static_cast<const ExRec*>(ExSer11[n].ex);
+    return ExSer11[n].rec<const ExRec>();
 }
 int16_t firstSquare(const ExRec& ex) {
     return sq(ex.cnf[0].square);
@@ -145,7 +146,7 @@ int16_t moveExercise(int16_t n, const LangText& instruction, WhyWrong why) {
 // A castling question: its position and the question; the learner's answer is read by the
 // caller.
 void castlingQuestion(int16_t n) {
-    const ExRec& ex = rec(n);
+    const ExQuestion& ex = ExSer11[n].rec<const ExQuestion>();
     PrintConf(ex.cnf, ex.nCnf);
     _MyTxt(1, L4b1[Lang]);
     present();
@@ -177,15 +178,25 @@ class Series11 : public SeriesRunner {
 
 }  // namespace
 
-ExSerItem ExSer11[10] = {{&ExL11_0, 0}, {&ExL11_1, 0}, {&ExL11_2, 0}, {&ExL11_3, 0}, {&ExL11_4, 0},
-                         {&ExL11_5, 0}, {&ExL11_6, 0}, {&ExL11_7, 0}, {&ExL11_8, 0}, {&ExL11_9, 0}};
+SeriesOf<ExSerItem, 10> ExSer11{"ExSer11",
+                                Score11,
+                                {{{&ExL11_0, 0},
+                                  {&ExL11_1, 0},
+                                  {&ExL11_2, 0},
+                                  {&ExL11_3, 0},
+                                  {&ExL11_4, 0},
+                                  {&ExL11_5, 0},
+                                  {&ExL11_6, 0},
+                                  {&ExL11_7, 0},
+                                  {&ExL11_8, 0},
+                                  {&ExL11_9, 0}}}};
 const char L11StepFrom[3] = "d7", L11StepTo[3] = "d5";
 
-int16_t ScoreTot11 = 0, ScoreLost11 = 0, ScorePerCent11 = 0;
+Score Score11{"Score11"};
+int16_t &ScoreTot11 = Score11.won, &ScoreLost11 = Score11.lost, &ScorePerCent11 = Score11.percent;
 
 void ResetL11() {
-    for (ExSerItem& e : ExSer11) e.points = 2;
-    ScoreTot11 = ScoreLost11 = ScorePerCent11 = 0;
+    ResetLesson(Lesson11Entry);
 }
 
 int16_t SelNumR11(int16_t start, int16_t count) {
@@ -323,7 +334,7 @@ void L11() {
     ReviewTitleScreen(L_11000[Lang], L_11001[Lang]);
     getContinueSosp();
     if (MenuR()) return;
-    FreshIfFinished<ExSerItem>({{ExSer11, 10}}, ResetL11);
+    FreshIfFinished(Lesson11Entry);
     ClearTable();
     Ex11();
     ClearTable();
@@ -333,3 +344,10 @@ void L11() {
     LessonComplete(ScoreTot11, ScorePerCent11);
     getContinueSosp();
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+void DumpL11(ExerciseWriter& out);
+Kept* const kept[] = {&ExSer11, &Score11};
+extern const LessonEntry Lesson11Entry = {
+    .slot = 20, .number = "11.", .title = &tm11000, .run = L11, .dump = DumpL11, .kept = kept};

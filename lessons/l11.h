@@ -14,11 +14,12 @@
 // (1 yes, 0 no); for exercise 9 the double attack's ExAttackRec; for the others an ExRec whose
 // first piece moves to the first solution square. Points are 0 in the program image, so the
 // first entry of a run finds every exercise finished and starts all ten.
-extern ExSerItem ExSer11[10];
+extern SeriesOf<ExSerItem, 10> ExSer11;
 // Exercise 1's double step, played on the board before the question.
 extern const char L11StepFrom[3], L11StepTo[3];
 
-extern int16_t ScoreTot11, ScoreLost11, ScorePerCent11;
+extern Score Score11;
+extern int16_t &ScoreTot11, &ScoreLost11, &ScorePerCent11;
 
 // The lesson, from menu entry 11.
 void L11();

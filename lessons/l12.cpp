@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "app/lessons.h"
 #include "app/panel.h"
 #include "app/testi.h"
 #include "base/exit.h"
@@ -10,10 +11,10 @@
 #include "board/movement.h"
 #include "gfx/gfx.h"
 #include "input/input.h"
+#include "lessons/lutil.h"
 #include "lessons/playmode.h"
 #include "lessons/testi_l12.h"
 #include "textvga/textvga.h"
-#include "lessons/lutil.h"
 
 namespace {
 
@@ -159,3 +160,9 @@ void L12() {
     L12Exer1b();
     if (!MenuR()) LessonFinished();
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+void DumpL12(ExerciseWriter& out);
+extern const LessonEntry Lesson12Entry = {
+    .slot = 21, .number = "12.", .title = &tm12000, .run = L12, .dump = DumpL12};

@@ -1,5 +1,6 @@
 #include "lessons/l13a.h"
 
+#include "app/lessons.h"
 #include "app/panel.h"
 #include "base/exit.h"
 #include "board/board.h"
@@ -41,3 +42,9 @@ void L13a() {
     }
     NewGame = 0;
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+void DumpL13a(ExerciseWriter& out);
+extern const LessonEntry Lesson13Entry = {
+    .slot = 23, .number = "13.", .title = &tm13000, .run = L13a, .dump = DumpL13a};

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "app/app.h"
+#include "app/lessons.h"
 #include "app/panel.h"
 #include "app/testi.h"
 #include "board/board.h"
@@ -36,17 +37,33 @@ PosItem P[16] = {U8(13), U8(7)};
 #undef U8
 #undef U
 
-PosExItem Ess1[5] = {
-    {T1, 2, &ta2010, 4}, {CC1, 2, &ta2011, 4},  {A1, 2, &ta2012, 4},
-    {R1, 2, &ta2013, 4}, {ALL, 2, &ta2015, 32},
-};
-PosExItem Ess2[5] = {
-    {A2, 2, &ta2012, 4}, {CC2, 2, &ta2011, 4}, {T2, 2, &ta2010, 4},
-    {R2, 2, &ta2013, 4}, {P, 2, &ta2014, 16},
-};
+Score Score2_a{"Score2_a"}, Score2_aa{"Score2_aa"};
+int16_t &ScoreTot2_a = Score2_a.won, &ScoreLost2_a = Score2_a.lost,
+        &ScorePerCent2_a = Score2_a.percent;
+int16_t &ScoreTot2_aa = Score2_aa.won, &ScoreLost2_aa = Score2_aa.lost,
+        &ScorePerCent2_aa = Score2_aa.percent;
 
-int16_t ScoreTot2_a = 0, ScoreLost2_a = 0, ScorePerCent2_a = 0;
-int16_t ScoreTot2_aa = 0, ScoreLost2_aa = 0, ScorePerCent2_aa = 0;
+PlaceSeries Ess1{"Ess1",
+                 Score2_a,
+                 {{{T1, 2, &ta2010, 4},
+                   {CC1, 2, &ta2011, 4},
+                   {A1, 2, &ta2012, 4},
+                   {R1, 2, &ta2013, 4},
+                   {ALL, 2, &ta2015, 32}}}};
+PlaceSeries Ess2{"Ess2",
+                 Score2_aa,
+                 {{{A2, 2, &ta2012, 4},
+                   {CC2, 2, &ta2011, 4},
+                   {T2, 2, &ta2010, 4},
+                   {R2, 2, &ta2013, 4},
+                   {P, 2, &ta2014, 16}}}};
+
+void PlaceSeries::resetEntry(int16_t i) {
+    for (int16_t k = 0; k < items[i].count; ++k) {
+        items[i].table[k].placed = -1;
+        items[i].table[k].square = 0;
+    }
+}
 
 namespace {
 
@@ -151,6 +168,8 @@ void Less2_aPresent() {
 
 // ---- The exercises -------------------------------------------------------------------------
 
+extern const LessonEntry Lesson2aEntry;
+
 int16_t SelNum(const PosExItem* series, int16_t start) {
     return SelOpen(series, start, 5);
 }
@@ -240,6 +259,32 @@ bool showStart() {
     return true;
 }
 
+// The walk of a placement series: the pieces of the exercise placed one by one; a wrong
+// square's reason stands in for the instruction. Help is the starting position, at a point's
+// price (none when the learner asks for the menu at its pause).
+class Placing final : public SeriesWalk {
+  public:
+    Placing(PosExItem* series, int16_t& won, int16_t& lost, int16_t& percent)
+        : SeriesWalk(won, lost, percent, 5), series(series) {}
+
+  private:
+    int16_t& points(int16_t i) override { return series[i].points; }
+    void heading(int16_t) override {}  // the exercise's title comes with its board
+    int16_t make(int16_t i) override { return Pos(series[i]); }
+    void wrong(int16_t) override {
+        rules::SayReason(kReasonLine);
+        Riprova();
+    }
+    void showHelp(int16_t i) override {
+        if (!showStart()) return;
+        ScoreWrong(series[i].points, lost);
+        score(i);
+    }
+    void showAnswer(int16_t) override {}  // the placements offer no answer
+
+    PosExItem* series;
+};
+
 }  // namespace
 
 int16_t ExerLess2_a(PosExItem* series, int16_t& won, int16_t& lost, int16_t& percent) {
@@ -253,72 +298,17 @@ int16_t ExerLess2_a(PosExItem* series, int16_t& won, int16_t& lost, int16_t& per
     if (MenuR()) return result::Menu;
     _ClearTable();
     MyTxt(2, ta2003[Lang]);
-
-    auto score = [&](int16_t i) {
-        ScoreUtil(won, lost, percent);
-        WriteScore(series[i].points, won, percent);
-    };
-    int16_t i = 0;
-    rules::ForgetReason();
-    for (;;) {
-        rules::ClearReason();
-        DelLine(9);
-        if (MenuR()) return result::Menu;
-        i = SelNum(series, i);
-        if (i == -1) return -1;
-        WriteExXdiY(static_cast<int16_t>(i + 1), 5);
-        score(i);
-        bool next = false;
-        while (!next) {
-            switch (int16_t r = Pos(series[i])) {
-                case result::Ok:
-                    RispOk();
-                    ScoreRight(series[i].points, won);
-                    score(i);
-                    next = true;
-                    break;
-                case result::Wrong:
-                    RispWrong();
-                    ScoreWrong(series[i].points, lost);
-                    score(i);
-                    rules::SayReason(kReasonLine);
-                    Riprova();
-                    break;
-                case result::Back:
-                case result::Forward:
-                    StepExercise(r, series, i);
-                    next = true;
-                    break;
-                case result::Help:
-                    if (!showStart()) return result::Menu;
-                    ScoreWrong(series[i].points, lost);
-                    score(i);
-                    break;
-                default:
-                    if (MenuR()) return result::Menu;
-                    break;
-            }
-        }
-    }
+    return Placing(series, won, lost, percent).run();
 }
 
 void ResetLess2_a() {
-    for (PosExItem* series : {Ess1, Ess2})
-        for (int n = 0; n < 5; ++n) {
-            series[n].points = 2;
-            for (int16_t k = 0; k < series[n].count; ++k) {
-                series[n].table[k].placed = -1;
-                series[n].table[k].square = 0;
-            }
-        }
-    ScoreTot2_a = ScoreLost2_a = ScorePerCent2_a = 0;
-    ScoreTot2_aa = ScoreLost2_aa = ScorePerCent2_aa = 0;
+    ResetLesson(Lesson2aEntry);
 }
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 int16_t Less2_a() {
-    FreshIfFinished<PosExItem>({{Ess1, 5}, {Ess2, 5}}, ResetLess2_a);
+    FreshIfFinished(Lesson2aEntry);
     MSi = 20;
     LoadGraphOrExit(".\\spr\\_board.spr");
     NBlackPalette();
@@ -376,3 +366,14 @@ int16_t Less2_a() {
     ResetLess2_a();
     return r;
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+void DumpL2a(ExerciseWriter& out);
+Kept* const kept[] = {&Ess1, &Ess2, &Score2_a, &Score2_aa};
+extern const LessonEntry Lesson2aEntry = {.slot = 1,
+                                          .number = "2.a",
+                                          .title = &tm200a,
+                                          .run = [] { Less2_a(); },
+                                          .dump = DumpL2a,
+                                          .kept = kept};

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/testi.h"
+#include "lessons/series.h"
 
 // One piece to place: its code, whether it is placed (-1 not yet, 1 placed) and where.
 struct PosItem {
@@ -26,11 +27,20 @@ struct PosExItem {
 
 // The placement tables, in the order the pieces are asked for.
 extern PosItem T1[4], T2[4], CC1[4], CC2[4], A1[4], A2[4], R1[4], R2[4], ALL[32], P[16];
+// A series of placements: its reset takes every piece off again.
+class PlaceSeries final : public SeriesOf<PosExItem, 5> {
+  public:
+    using SeriesOf::SeriesOf;
+
+  private:
+    void resetEntry(int16_t i) override;
+};
 // The two series.
-extern PosExItem Ess1[5], Ess2[5];
+extern PlaceSeries Ess1, Ess2;
 // Points won, lost and the percentage of each series.
-extern int16_t ScoreTot2_a, ScoreLost2_a, ScorePerCent2_a;
-extern int16_t ScoreTot2_aa, ScoreLost2_aa, ScorePerCent2_aa;
+extern Score Score2_a, Score2_aa;
+extern int16_t &ScoreTot2_a, &ScoreLost2_a, &ScorePerCent2_a;
+extern int16_t &ScoreTot2_aa, &ScoreLost2_aa, &ScorePerCent2_aa;
 
 // The lesson, from the menu: returns the code that ended it (110 for the menu request, -1 when
 // nothing was left to do).

@@ -1,8 +1,11 @@
 // Lesson 2d: the bishop, along the diagonals.
+#include "app/lessons.h"
 #include "lessons/l2move.h"
 #include "lessons/testi_l2.h"
 
 using namespace pc;
+
+extern const LessonEntry Lesson2dEntry;
 
 namespace {
 
@@ -53,21 +56,28 @@ const GlideScript Script = {
 
 }  // namespace
 
-ExSerItem ExSer1A[5] = {{&Ex1A[0], 2}, {&Ex1A[1], 2}, {&Ex1A[2], 2}, {&Ex1A[3], 2}, {&Ex1A[4], 2}};
-ExSerItem ExSer2A[5] = {{&Ex2A[0], 2}, {&Ex2A[1], 2}, {&Ex2A[2], 2}, {&Ex2A[3], 2}, {&Ex2A[4], 2}};
+MarkSeries<5> ExSer1A{
+    "ExSer1A",
+    "ExSer1A.found",
+    Score1A,
+    {{{&Ex1A[0], 2}, {&Ex1A[1], 2}, {&Ex1A[2], 2}, {&Ex1A[3], 2}, {&Ex1A[4], 2}}}};
+MarkSeries<5> ExSer2A{
+    "ExSer2A",
+    "ExSer2A.found",
+    Score2A,
+    {{{&Ex2A[0], 2}, {&Ex2A[1], 2}, {&Ex2A[2], 2}, {&Ex2A[3], 2}, {&Ex2A[4], 2}}}};
 ExSerItem HelpBish = {&HelpExA, 2};
-int16_t ScoreTot1A = 0, ScoreLost1A = 0, ScorePerCent1A = 0;
-int16_t ScoreTot2A = 0, ScoreLost2A = 0, ScorePerCent2A = 0;
+Score Score1A{"Score1A"};
+int16_t &ScoreTot1A = Score1A.won, &ScoreLost1A = Score1A.lost, &ScorePerCent1A = Score1A.percent;
+Score Score2A{"Score2A"};
+int16_t &ScoreTot2A = Score2A.won, &ScoreLost2A = Score2A.lost, &ScorePerCent2A = Score2A.percent;
 
 void PresentMoveBishop() {
     PresentGlides(Script);
 }
 
 void ResestBhp() {
-    ResetMarkSeries(ExSer1A, 5);
-    ResetMarkSeries(ExSer2A, 5);
-    ScoreTot1A = ScoreLost1A = ScorePerCent1A = 0;
-    ScoreTot2A = ScoreLost2A = ScorePerCent2A = 0;
+    ResetLesson(Lesson2dEntry);
 }
 
 const PieceLesson BishopLesson = {
@@ -80,15 +90,22 @@ const PieceLesson BishopLesson = {
     .series2 = ExSer2A,
     .count = 5,
     .help = &HelpBish,
-    .won1 = ScoreTot1A,
-    .lost1 = ScoreLost1A,
-    .percent1 = ScorePerCent1A,
-    .won2 = ScoreTot2A,
-    .lost2 = ScoreLost2A,
-    .percent2 = ScorePerCent2A,
-    .reset = ResestBhp,
+    .score1 = Score1A,
+    .score2 = Score2A,
+    .entry = Lesson2dEntry,
 };
 
 int16_t L2Bishop() {
     return RunPieceLesson(BishopLesson);
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+Kept* const kept[] = {&ExSer1A, &Score1A, &ExSer2A, &Score2A};
+extern const LessonEntry Lesson2dEntry = {
+    .slot = 4,
+    .number = "2.d",
+    .title = &tm200d,
+    .run = [] { L2Bishop(); },
+    .dump = [](ExerciseWriter& out) { DumpPieceLesson(out, "2d", BishopLesson); },
+    .kept = kept};

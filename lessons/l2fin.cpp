@@ -2,6 +2,7 @@
 #include "lessons/l2fin.h"
 
 #include "app/app.h"
+#include "app/lessons.h"
 #include "app/panel.h"
 #include "board/board.h"
 #include "board/movement.h"
@@ -14,6 +15,8 @@
 #include "textvga/textvga.h"
 
 using namespace pc;
+
+extern const LessonEntry Lesson2hEntry;
 
 namespace {
 
@@ -77,90 +80,56 @@ void promote(int16_t exercise) {
     }
 }
 
-
-void answer(const ExRec& ex) {
-    SaveBoard();
-    SaveTable();
-    ClearTable();
-    WrTxt(2, LRispEs[Lang]);
-    for (int16_t k = 0; k < ex.nSol; ++k) MarkSquare(NameToSquare(ex.sol[k]));
-    getContinueSosp();
-    for (int16_t k = 0; k < ex.nSol; ++k) _SMarkSquare(NameToSquare(ex.sol[k]));
-    _RestoreBoard();
-    RestoreTable();
-}
-
 }  // namespace
 
-ExSerItem ExSer1B[10] = {{&Ex1B, 2},   {&Ex2B, 2},   {&Ex3B, 2},   {&Ex4B, 2},   {&Ex5B, 2},
-                         {&_2Ex1B, 2}, {&_2Ex2B, 2}, {&_2Ex3B, 2}, {&_2Ex4B, 2}, {&_2Ex5B, 2}};
+MarkSeries<10> ExSer1B{"ExSer1B",
+                       "ExSer1B.found",
+                       ScoreFin,
+                       {{{&Ex1B, 2},
+                         {&Ex2B, 2},
+                         {&Ex3B, 2},
+                         {&Ex4B, 2},
+                         {&Ex5B, 2},
+                         {&_2Ex1B, 2},
+                         {&_2Ex2B, 2},
+                         {&_2Ex3B, 2},
+                         {&_2Ex4B, 2},
+                         {&_2Ex5B, 2}}}};
 const LangText* const TitlesFin[10] = {&tb2015f, &tb2010f, &tb2011f, &tb2012f, &tb2013f,
                                        &tb2014f, &tb2012f, &tb2013f, &tb2015f, &tb2012f};
 const ExSerItem* const HelpFin[10] = {&HelpBish, &HelpKing, &HelpQueen,  &HelpPawn, &HelpKnight,
                                       &HelpRook, &HelpPawn, &HelpKnight, &HelpBish, &HelpPawn};
-int16_t ScoreTotFin = 0, ScoreLostFin = 0, ScorePerCentFin = 0;
+Score ScoreFin{"ScoreFin"};
+int16_t &ScoreTotFin = ScoreFin.won, &ScoreLostFin = ScoreFin.lost,
+        &ScorePerCentFin = ScoreFin.percent;
 
-int16_t Exerl(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count) {
-    auto score = [&](int16_t i) {
-        ScoreUtil(won, lost, percent);
-        WriteScore(series[i].points, won, percent);
-    };
-    int16_t i = 0;
-    rules::ForgetReason();
-    for (;;) {
-        rules::ClearReason();
-        DelLine(9);
-        if (MenuR()) return result::Menu;
-        i = SelNumR(series, i, count);
-        if (i == -1) return -1;
+namespace {
+
+// The review's marking walk: each exercise under its piece's name, helped by the example of the
+// piece's own lesson at a point's price (HelpFin), and a right answer may end with the pawn
+// promoting.
+class Review final : public MarkRunner {
+  public:
+    Review(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count)
+        : MarkRunner(series, won, lost, percent, count, HelpFin) {}
+
+  private:
+    void heading(int16_t i) override {
         _DelLine(1);
         settextcolorvga(1, 1, 0);
         _WrTxt(1, (*TitlesFin[i])[Lang]);
         BackCol();
-        WriteExXdiY(static_cast<int16_t>(i + 1), count);
-        score(i);
-        bool next = false;
-        while (!next) {
-            switch (int16_t r = MakeExL2(&series[i])) {
-                case result::Ok:
-                    rules::ClearReason();
-                    RispOk();
-                    ScoreRight(series[i].points, won);
-                    score(i);
-                    promote(i);
-                    next = true;
-                    break;
-                case result::Wrong:
-                    rules::ClearReason();
-                    RispWrong();
-                    ScoreWrong(series[i].points, lost);
-                    score(i);
-                    rules::SayReason();
-                    Riprova();
-                    break;
-                case result::Back:
-                case result::Forward:
-                    StepExercise(r, series, i);
-                    next = true;
-                    break;
-                case result::Help:
-                    HelpL2(HelpFin[i], nullptr);  // the example alone, without a word
-                    ScoreWrong(series[i].points, lost);
-                    score(i);
-                    if (MenuR()) return result::Menu;
-                    break;
-                case result::Answer:
-                    answer(*static_cast<const ExMarkRec*>(series[i].ex));
-                    ScoreShown(series[i].points, lost);
-                    score(i);
-                    if (MenuR()) return result::Menu;
-                    break;
-                default:
-                    if (MenuR()) return result::Menu;
-                    break;
-            }
-        }
     }
+    void right(int16_t i) override {
+        MarkRunner::right(i);
+        promote(i);
+    }
+};
+
+}  // namespace
+
+int16_t Exerl(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count) {
+    return Review(series, won, lost, percent, count).run();
 }
 
 void GradeFin(int16_t percent) {
@@ -179,12 +148,11 @@ void GradeFin(int16_t percent) {
 }
 
 void Reset2fin() {
-    ResetMarkSeries(ExSer1B, 10);
-    ScoreTotFin = ScoreLostFin = ScorePerCentFin = 0;
+    ResetLesson(Lesson2hEntry);
 }
 
 int16_t L2fin() {
-    FreshIfFinished<ExSerItem>({{ExSer1B, 10}}, Reset2fin);
+    FreshIfFinished(Lesson2hEntry);
     MSi = 20;
     LoadGraphOrExit(".\\spr\\_board.spr");
     NBlackPalette();
@@ -215,3 +183,14 @@ int16_t L2fin() {
     Reset2fin();
     return getContinueSosp();
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+void DumpL2fin(ExerciseWriter& out);
+Kept* const kept[] = {&ExSer1B, &ScoreFin};
+extern const LessonEntry Lesson2hEntry = {.slot = 8,
+                                          .number = "2.h",
+                                          .title = &tm200h,
+                                          .run = [] { L2fin(); },
+                                          .dump = DumpL2fin,
+                                          .kept = kept};

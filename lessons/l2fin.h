@@ -9,12 +9,13 @@
 #include "app/testi.h"
 #include "lessons/lutil.h"
 
-extern ExSerItem ExSer1B[10];
+extern MarkSeries<10> ExSer1B;
 // The title of each exercise, and the help example of its piece.
 extern const LangText* const TitlesFin[10];
 extern const ExSerItem* const HelpFin[10];
 // Points won, lost and the percentage of the series.
-extern int16_t ScoreTotFin, ScoreLostFin, ScorePerCentFin;
+extern Score ScoreFin;
+extern int16_t &ScoreTotFin, &ScoreLostFin, &ScorePerCentFin;
 
 // The lesson, from the menu: 110 on the menu request, otherwise the code that ended its last
 // pause.

@@ -1,4 +1,5 @@
 // Lesson 2b: his majesty the king, one square in any direction.
+#include "app/lessons.h"
 #include "app/panel.h"
 #include "board/movement.h"
 #include "lessons/l2move.h"
@@ -6,6 +7,8 @@
 #include "platform/platform.h"
 
 using namespace pc;
+
+extern const LessonEntry Lesson2bEntry;
 
 namespace {
 
@@ -57,13 +60,33 @@ ExMarkRec HelpExK = Mark(ExCnfHK, ExSolHK);
 
 }  // namespace
 
-ExSerItem ExSer1K[8] = {{&Ex1K[0], 2}, {&Ex1K[1], 2}, {&Ex1K[2], 2}, {&Ex1K[3], 2},
-                        {&Ex1K[4], 2}, {&Ex1K[5], 2}, {&Ex1K[6], 2}, {&Ex1K[7], 2}};
-ExSerItem ExSer2K[8] = {{&Ex2K[0], 2}, {&Ex2K[1], 2}, {&Ex2K[2], 2}, {&Ex2K[3], 2},
-                        {&Ex2K[4], 2}, {&Ex2K[5], 2}, {&Ex2K[6], 2}, {&Ex2K[7], 2}};
+MarkSeries<8> ExSer1K{"ExSer1K",
+                      "ExSer1K.found",
+                      Score1K,
+                      {{{&Ex1K[0], 2},
+                        {&Ex1K[1], 2},
+                        {&Ex1K[2], 2},
+                        {&Ex1K[3], 2},
+                        {&Ex1K[4], 2},
+                        {&Ex1K[5], 2},
+                        {&Ex1K[6], 2},
+                        {&Ex1K[7], 2}}}};
+MarkSeries<8> ExSer2K{"ExSer2K",
+                      "ExSer2K.found",
+                      Score2K,
+                      {{{&Ex2K[0], 2},
+                        {&Ex2K[1], 2},
+                        {&Ex2K[2], 2},
+                        {&Ex2K[3], 2},
+                        {&Ex2K[4], 2},
+                        {&Ex2K[5], 2},
+                        {&Ex2K[6], 2},
+                        {&Ex2K[7], 2}}}};
 ExSerItem HelpKing = {&HelpExK, 2};
-int16_t ScoreTot1K = 0, ScoreLost1K = 0, ScorePerCent1K = 0;
-int16_t ScoreTot2K = 0, ScoreLost2K = 0, ScorePerCent2K = 0;
+Score Score1K{"Score1K"};
+int16_t &ScoreTot1K = Score1K.won, &ScoreLost1K = Score1K.lost, &ScorePerCent1K = Score1K.percent;
+Score Score2K{"Score2K"};
+int16_t &ScoreTot2K = Score2K.won, &ScoreLost2K = Score2K.lost, &ScorePerCent2K = Score2K.percent;
 
 void PresentMoveKing() {
     ClearBoard();
@@ -92,10 +115,7 @@ void PresentMoveKing() {
 }
 
 void ResetKing() {
-    ResetMarkSeries(ExSer1K, 8);
-    ResetMarkSeries(ExSer2K, 8);
-    ScoreTot1K = ScoreLost1K = ScorePerCent1K = 0;
-    ScoreTot2K = ScoreLost2K = ScorePerCent2K = 0;
+    ResetLesson(Lesson2bEntry);
 }
 
 const PieceLesson KingLesson = {
@@ -108,15 +128,22 @@ const PieceLesson KingLesson = {
     .series2 = ExSer2K,
     .count = 8,
     .help = &HelpKing,
-    .won1 = ScoreTot1K,
-    .lost1 = ScoreLost1K,
-    .percent1 = ScorePerCent1K,
-    .won2 = ScoreTot2K,
-    .lost2 = ScoreLost2K,
-    .percent2 = ScorePerCent2K,
-    .reset = ResetKing,
+    .score1 = Score1K,
+    .score2 = Score2K,
+    .entry = Lesson2bEntry,
 };
 
 int16_t L2King() {
     return RunPieceLesson(KingLesson);
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+Kept* const kept[] = {&ExSer1K, &Score1K, &ExSer2K, &Score2K};
+extern const LessonEntry Lesson2bEntry = {
+    .slot = 2,
+    .number = "2.b",
+    .title = &tm200b,
+    .run = [] { L2King(); },
+    .dump = [](ExerciseWriter& out) { DumpPieceLesson(out, "2b", KingLesson); },
+    .kept = kept};

@@ -1,8 +1,11 @@
 // Lesson 2f: the knight, in an L that jumps over everything.
+#include "app/lessons.h"
 #include "lessons/l2move.h"
 #include "lessons/testi_l2.h"
 
 using namespace pc;
+
+extern const LessonEntry Lesson2fEntry;
 
 namespace {
 
@@ -55,21 +58,28 @@ const GlideScript Script = {
 
 }  // namespace
 
-ExSerItem ExSer1C[5] = {{&Ex1C[0], 2}, {&Ex1C[1], 2}, {&Ex1C[2], 2}, {&Ex1C[3], 2}, {&Ex1C[4], 2}};
-ExSerItem ExSer2C[5] = {{&Ex2C[0], 2}, {&Ex2C[1], 2}, {&Ex2C[2], 2}, {&Ex2C[3], 2}, {&Ex2C[4], 2}};
+MarkSeries<5> ExSer1C{
+    "ExSer1C",
+    "ExSer1C.found",
+    Score1C,
+    {{{&Ex1C[0], 2}, {&Ex1C[1], 2}, {&Ex1C[2], 2}, {&Ex1C[3], 2}, {&Ex1C[4], 2}}}};
+MarkSeries<5> ExSer2C{
+    "ExSer2C",
+    "ExSer2C.found",
+    Score2C,
+    {{{&Ex2C[0], 2}, {&Ex2C[1], 2}, {&Ex2C[2], 2}, {&Ex2C[3], 2}, {&Ex2C[4], 2}}}};
 ExSerItem HelpKnight = {&HelpExC, 2};
-int16_t ScoreTot1C = 0, ScoreLost1C = 0, ScorePerCent1C = 0;
-int16_t ScoreTot2C = 0, ScoreLost2C = 0, ScorePerCent2C = 0;
+Score Score1C{"Score1C"};
+int16_t &ScoreTot1C = Score1C.won, &ScoreLost1C = Score1C.lost, &ScorePerCent1C = Score1C.percent;
+Score Score2C{"Score2C"};
+int16_t &ScoreTot2C = Score2C.won, &ScoreLost2C = Score2C.lost, &ScorePerCent2C = Score2C.percent;
 
 void PresentMoveKnight() {
     PresentGlides(Script);
 }
 
 void ResetKngt() {
-    ResetMarkSeries(ExSer1C, 5);
-    ResetMarkSeries(ExSer2C, 5);
-    ScoreTot1C = ScoreLost1C = ScorePerCent1C = 0;
-    ScoreTot2C = ScoreLost2C = ScorePerCent2C = 0;
+    ResetLesson(Lesson2fEntry);
 }
 
 const PieceLesson KnightLesson = {
@@ -82,15 +92,22 @@ const PieceLesson KnightLesson = {
     .series2 = ExSer2C,
     .count = 5,
     .help = &HelpKnight,
-    .won1 = ScoreTot1C,
-    .lost1 = ScoreLost1C,
-    .percent1 = ScorePerCent1C,
-    .won2 = ScoreTot2C,
-    .lost2 = ScoreLost2C,
-    .percent2 = ScorePerCent2C,
-    .reset = ResetKngt,
+    .score1 = Score1C,
+    .score2 = Score2C,
+    .entry = Lesson2fEntry,
 };
 
 int16_t L2Knight() {
     return RunPieceLesson(KnightLesson);
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+Kept* const kept[] = {&ExSer1C, &Score1C, &ExSer2C, &Score2C};
+extern const LessonEntry Lesson2fEntry = {
+    .slot = 6,
+    .number = "2.f",
+    .title = &tm200f,
+    .run = [] { L2Knight(); },
+    .dump = [](ExerciseWriter& out) { DumpPieceLesson(out, "2f", KnightLesson); },
+    .kept = kept};

@@ -11,20 +11,6 @@
 #include "platform/platform.h"
 #include "textvga/textvga.h"
 
-namespace {
-
-
-
-}  // namespace
-
-void ResetMarkSeries(ExSerItem* series, int16_t count) {
-    for (int16_t n = 0; n < count; ++n) {
-        auto& ex = *static_cast<ExMarkRec*>(series[n].ex);
-        series[n].points = 2;
-        for (int16_t k = 0; k < ex.nSol; ++k) ex.found[NameToSquare(ex.sol[k])] = 0;
-    }
-}
-
 bool PresentWait() {
     return getContinueSosp() == result::Forward || MenuR();
 }
@@ -68,7 +54,7 @@ void PresentGlides(const GlideScript& s) {
 }
 
 int16_t RunPieceLesson(const PieceLesson& l) {
-    FreshIfFinished<ExSerItem>({{l.series1, l.count}, {l.series2, l.count}}, l.reset);
+    FreshIfFinished(l.entry);
     Present(l.picture, l.name[Lang]);
     MSi = 20;
     LoadGraphOrExit(".\\spr\\_board.spr");
@@ -99,17 +85,18 @@ int16_t RunPieceLesson(const PieceLesson& l) {
     if (SelNumR(l.series1, 0, l.count) != -1) {
         PresEx(l.number[Lang]);
         if (MenuR()) return result::Menu;
-        ExerR(l.series1, l.won1, l.lost1, l.percent1, l.name[Lang], l.help, l.count);
+        ExerR(l.series1, l.score1.won, l.score1.lost, l.score1.percent, l.name[Lang], l.help,
+              l.count);
         ClearTable();
         ClearBoard();
         if (MenuR()) return result::Menu;
         present();
-        if (l.percent1 >= 60) {
-            LessonComplete(l.won1, l.percent1);
+        if (l.score1.percent >= 60) {
+            LessonComplete(l.score1.won, l.score1.percent);
             return getContinueSosp();
         }
         WrRepEx();
-        WriteScoreEnd(l.won1, l.percent1);
+        WriteScoreEnd(l.score1.won, l.score1.percent);
         getContinueSosp();
         // A menu request at this pause would otherwise wait behind the next question.
         if (MenuR()) return result::Menu;
@@ -120,19 +107,19 @@ int16_t RunPieceLesson(const PieceLesson& l) {
 
     if (SelNumR(l.series2, 0, l.count) == -1) {
         ClearTable();
-        LessonComplete(l.won2, l.percent2);
+        LessonComplete(l.score2.won, l.score2.percent);
         return getContinueSosp();
     }
     PresEx(l.number[Lang]);
     if (MenuR()) return result::Menu;
-    ExerR(l.series2, l.won2, l.lost2, l.percent2, l.name[Lang], l.help, l.count);
+    ExerR(l.series2, l.score2.won, l.score2.lost, l.score2.percent, l.name[Lang], l.help, l.count);
     ClearTable();
     ClearBoard();
     if (MenuR()) return result::Menu;
     present();
-    if (l.percent2 < 60) WrRepLess();
-    LessonComplete(l.won2, l.percent2);
+    if (l.score2.percent < 60) WrRepLess();
+    LessonComplete(l.score2.won, l.score2.percent);
     int16_t r = getContinueSosp();
-    l.reset();
+    ResetLesson(l.entry);
     return r;
 }

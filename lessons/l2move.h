@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "app/lessons.h"
 #include "app/testi.h"
 #include "board/board.h"
 #include "lessons/lutil.h"
@@ -26,9 +27,6 @@ constexpr ExMarkRec Mark(const ExCnfItem (&cnf)[C], const SquareName (&sol)[S]) 
     return ExMarkRec{{static_cast<int16_t>(C), cnf, static_cast<int16_t>(S), sol}, {}};
 }
 
-// Every entry of a marking series open again with 2 points, none of its squares found.
-void ResetMarkSeries(ExSerItem* series, int16_t count);
-
 // A presentation's page: the movement title on line 1 in a text colour, the rule from line 3.
 void MovementPage(const LangText& title, int16_t titleColor, const LangText& rule);
 // A pause of a presentation: true when it ended with the right arrow or the menu request, which
@@ -46,9 +44,12 @@ struct PieceLesson {
     ExSerItem* series2;
     int16_t count;  // exercises per series
     const ExSerItem* help;
-    int16_t &won1, &lost1, &percent1, &won2, &lost2, &percent2;
-    void (*reset)();
+    Score &score1, &score2;
+    const LessonEntry& entry;  // its registration: the entry guard and the reset
 };
+
+// A piece lesson's exercises for veldaro-lessons, named as the menu names the lesson ("2b").
+void DumpPieceLesson(ExerciseWriter& out, const char* lesson, const PieceLesson& l);
 
 // Runs a piece lesson from its title picture to its final score: 110 on the menu request,
 // otherwise the code that ended the last pause.
@@ -77,35 +78,53 @@ extern const PieceLesson KingLesson, RookLesson, BishopLesson, QueenLesson, Knig
 int16_t L2King();
 void PresentMoveKing();
 void ResetKing();
-extern ExSerItem ExSer1K[8], ExSer2K[8], HelpKing;
-extern int16_t ScoreTot1K, ScoreLost1K, ScorePerCent1K, ScoreTot2K, ScoreLost2K, ScorePerCent2K;
+extern MarkSeries<8> ExSer1K, ExSer2K;
+extern ExSerItem HelpKing;
+extern Score Score1K, Score2K;
+extern int16_t &ScoreTot1K, &ScoreLost1K, &ScorePerCent1K;
+extern int16_t &ScoreTot2K, &ScoreLost2K, &ScorePerCent2K;
 
 int16_t L2Rook();
 void PresentMoveRook();
 void ResetRook();
-extern ExSerItem ExSer1T[5], ExSer2T[5], HelpRook;
-extern int16_t ScoreTot1T, ScoreLost1T, ScorePerCent1T, ScoreTot2T, ScoreLost2T, ScorePerCent2T;
+extern MarkSeries<5> ExSer1T, ExSer2T;
+extern ExSerItem HelpRook;
+extern Score Score1T, Score2T;
+extern int16_t &ScoreTot1T, &ScoreLost1T, &ScorePerCent1T;
+extern int16_t &ScoreTot2T, &ScoreLost2T, &ScorePerCent2T;
 
 int16_t L2Bishop();
 void PresentMoveBishop();
 void ResestBhp();
-extern ExSerItem ExSer1A[5], ExSer2A[5], HelpBish;
-extern int16_t ScoreTot1A, ScoreLost1A, ScorePerCent1A, ScoreTot2A, ScoreLost2A, ScorePerCent2A;
+extern MarkSeries<5> ExSer1A, ExSer2A;
+extern ExSerItem HelpBish;
+extern Score Score1A, Score2A;
+extern int16_t &ScoreTot1A, &ScoreLost1A, &ScorePerCent1A;
+extern int16_t &ScoreTot2A, &ScoreLost2A, &ScorePerCent2A;
 
 int16_t L2Queen();
 void PresentMoveQueen();
 void ResetQuen();
-extern ExSerItem ExSer1D[5], ExSer2D[5], HelpQueen;
-extern int16_t ScoreTot1D, ScoreLost1D, ScorePerCent1D, ScoreTot2D, ScoreLost2D, ScorePerCent2D;
+extern MarkSeries<5> ExSer1D, ExSer2D;
+extern ExSerItem HelpQueen;
+extern Score Score1D, Score2D;
+extern int16_t &ScoreTot1D, &ScoreLost1D, &ScorePerCent1D;
+extern int16_t &ScoreTot2D, &ScoreLost2D, &ScorePerCent2D;
 
 int16_t L2Knight();
 void PresentMoveKnight();
 void ResetKngt();
-extern ExSerItem ExSer1C[5], ExSer2C[5], HelpKnight;
-extern int16_t ScoreTot1C, ScoreLost1C, ScorePerCent1C, ScoreTot2C, ScoreLost2C, ScorePerCent2C;
+extern MarkSeries<5> ExSer1C, ExSer2C;
+extern ExSerItem HelpKnight;
+extern Score Score1C, Score2C;
+extern int16_t &ScoreTot1C, &ScoreLost1C, &ScorePerCent1C;
+extern int16_t &ScoreTot2C, &ScoreLost2C, &ScorePerCent2C;
 
 int16_t L2Pawn();
 void PresentMovePawn();
 void ResetPawn();
-extern ExSerItem ExSer1P[5], ExSer2P[5], HelpPawn;
-extern int16_t ScoreTot1P, ScoreLost1P, ScorePerCent1P, ScoreTot2P, ScoreLost2P, ScorePerCent2P;
+extern MarkSeries<5> ExSer1P, ExSer2P;
+extern ExSerItem HelpPawn;
+extern Score Score1P, Score2P;
+extern int16_t &ScoreTot1P, &ScoreLost1P, &ScorePerCent1P;
+extern int16_t &ScoreTot2P, &ScoreLost2P, &ScorePerCent2P;

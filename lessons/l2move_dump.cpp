@@ -9,12 +9,12 @@ namespace {
 void dumpSeries(ExerciseWriter& out, const char* lesson, int series, const ExSerItem* entries,
                 int16_t count) {
     for (int16_t e = 0; e < count; ++e) {
-        const auto& ex = *static_cast<const ExMarkRec*>(entries[e].ex);
+        const auto& ex = entries[e].rec<ExMarkRec>();
         ExerciseDump d;
         d.lesson = lesson;
         d.series = series;
         d.exercise = e + 1;
-        d.kind = "mark";
+        d.kind = entries[e].dumpWord();
         d.fen = CnfFen(ex.cnf, ex.nCnf, SideOf(ex.cnf[0].piece));
         for (int16_t k = 0; k < ex.nSol; ++k) d.answer.push_back(SquareText(ex.sol[k]));
         out.write(d);
@@ -23,16 +23,9 @@ void dumpSeries(ExerciseWriter& out, const char* lesson, int series, const ExSer
 
 }  // namespace
 
-void DumpL2Pieces(ExerciseWriter& out) {
-    const struct {
-        const char* name;
-        const PieceLesson& lesson;
-    } lessons[] = {{"2b", KingLesson},  {"2c", RookLesson},   {"2d", BishopLesson},
-                   {"2e", QueenLesson}, {"2f", KnightLesson}, {"2g", PawnLesson}};
-    for (const auto& l : lessons) {
-        dumpSeries(out, l.name, 1, l.lesson.series1, l.lesson.count);
-        dumpSeries(out, l.name, 2, l.lesson.series2, l.lesson.count);
-    }
+void DumpPieceLesson(ExerciseWriter& out, const char* lesson, const PieceLesson& l) {
+    dumpSeries(out, lesson, 1, l.series1, l.count);
+    dumpSeries(out, lesson, 2, l.series2, l.count);
 }
 
 void DumpL2fin(ExerciseWriter& out) {

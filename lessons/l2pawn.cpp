@@ -1,4 +1,5 @@
 // Lesson 2g: the pawn, forward only, capturing aside, promoting on the last rank.
+#include "app/lessons.h"
 #include "app/panel.h"
 #include "board/movement.h"
 #include "lessons/l2move.h"
@@ -7,6 +8,8 @@
 #include "textvga/textvga.h"
 
 using namespace pc;
+
+extern const LessonEntry Lesson2gEntry;
 
 namespace {
 
@@ -65,11 +68,21 @@ void blinkCapturing() {
 
 }  // namespace
 
-ExSerItem ExSer1P[5] = {{&Ex1P[0], 2}, {&Ex1P[1], 2}, {&Ex1P[2], 2}, {&Ex1P[3], 2}, {&Ex1P[4], 2}};
-ExSerItem ExSer2P[5] = {{&Ex2P[0], 2}, {&Ex2P[1], 2}, {&Ex2P[2], 2}, {&Ex2P[3], 2}, {&Ex2P[4], 2}};
+MarkSeries<5> ExSer1P{
+    "ExSer1P",
+    "ExSer1P.found",
+    Score1P,
+    {{{&Ex1P[0], 2}, {&Ex1P[1], 2}, {&Ex1P[2], 2}, {&Ex1P[3], 2}, {&Ex1P[4], 2}}}};
+MarkSeries<5> ExSer2P{
+    "ExSer2P",
+    "ExSer2P.found",
+    Score2P,
+    {{{&Ex2P[0], 2}, {&Ex2P[1], 2}, {&Ex2P[2], 2}, {&Ex2P[3], 2}, {&Ex2P[4], 2}}}};
 ExSerItem HelpPawn = {&HelpExP, 2};
-int16_t ScoreTot1P = 0, ScoreLost1P = 0, ScorePerCent1P = 0;
-int16_t ScoreTot2P = 0, ScoreLost2P = 0, ScorePerCent2P = 0;
+Score Score1P{"Score1P"};
+int16_t &ScoreTot1P = Score1P.won, &ScoreLost1P = Score1P.lost, &ScorePerCent1P = Score1P.percent;
+Score Score2P{"Score2P"};
+int16_t &ScoreTot2P = Score2P.won, &ScoreLost2P = Score2P.lost, &ScorePerCent2P = Score2P.percent;
 
 void PresentMovePawn() {
     MovementPage(tb2003w, 7, tb2004w);
@@ -124,10 +137,7 @@ void PresentMovePawn() {
 }
 
 void ResetPawn() {
-    ResetMarkSeries(ExSer1P, 5);
-    ResetMarkSeries(ExSer2P, 5);
-    ScoreTot1P = ScoreLost1P = ScorePerCent1P = 0;
-    ScoreTot2P = ScoreLost2P = ScorePerCent2P = 0;
+    ResetLesson(Lesson2gEntry);
 }
 
 const PieceLesson PawnLesson = {
@@ -140,15 +150,22 @@ const PieceLesson PawnLesson = {
     .series2 = ExSer2P,
     .count = 5,
     .help = &HelpPawn,
-    .won1 = ScoreTot1P,
-    .lost1 = ScoreLost1P,
-    .percent1 = ScorePerCent1P,
-    .won2 = ScoreTot2P,
-    .lost2 = ScoreLost2P,
-    .percent2 = ScorePerCent2P,
-    .reset = ResetPawn,
+    .score1 = Score1P,
+    .score2 = Score2P,
+    .entry = Lesson2gEntry,
 };
 
 int16_t L2Pawn() {
     return RunPieceLesson(PawnLesson);
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+Kept* const kept[] = {&ExSer1P, &Score1P, &ExSer2P, &Score2P};
+extern const LessonEntry Lesson2gEntry = {
+    .slot = 7,
+    .number = "2.g",
+    .title = &tm200g,
+    .run = [] { L2Pawn(); },
+    .dump = [](ExerciseWriter& out) { DumpPieceLesson(out, "2g", PawnLesson); },
+    .kept = kept};

@@ -1,8 +1,11 @@
 // Lesson 2e: the queen, along files, ranks and diagonals.
+#include "app/lessons.h"
 #include "lessons/l2move.h"
 #include "lessons/testi_l2.h"
 
 using namespace pc;
+
+extern const LessonEntry Lesson2eEntry;
 
 namespace {
 
@@ -63,21 +66,28 @@ const GlideScript Script = {
 
 }  // namespace
 
-ExSerItem ExSer1D[5] = {{&Ex1D[0], 2}, {&Ex1D[1], 2}, {&Ex1D[2], 2}, {&Ex1D[3], 2}, {&Ex1D[4], 2}};
-ExSerItem ExSer2D[5] = {{&Ex2D[0], 2}, {&Ex2D[1], 2}, {&Ex2D[2], 2}, {&Ex2D[3], 2}, {&Ex2D[4], 2}};
+MarkSeries<5> ExSer1D{
+    "ExSer1D",
+    "ExSer1D.found",
+    Score1D,
+    {{{&Ex1D[0], 2}, {&Ex1D[1], 2}, {&Ex1D[2], 2}, {&Ex1D[3], 2}, {&Ex1D[4], 2}}}};
+MarkSeries<5> ExSer2D{
+    "ExSer2D",
+    "ExSer2D.found",
+    Score2D,
+    {{{&Ex2D[0], 2}, {&Ex2D[1], 2}, {&Ex2D[2], 2}, {&Ex2D[3], 2}, {&Ex2D[4], 2}}}};
 ExSerItem HelpQueen = {&HelpExD, 2};
-int16_t ScoreTot1D = 0, ScoreLost1D = 0, ScorePerCent1D = 0;
-int16_t ScoreTot2D = 0, ScoreLost2D = 0, ScorePerCent2D = 0;
+Score Score1D{"Score1D"};
+int16_t &ScoreTot1D = Score1D.won, &ScoreLost1D = Score1D.lost, &ScorePerCent1D = Score1D.percent;
+Score Score2D{"Score2D"};
+int16_t &ScoreTot2D = Score2D.won, &ScoreLost2D = Score2D.lost, &ScorePerCent2D = Score2D.percent;
 
 void PresentMoveQueen() {
     PresentGlides(Script);
 }
 
 void ResetQuen() {
-    ResetMarkSeries(ExSer1D, 5);
-    ResetMarkSeries(ExSer2D, 5);
-    ScoreTot1D = ScoreLost1D = ScorePerCent1D = 0;
-    ScoreTot2D = ScoreLost2D = ScorePerCent2D = 0;
+    ResetLesson(Lesson2eEntry);
 }
 
 const PieceLesson QueenLesson = {
@@ -90,15 +100,22 @@ const PieceLesson QueenLesson = {
     .series2 = ExSer2D,
     .count = 5,
     .help = &HelpQueen,
-    .won1 = ScoreTot1D,
-    .lost1 = ScoreLost1D,
-    .percent1 = ScorePerCent1D,
-    .won2 = ScoreTot2D,
-    .lost2 = ScoreLost2D,
-    .percent2 = ScorePerCent2D,
-    .reset = ResetQuen,
+    .score1 = Score1D,
+    .score2 = Score2D,
+    .entry = Lesson2eEntry,
 };
 
 int16_t L2Queen() {
     return RunPieceLesson(QueenLesson);
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+Kept* const kept[] = {&ExSer1D, &Score1D, &ExSer2D, &Score2D};
+extern const LessonEntry Lesson2eEntry = {
+    .slot = 5,
+    .number = "2.e",
+    .title = &tm200e,
+    .run = [] { L2Queen(); },
+    .dump = [](ExerciseWriter& out) { DumpPieceLesson(out, "2e", QueenLesson); },
+    .kept = kept};

@@ -1,8 +1,11 @@
 // Lesson 2c: the rook, along files and ranks.
+#include "app/lessons.h"
 #include "lessons/l2move.h"
 #include "lessons/testi_l2.h"
 
 using namespace pc;
+
+extern const LessonEntry Lesson2cEntry;
 
 namespace {
 
@@ -56,21 +59,28 @@ const GlideScript Script = {
 
 }  // namespace
 
-ExSerItem ExSer1T[5] = {{&Ex1T[0], 2}, {&Ex1T[1], 2}, {&Ex1T[2], 2}, {&Ex1T[3], 2}, {&Ex1T[4], 2}};
-ExSerItem ExSer2T[5] = {{&Ex2T[0], 2}, {&Ex2T[1], 2}, {&Ex2T[2], 2}, {&Ex2T[3], 2}, {&Ex2T[4], 2}};
+MarkSeries<5> ExSer1T{
+    "ExSer1T",
+    "ExSer1T.found",
+    Score1T,
+    {{{&Ex1T[0], 2}, {&Ex1T[1], 2}, {&Ex1T[2], 2}, {&Ex1T[3], 2}, {&Ex1T[4], 2}}}};
+MarkSeries<5> ExSer2T{
+    "ExSer2T",
+    "ExSer2T.found",
+    Score2T,
+    {{{&Ex2T[0], 2}, {&Ex2T[1], 2}, {&Ex2T[2], 2}, {&Ex2T[3], 2}, {&Ex2T[4], 2}}}};
 ExSerItem HelpRook = {&HelpExT, 2};
-int16_t ScoreTot1T = 0, ScoreLost1T = 0, ScorePerCent1T = 0;
-int16_t ScoreTot2T = 0, ScoreLost2T = 0, ScorePerCent2T = 0;
+Score Score1T{"Score1T"};
+int16_t &ScoreTot1T = Score1T.won, &ScoreLost1T = Score1T.lost, &ScorePerCent1T = Score1T.percent;
+Score Score2T{"Score2T"};
+int16_t &ScoreTot2T = Score2T.won, &ScoreLost2T = Score2T.lost, &ScorePerCent2T = Score2T.percent;
 
 void PresentMoveRook() {
     PresentGlides(Script);
 }
 
 void ResetRook() {
-    ResetMarkSeries(ExSer1T, 5);
-    ResetMarkSeries(ExSer2T, 5);
-    ScoreTot1T = ScoreLost1T = ScorePerCent1T = 0;
-    ScoreTot2T = ScoreLost2T = ScorePerCent2T = 0;
+    ResetLesson(Lesson2cEntry);
 }
 
 const PieceLesson RookLesson = {
@@ -83,15 +93,22 @@ const PieceLesson RookLesson = {
     .series2 = ExSer2T,
     .count = 5,
     .help = &HelpRook,
-    .won1 = ScoreTot1T,
-    .lost1 = ScoreLost1T,
-    .percent1 = ScorePerCent1T,
-    .won2 = ScoreTot2T,
-    .lost2 = ScoreLost2T,
-    .percent2 = ScorePerCent2T,
-    .reset = ResetRook,
+    .score1 = Score1T,
+    .score2 = Score2T,
+    .entry = Lesson2cEntry,
 };
 
 int16_t L2Rook() {
     return RunPieceLesson(RookLesson);
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+Kept* const kept[] = {&ExSer1T, &Score1T, &ExSer2T, &Score2T};
+extern const LessonEntry Lesson2cEntry = {
+    .slot = 3,
+    .number = "2.c",
+    .title = &tm200c,
+    .run = [] { L2Rook(); },
+    .dump = [](ExerciseWriter& out) { DumpPieceLesson(out, "2c", RookLesson); },
+    .kept = kept};

@@ -1,6 +1,7 @@
 // Lesson 3a: capturing.
 #include "lessons/l3a.h"
 
+#include "app/lessons.h"
 #include "app/panel.h"
 #include "board/board.h"
 #include "gfx/gfx.h"
@@ -45,8 +46,19 @@ ExMarkRec ES3_1B = {exercise(E3_1, ES3_1), {}}, ES3_2B = {exercise(E3_2, ES3_2),
           ES3_7B = {exercise(E3_7, ES3_7), {}}, ES3_8B = {exercise(E3_8, ES3_8), {}},
           ES3_9B = {exercise(E3_9, ES3_9), {}}, ES3_10B = {exercise(E3_10, ES3_10), {}};
 
-ExSerItem ExSer3b[10] = {{&ES3_1B, 2}, {&ES3_2B, 2}, {&ES3_3B, 2}, {&ES3_4B, 2}, {&ES3_5B, 2},
-                         {&ES3_6B, 2}, {&ES3_7B, 2}, {&ES3_8B, 2}, {&ES3_9B, 2}, {&ES3_10B, 2}};
+MarkSeries<10> ExSer3b{"ExSer3b",
+                       "ExSer3b.found",
+                       Score3a,
+                       {{{&ES3_1B, 2},
+                         {&ES3_2B, 2},
+                         {&ES3_3B, 2},
+                         {&ES3_4B, 2},
+                         {&ES3_5B, 2},
+                         {&ES3_6B, 2},
+                         {&ES3_7B, 2},
+                         {&ES3_8B, 2},
+                         {&ES3_9B, 2},
+                         {&ES3_10B, 2}}}};
 
 const LangText* const L3aPieces[10] = {&LNPab, &LNPcn, &LNPtn, &LNPdb, &LNPrn,
                                        &LNPcb, &LNPpb, &LNPan, &LNPdn, &LNPpn};
@@ -54,20 +66,21 @@ const LangText* const L3aPieces[10] = {&LNPab, &LNPcn, &LNPtn, &LNPdb, &LNPrn,
 const ExSerItem* const Help3a[10] = {&HelpBish,   &HelpKnight, &HelpRook, &HelpQueen, &HelpKing,
                                      &HelpKnight, &HelpPawn,   &HelpBish, &HelpQueen, &HelpPawn};
 
-int16_t ScoreTot3a = 0, ScoreLost3a = 0, ScorePerCent3a = 0;
+Score Score3a{"Score3a"};
+int16_t &ScoreTot3a = Score3a.won, &ScoreLost3a = Score3a.lost, &ScorePerCent3a = Score3a.percent;
+
+extern const LessonEntry Lesson3aEntry;
 
 namespace {
 
-
-// The marking runner with the capturing piece's name over each exercise and a help that shows
-// how that piece moves, at the price of a point.
-class Capture : public SeriesRunner {
+// The marking walk over captures: the capturing piece's name over each exercise, a help that
+// shows how that piece moves (Help3a), at the price of a point.
+class Capture final : public MarkRunner {
   public:
-    using SeriesRunner::SeriesRunner;
+    Capture(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count)
+        : MarkRunner(series, won, lost, percent, count, Help3a) {}
 
   private:
-    const ExMarkRec& rec(int16_t i) const { return *static_cast<const ExMarkRec*>(series[i].ex); }
-
     void heading(int16_t i) override {
         settextcolorvga(1, 1, 0);
         DelLine(1);
@@ -75,22 +88,8 @@ class Capture : public SeriesRunner {
         BackCol();
     }
     int16_t make(int16_t i) override { return MakeExL2(&series[i], true); }
-    void showHelp(int16_t i) override {
-        HelpL2(Help3a[i], nullptr);  // the piece's own example, without a word
-        ScoreWrong(series[i].points, lost);
-        score(i);
-    }
     void showAnswer(int16_t i) override {
-        const ExRec& ex = rec(i);
-        SaveBoard();
-        SaveTable();
-        ClearTable();
-        WrTxt(2, LRispEs[Lang]);
-        for (int16_t k = 0; k < ex.nSol; ++k) MarkSquare(NameToSquare(ex.sol[k]));
-        getContinueSosp();
-        for (int16_t k = 0; k < ex.nSol; ++k) _SMarkSquare(NameToSquare(ex.sol[k]));
-        _RestoreBoard();
-        RestoreTable();
+        showSolution(i);
         present();
         ScoreShown(series[i].points, lost);
         score(i);
@@ -108,12 +107,7 @@ int16_t Exer3_a(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent
 }
 
 void ResetL3a() {
-    for (ExSerItem& entry : ExSer3b) {
-        entry.points = 2;
-        auto& ex = *static_cast<ExMarkRec*>(entry.ex);
-        for (int16_t k = 0; k < ex.nSol; ++k) ex.found[NameToSquare(ex.sol[k])] = 0;
-    }
-    ScoreTot3a = ScoreLost3a = ScorePerCent3a = 0;
+    ResetLesson(Lesson3aEntry);
 }
 
 void L3a() {
@@ -132,3 +126,10 @@ void L3a() {
     getContinueSosp();
     ResetL3a();
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+void DumpL3a(ExerciseWriter& out);
+Kept* const kept[] = {&ExSer3b, &Score3a};
+extern const LessonEntry Lesson3aEntry = {
+    .slot = 9, .number = "3.a", .title = &tm300a, .run = L3a, .dump = DumpL3a, .kept = kept};

@@ -15,11 +15,12 @@ extern const SquareName ES3_1[1], ES3_2[2], ES3_3[1], ES3_4[3], ES3_5[1], ES3_6[
 extern ExMarkRec ES3_1B, ES3_2B, ES3_3B, ES3_4B, ES3_5B, ES3_6B, ES3_7B, ES3_8B, ES3_9B, ES3_10B;
 // The series, the name of each exercise's capturing piece, and each exercise's help: the help
 // entry of its piece's movement lesson.
-extern ExSerItem ExSer3b[10];
+extern MarkSeries<10> ExSer3b;
 extern const LangText* const L3aPieces[10];
 extern const ExSerItem* const Help3a[10];
 // Points won, lost, and the percentage.
-extern int16_t ScoreTot3a, ScoreLost3a, ScorePerCent3a;
+extern Score Score3a;
+extern int16_t &ScoreTot3a, &ScoreLost3a, &ScorePerCent3a;
 
 // The lesson, from the menu.
 void L3a();

@@ -1,6 +1,7 @@
 // Lesson 3b: the en passant capture.
 #include "lessons/l3b.h"
 
+#include "app/lessons.h"
 #include "app/panel.h"
 #include "board/board.h"
 #include "board/movement.h"
@@ -163,3 +164,9 @@ void L3b() {
     LessonFinished();
     getContinueSosp();
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+void DumpL3b(ExerciseWriter& out);
+extern const LessonEntry Lesson3bEntry = {
+    .slot = 10, .number = "3.b", .title = &tm300b, .run = L3b, .dump = DumpL3b};

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "app/lessons.h"
 #include "app/panel.h"
 #include "board/board.h"
 #include "board/movement.h"
@@ -48,21 +49,34 @@ const SquareName ES4_8[1] = {"g4"};
 const SquareName ES4_9[1] = {"f7"};
 const SquareName ES4_10[1] = {"a3"};
 
+extern const LessonEntry Lesson4aEntry;
+
 namespace {
-ExRec ES4_1B = exercise(E4_1, ES4_1), ES4_2B = exercise(E4_2, ES4_2),
-      ES4_3B = exercise(E4_3, ES4_3), ES4_4B = exercise(E4_4, ES4_4),
-      ES4_5B = exercise(E4_5, ES4_5), ES4_6B = exercise(E4_6, ES4_6),
-      ES4_7B = exercise(E4_7, ES4_7), ES4_8B = exercise(E4_8, ES4_8),
-      ES4_9B = exercise(E4_9, ES4_9), ES4_10B = exercise(E4_10, ES4_10);
+const ExRec ES4_1B = exercise(E4_1, ES4_1), ES4_2B = exercise(E4_2, ES4_2),
+            ES4_3B = exercise(E4_3, ES4_3), ES4_4B = exercise(E4_4, ES4_4),
+            ES4_5B = exercise(E4_5, ES4_5), ES4_6B = exercise(E4_6, ES4_6),
+            ES4_7B = exercise(E4_7, ES4_7), ES4_8B = exercise(E4_8, ES4_8),
+            ES4_9B = exercise(E4_9, ES4_9), ES4_10B = exercise(E4_10, ES4_10);
 }  // namespace
 
-ExSerItem ExSer4a[10] = {{&ES4_1B, 2}, {&ES4_2B, 2}, {&ES4_3B, 2}, {&ES4_4B, 2}, {&ES4_5B, 2},
-                         {&ES4_6B, 2}, {&ES4_7B, 2}, {&ES4_8B, 2}, {&ES4_9B, 2}, {&ES4_10B, 2}};
+SeriesOf<ExSerItem, 10> ExSer4a{"ExSer4a",
+                                Score4a,
+                                {{{&ES4_1B, 2},
+                                  {&ES4_2B, 2},
+                                  {&ES4_3B, 2},
+                                  {&ES4_4B, 2},
+                                  {&ES4_5B, 2},
+                                  {&ES4_6B, 2},
+                                  {&ES4_7B, 2},
+                                  {&ES4_8B, 2},
+                                  {&ES4_9B, 2},
+                                  {&ES4_10B, 2}}}};
 
 const LangText* const L4aPieces[10] = {&LNPtb, &LNPcn, &LNPan, &LNPpb, &LNPdn,
                                        &LNPcb, &LNPpn, &LNPtn, &LNPcb, &LNPdb};
 
-int16_t ScoreTot4a = 0, ScoreLost4a = 0, ScorePerCent4a = 0;
+Score Score4a{"Score4a"};
+int16_t &ScoreTot4a = Score4a.won, &ScoreLost4a = Score4a.lost, &ScorePerCent4a = Score4a.percent;
 
 namespace {
 
@@ -181,7 +195,7 @@ void ViewSol3(int16_t from, int16_t to, int16_t king, int16_t show) {
 }
 
 int16_t MakeExL3(ExSerItem* entry) {
-    const auto& ex = *static_cast<const ExRec*>(entry->ex);
+    const auto& ex = entry->rec<const ExRec>();
     const int16_t from = NameToSquare(ex.cnf[0].square), king = NameToSquare(ex.cnf[1].square);
     _ClearBoard();
     PrintConf(ex.cnf, ex.nCnf);
@@ -226,7 +240,7 @@ class Check : public SeriesRunner {
     }
     int16_t make(int16_t i) override { return MakeExL3(&series[i]); }
     void showSolution(int16_t i) {
-        const auto& ex = *static_cast<const ExRec*>(series[i].ex);
+        const auto& ex = series[i].rec<const ExRec>();
         SaveTable();
         SaveBoard();
         _ClearTable();
@@ -251,12 +265,11 @@ int16_t ExerR3(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent,
 }
 
 void ResetL4a() {
-    for (ExSerItem& entry : ExSer4a) entry.points = 2;
-    ScoreTot4a = ScoreLost4a = ScorePerCent4a = 0;
+    ResetLesson(Lesson4aEntry);
 }
 
 void L4a() {
-    FreshIfFinished<ExSerItem>({{ExSer4a, 10}}, ResetL4a);
+    FreshIfFinished(Lesson4aEntry);
     TitleScreen(t400[Lang], t401[Lang]);
     if (!Presentation(getContinueSosp(), PresentScacco)) return;
     PresEx(t400[Lang]);
@@ -276,3 +289,10 @@ void L4a() {
     getContinueSosp();
     ResetL4a();
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+void DumpL4a(ExerciseWriter& out);
+Kept* const kept[] = {&ExSer4a, &Score4a};
+extern const LessonEntry Lesson4aEntry = {
+    .slot = 11, .number = "4.a", .title = &tm400a, .run = L4a, .dump = DumpL4a, .kept = kept};

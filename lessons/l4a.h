@@ -12,10 +12,11 @@ extern const ExCnfItem E4_1[2], E4_2[2], E4_3[8], E4_4[4], E4_5[7], E4_6[6], E4_
     E4_9[13], E4_10[13];
 extern const SquareName ES4_1[2], ES4_2[1], ES4_3[1], ES4_4[1], ES4_5[1], ES4_6[1], ES4_7[1],
     ES4_8[1], ES4_9[1], ES4_10[1];
-extern ExSerItem ExSer4a[10];
+extern SeriesOf<ExSerItem, 10> ExSer4a;
 // The name of each exercise's piece.
 extern const LangText* const L4aPieces[10];
-extern int16_t ScoreTot4a, ScoreLost4a, ScorePerCent4a;
+extern Score Score4a;
+extern int16_t &ScoreTot4a, &ScoreLost4a, &ScorePerCent4a;
 
 // The lesson, from the menu.
 void L4a();

@@ -5,11 +5,11 @@
 
 void DumpL4a(ExerciseWriter& out) {
     for (int e = 0; e < 10; ++e) {
-        const auto& ex = *static_cast<const ExRec*>(ExSer4a[e].ex);
+        const auto& ex = ExSer4a[e].rec<const ExRec>();
         ExerciseDump d;
         d.lesson = "4a";
         d.exercise = e + 1;
-        d.kind = "move";
+        d.kind = ExSer4a[e].dumpWord();
         d.fen = CnfFen(ex.cnf, ex.nCnf, SideOf(ex.cnf[0].piece));
         for (int16_t k = 0; k < ex.nSol; ++k)
             d.answer.push_back(SquareText(ex.cnf[0].square) + SquareText(ex.sol[k]));

@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "app/lessons.h"
 #include "app/panel.h"
 #include "board/board.h"
 #include "board/movement.h"
@@ -281,3 +282,9 @@ void L4b() {
     present();
     LessonFinished();
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+void DumpL4b(ExerciseWriter& out);
+extern const LessonEntry Lesson4bEntry = {
+    .slot = 12, .number = "4.b", .title = &tm400b, .run = L4b, .dump = DumpL4b};

@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "app/lessons.h"
 #include "app/panel.h"
 #include "board/board.h"
 #include "board/movement.h"
@@ -30,28 +31,40 @@ const ExCnfItem E4c_9[7] = {{bQ, "c6"}, {wP, "f4"}, {wN, "b3"}, {bB, "h3"},
 const ExCnfItem E4c_10[6] = {{bQ, "b5"}, {bN, "a5"}, {wP, "d4"},
                              {wP, "d2"}, {wK, "c3"}, {bK, "d1"}};
 
+extern const LessonEntry Lesson4cEntry;
+
 namespace {
 const SquareName ES4c_1[1] = {"c1"}, ES4c_2[1] = {"f6"}, ES4c_3[1] = {"g6"}, ES4c_4[1] = {"b4"},
                  ES4c_5[1] = {"c7"}, ES4c_6[1] = {"f7"}, ES4c_7[1] = {"d2"}, ES4c_8[1] = {"g7"},
                  ES4c_9[1] = {"g2"}, ES4c_10[1] = {"b3"};
-ExRec ES4c_1B = exercise(E4c_1, ES4c_1), ES4c_2B = exercise(E4c_2, ES4c_2),
-      ES4c_3B = exercise(E4c_3, ES4c_3), ES4c_4B = exercise(E4c_4, ES4c_4),
-      ES4c_5B = exercise(E4c_5, ES4c_5), ES4c_6B = exercise(E4c_6, ES4c_6),
-      ES4c_7B = exercise(E4c_7, ES4c_7), ES4c_8B = exercise(E4c_8, ES4c_8),
-      ES4c_9B = exercise(E4c_9, ES4c_9), ES4c_10B = exercise(E4c_10, ES4c_10);
+const ExRec ES4c_1B = exercise(E4c_1, ES4c_1), ES4c_2B = exercise(E4c_2, ES4c_2),
+            ES4c_3B = exercise(E4c_3, ES4c_3), ES4c_4B = exercise(E4c_4, ES4c_4),
+            ES4c_5B = exercise(E4c_5, ES4c_5), ES4c_6B = exercise(E4c_6, ES4c_6),
+            ES4c_7B = exercise(E4c_7, ES4c_7), ES4c_8B = exercise(E4c_8, ES4c_8),
+            ES4c_9B = exercise(E4c_9, ES4c_9), ES4c_10B = exercise(E4c_10, ES4c_10);
 
 const ExCnfItem kHelpCnf[] = {{wQ, "d4"}, {wK, "g1"}, {wP, "h6"}, {bR, "e8"}, {bK, "g8"}};
 const SquareName kHelpSol[] = {"g7"};
-ExRec kHelpEx = exercise(kHelpCnf, kHelpSol);
+const ExRec kHelpEx = exercise(kHelpCnf, kHelpSol);
 }  // namespace
 
-ExSerItem ExSer4c[10] = {{&ES4c_1B, 2}, {&ES4c_2B, 2}, {&ES4c_3B, 2}, {&ES4c_4B, 2},
-                         {&ES4c_5B, 2}, {&ES4c_6B, 2}, {&ES4c_7B, 2}, {&ES4c_8B, 2},
-                         {&ES4c_9B, 2}, {&ES4c_10B, 2}};
+SeriesOf<ExSerItem, 10> ExSer4c{"ExSer4c",
+                                Score4c,
+                                {{{&ES4c_1B, 2},
+                                  {&ES4c_2B, 2},
+                                  {&ES4c_3B, 2},
+                                  {&ES4c_4B, 2},
+                                  {&ES4c_5B, 2},
+                                  {&ES4c_6B, 2},
+                                  {&ES4c_7B, 2},
+                                  {&ES4c_8B, 2},
+                                  {&ES4c_9B, 2},
+                                  {&ES4c_10B, 2}}}};
 const LangText* const L4cMoves[10] = {&Lmn, &Lmb, &Lmb, &Lmn, &Lmb, &Lmb, &Lmn, &Lmb, &Lmn, &Lmn};
 const ExSerItem Help4c = {&kHelpEx, 2};
 
-int16_t ScoreTot4c = 0, ScoreLost4c = 0, ScorePerCent4c = 0;
+Score Score4c{"Score4c"};
+int16_t &ScoreTot4c = Score4c.won, &ScoreLost4c = Score4c.lost, &ScorePerCent4c = Score4c.percent;
 
 namespace {
 
@@ -105,12 +118,11 @@ void PresentScaccoMatto() {
 }
 
 void ResetL4c() {
-    for (ExSerItem& entry : ExSer4c) entry.points = 2;
-    ScoreTot4c = ScoreLost4c = ScorePerCent4c = 0;
+    ResetLesson(Lesson4cEntry);
 }
 
 void L4c() {
-    FreshIfFinished<ExSerItem>({{ExSer4c, 10}}, ResetL4c);
+    FreshIfFinished(Lesson4cEntry);
     TitleScreen(t4c00[Lang], t4c01[Lang]);
     if (!Presentation(getContinueSosp(), PresentScaccoMatto)) return;
     PresEx(t4c00[Lang]);
@@ -129,3 +141,10 @@ void L4c() {
     getContinueSosp();
     ResetL4c();
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+void DumpL4c(ExerciseWriter& out);
+Kept* const kept[] = {&ExSer4c, &Score4c};
+extern const LessonEntry Lesson4cEntry = {
+    .slot = 13, .number = "4.c", .title = &tm400c, .run = L4c, .dump = DumpL4c, .kept = kept};

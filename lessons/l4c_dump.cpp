@@ -6,11 +6,11 @@
 
 void DumpL4c(ExerciseWriter& out) {
     for (int e = 0; e < 10; ++e) {
-        const auto& ex = *static_cast<const ExRec*>(ExSer4c[e].ex);
+        const auto& ex = ExSer4c[e].rec<const ExRec>();
         ExerciseDump d;
         d.lesson = "4c";
         d.exercise = e + 1;
-        d.kind = "move";
+        d.kind = ExSer4c[e].dumpWord();
         d.fen = CnfFen(ex.cnf, ex.nCnf, L4cMoves[e] == &Lmb ? 'w' : 'b');
         d.answer.push_back(SquareText(ex.cnf[0].square) + SquareText(ex.sol[0]));
         out.write(d);

@@ -1,6 +1,7 @@
 // Lesson 5: advantageous exchanges.
 #include "lessons/l5.h"
 
+#include "app/lessons.h"
 #include "app/panel.h"
 #include "board/board.h"
 #include "board/movement.h"
@@ -11,6 +12,8 @@
 #include "platform/platform.h"
 #include "rules/reasons.h"
 #include "textvga/textvga.h"
+
+extern const LessonEntry Lesson5Entry;
 
 namespace {
 
@@ -35,11 +38,11 @@ const ExCnfItem ExCnf5A5[] = {{bP, "g4"}, {wK, "d1"}, {wN, "c2"}, {wN, "g5"}, {w
                               {bN, "a6"}, {bB, "g7"}, {bB, "c7"}, {bR, "e7"}, {bR, "b8"},
                               {bP, "b7"}, {bP, "c5"}, {bP, "e6"}, {bP, "f7"}, {wR, "c3"}};
 
-ExRec ExL5A1 = question(ExCnf5A1, 1);
-ExRec ExL5A2 = question(ExCnf5A2, 1);
-ExRec ExL5A3 = question(ExCnf5A3, 0);
-ExRec ExL5A4 = question(ExCnf5A4, 0);
-ExRec ExL5A5 = question(ExCnf5A5, 1);
+const ExQuestion ExL5A1 = question(ExCnf5A1, 1);
+const ExQuestion ExL5A2 = question(ExCnf5A2, 1);
+const ExQuestion ExL5A3 = question(ExCnf5A3, 0);
+const ExQuestion ExL5A4 = question(ExCnf5A4, 0);
+const ExQuestion ExL5A5 = question(ExCnf5A5, 1);
 
 // ---- The move exercises: attack an undefended piece, safely ---------------------------------
 
@@ -61,17 +64,17 @@ const SquareName ExSol5B6[] = {"e7", "c1"};
 const SquareName ExSol5B7[] = {"e4"};
 const SquareName ExSol5B8[] = {"b2"};
 
-ExRec ExL5B1 = exercise(ExCnf5B1, ExSol5B1);
-ExRec ExL5B2 = exercise(ExCnf5B2, ExSol5B2);
-ExRec ExL5B3 = exercise(ExCnf5B3, ExSol5B3);
-ExRec ExL5B4 = exercise(ExCnf5B4, ExSol5B4);
-ExRec ExL5B5 = exercise(ExCnf5B5, ExSol5B5);
-ExRec ExL5B6 = exercise(ExCnf5B6, ExSol5B6);
-ExRec ExL5B7 = exercise(ExCnf5B7, ExSol5B7);
-ExRec ExL5B8 = exercise(ExCnf5B8, ExSol5B8);
+const ExRec ExL5B1 = exercise(ExCnf5B1, ExSol5B1);
+const ExRec ExL5B2 = exercise(ExCnf5B2, ExSol5B2);
+const ExRec ExL5B3 = exercise(ExCnf5B3, ExSol5B3);
+const ExRec ExL5B4 = exercise(ExCnf5B4, ExSol5B4);
+const ExRec ExL5B5 = exercise(ExCnf5B5, ExSol5B5);
+const ExRec ExL5B6 = exercise(ExCnf5B6, ExSol5B6);
+const ExRec ExL5B7 = exercise(ExCnf5B7, ExSol5B7);
+const ExRec ExL5B8 = exercise(ExCnf5B8, ExSol5B8);
 
-
-int16_t firstSquare(const ExRec& ex) {
+template <typename Rec>
+int16_t firstSquare(const Rec& ex) {
     return NameToSquare(ex.cnf[0].square);
 }
 
@@ -116,7 +119,7 @@ class Series5 : public SeriesRunner {
 
     void showAnswer(int16_t i) override {
         if (moves())
-            playEvery(*static_cast<const ExRec*>(series[i].ex));
+            playEvery(series[i].rec<const ExRec>());
         else
             note(*explain[i]);
         ScoreShown(series[i].points, lost);
@@ -167,9 +170,18 @@ void markAndTell(const L5HelpItem& item) {
 
 }  // namespace
 
-ExSerItem ExSer5A[5] = {{&ExL5A1, 2}, {&ExL5A2, 2}, {&ExL5A3, 2}, {&ExL5A4, 2}, {&ExL5A5, 2}};
-ExSerItem ExSer5B[8] = {{&ExL5B1, 2}, {&ExL5B2, 2}, {&ExL5B3, 2}, {&ExL5B4, 2},
-                        {&ExL5B5, 2}, {&ExL5B6, 2}, {&ExL5B7, 2}, {&ExL5B8, 2}};
+SeriesOf<ExSerItem, 5> ExSer5A{
+    "ExSer5A", Score5a, {{{&ExL5A1, 2}, {&ExL5A2, 2}, {&ExL5A3, 2}, {&ExL5A4, 2}, {&ExL5A5, 2}}}};
+SeriesOf<ExSerItem, 8> ExSer5B{"ExSer5B",
+                               Score5b,
+                               {{{&ExL5B1, 2},
+                                 {&ExL5B2, 2},
+                                 {&ExL5B3, 2},
+                                 {&ExL5B4, 2},
+                                 {&ExL5B5, 2},
+                                 {&ExL5B6, 2},
+                                 {&ExL5B7, 2},
+                                 {&ExL5B8, 2}}}};
 
 const LangText* const L5PieceNames[5] = {&LNPab, &LNPcn, &LNPdb, &LNPtb, &LNPpn};
 const LangText* const L5Explain[5] = {&L5es1, &L5es2, &L5es3, &L5es4, &L5es5};
@@ -181,8 +193,10 @@ const L5HelpItem L5Helps[8] = {
 };
 void (*const funHelp[8])() = {fHelp1, fHelp2, fHelp3, fHelp4, fHelp5, fHelp6, fHelp7, fHelp8};
 
-int16_t ScoreTot5a = 0, ScoreLost5a = 0, ScorePerCent5a = 0;
-int16_t ScoreTot5b = 0, ScoreLost5b = 0, ScorePerCent5b = 0;
+Score Score5a{"Score5a"};
+int16_t &ScoreTot5a = Score5a.won, &ScoreLost5a = Score5a.lost, &ScorePerCent5a = Score5a.percent;
+Score Score5b{"Score5b"};
+int16_t &ScoreTot5b = Score5b.won, &ScoreLost5b = Score5b.lost, &ScorePerCent5b = Score5b.percent;
 
 void fHelp1() {
     markAndTell(L5Helps[0]);
@@ -251,7 +265,7 @@ int16_t SelNumR5(const ExSerItem* series, int16_t start, int16_t count) {
 }
 
 int16_t MakeExL5(ExSerItem* entry) {
-    const auto& ex = *static_cast<const ExRec*>(entry->ex);
+    const auto& ex = entry->rec<const ExQuestion>();
     _ClearBoard();
     PrintConf(ex.cnf, ex.nCnf);
     _LightSq(firstSquare(ex));
@@ -260,7 +274,7 @@ int16_t MakeExL5(ExSerItem* entry) {
         int16_t r = getYN();
         if (r == result::Yes || r == result::No) {
             DLightSq();
-            if ((r == result::Yes) == (ex.nSol == 1)) return result::Ok;
+            if ((r == result::Yes) == (ex.yes == 1)) return result::Ok;
             // The reason of the right answer: what the capture wins or loses.
             rules::NoteReason(rules::CaptureReason(ExPosition(ex.cnf, ex.nCnf), firstSquare(ex)));
             return result::Wrong;
@@ -277,7 +291,7 @@ int16_t MakeExL5(ExSerItem* entry) {
 }
 
 int16_t MakeExL52(ExSerItem* entry) {
-    const auto& ex = *static_cast<const ExRec*>(entry->ex);
+    const auto& ex = entry->rec<const ExRec>();
     _ClearBoard();
     PrintConf(ex.cnf, ex.nCnf);
     present();
@@ -312,16 +326,13 @@ int16_t ExerR52(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent
 }
 
 void ResetL5() {
-    for (ExSerItem& e : ExSer5A) e.points = 2;
-    for (ExSerItem& e : ExSer5B) e.points = 2;
-    ScoreTot5a = ScoreLost5a = ScorePerCent5a = 0;
-    ScoreTot5b = ScoreLost5b = ScorePerCent5b = 0;
+    ResetLesson(Lesson5Entry);
 }
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 void L5() {
-    FreshIfFinished<ExSerItem>({{ExSer5A, 5}, {ExSer5B, 8}}, ResetL5);
+    FreshIfFinished(Lesson5Entry);
     TitleScreen(L5000[Lang], L5001[Lang]);
     if (!Presentation(getContinueSosp(), PresentL5)) return;
     ClearTable();
@@ -360,3 +371,10 @@ void L5() {
         getContinueSosp();
     }
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+void DumpL5(ExerciseWriter& out);
+Kept* const kept[] = {&ExSer5A, &Score5a, &ExSer5B, &Score5b};
+extern const LessonEntry Lesson5Entry = {
+    .slot = 14, .number = "5.", .title = &tm5000, .run = L5, .dump = DumpL5, .kept = kept};

@@ -10,9 +10,9 @@
 
 // The yes/no questions: in these records nSol is the answer (1 yes, the capture pays; 0 no) and
 // there is no solution list.
-extern ExSerItem ExSer5A[5];
+extern SeriesOf<ExSerItem, 5> ExSer5A;
 // The move exercises: the solution list holds every accepted target of the first piece.
-extern ExSerItem ExSer5B[8];
+extern SeriesOf<ExSerItem, 8> ExSer5B;
 // The outlined piece of each question, and what the answer icon explains.
 extern const LangText* const L5PieceNames[5];
 extern const LangText* const L5Explain[5];
@@ -27,8 +27,10 @@ struct L5HelpItem {
 };
 extern const L5HelpItem L5Helps[8];
 
-extern int16_t ScoreTot5a, ScoreLost5a, ScorePerCent5a;
-extern int16_t ScoreTot5b, ScoreLost5b, ScorePerCent5b;
+extern Score Score5a;
+extern int16_t &ScoreTot5a, &ScoreLost5a, &ScorePerCent5a;
+extern Score Score5b;
+extern int16_t &ScoreTot5b, &ScoreLost5b, &ScorePerCent5b;
 
 // The lesson, from menu entry 5.
 void L5();

@@ -8,13 +8,13 @@
 
 void DumpL5(ExerciseWriter& out) {
     for (int i = 0; i < 5; ++i) {
-        const auto& ex = *static_cast<const ExRec*>(ExSer5A[i].ex);
+        const auto& ex = ExSer5A[i].rec<const ExQuestion>();
         ExerciseDump d;
         d.lesson = "5";
         d.exercise = i + 1;
-        d.kind = "yesno";
+        d.kind = ExSer5A[i].dumpWord();
         d.fen = CnfFen(ex.cnf, ex.nCnf, SideOf(ex.cnf[0].piece));
-        d.answer = {ex.nSol == 1 ? "yes" : "no"};
+        d.answer = {ex.yes == 1 ? "yes" : "no"};
         d.help = English(L5Help);
         out.write(d);
     }

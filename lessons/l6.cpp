@@ -1,12 +1,15 @@
 // Lesson 6: defence.
 #include "lessons/l6.h"
 
+#include "app/lessons.h"
 #include "app/panel.h"
 #include "board/board.h"
 #include "gfx/gfx.h"
 #include "input/input.h"
 #include "lessons/exdata.h"
 #include "lessons/testi_l6.h"
+
+extern const LessonEntry Lesson6Entry;
 
 namespace {
 
@@ -73,39 +76,51 @@ const SquareName ExSol6B4[] = {"g6"};
 const SquareName ExSol6B5[] = {"b3"};
 const SquareName ExSol6B6[] = {"c3"};
 
-ExRec ExL6A[8] = {exercise(ExCnf6A1, ExSol6A1), exercise(ExCnf6A2, ExSol6A2),
-                  exercise(ExCnf6A3, ExSol6A3), exercise(ExCnf6A4, ExSol6A4),
-                  exercise(ExCnf6A5, ExSol6A5), exercise(ExCnf6A6, ExSol6A6),
-                  exercise(ExCnf6A7, ExSol6A7), exercise(ExCnf6A8, ExSol6A8)};
-ExRec ExL6B[6] = {exercise(ExCnf6B1, ExSol6B1), exercise(ExCnf6B2, ExSol6B2),
-                  exercise(ExCnf6B3, ExSol6B3), exercise(ExCnf6B4, ExSol6B4),
-                  exercise(ExCnf6B5, ExSol6B5), exercise(ExCnf6B6, ExSol6B6)};
-
+const ExRec ExL6A[8] = {exercise(ExCnf6A1, ExSol6A1), exercise(ExCnf6A2, ExSol6A2),
+                        exercise(ExCnf6A3, ExSol6A3), exercise(ExCnf6A4, ExSol6A4),
+                        exercise(ExCnf6A5, ExSol6A5), exercise(ExCnf6A6, ExSol6A6),
+                        exercise(ExCnf6A7, ExSol6A7), exercise(ExCnf6A8, ExSol6A8)};
+const ExRec ExL6B[6] = {exercise(ExCnf6B1, ExSol6B1), exercise(ExCnf6B2, ExSol6B2),
+                        exercise(ExCnf6B3, ExSol6B3), exercise(ExCnf6B4, ExSol6B4),
+                        exercise(ExCnf6B5, ExSol6B5), exercise(ExCnf6B6, ExSol6B6)};
 
 }  // namespace
 
-ExSerItem ExSer6A[8] = {{&ExL6A[0], 2}, {&ExL6A[1], 2}, {&ExL6A[2], 2}, {&ExL6A[3], 2},
-                        {&ExL6A[4], 2}, {&ExL6A[5], 2}, {&ExL6A[6], 2}, {&ExL6A[7], 2}};
-ExSerItem ExSer6B[6] = {{&ExL6B[0], 2}, {&ExL6B[1], 2}, {&ExL6B[2], 2},
-                        {&ExL6B[3], 2}, {&ExL6B[4], 2}, {&ExL6B[5], 2}};
+SeriesOf<ExSerItem, 8> ExSer6A{"ExSer6A",
+                               Score6a,
+                               {{{&ExL6A[0], 2},
+                                 {&ExL6A[1], 2},
+                                 {&ExL6A[2], 2},
+                                 {&ExL6A[3], 2},
+                                 {&ExL6A[4], 2},
+                                 {&ExL6A[5], 2},
+                                 {&ExL6A[6], 2},
+                                 {&ExL6A[7], 2}}}};
+SeriesOf<ExSerItem, 6> ExSer6B{"ExSer6B",
+                               Score6b,
+                               {{{&ExL6B[0], 2},
+                                 {&ExL6B[1], 2},
+                                 {&ExL6B[2], 2},
+                                 {&ExL6B[3], 2},
+                                 {&ExL6B[4], 2},
+                                 {&ExL6B[5], 2}}}};
 
 const LangText* const L6WhoMovesA[8] = {&Lmb, &Lmb, &Lmn, &Lmb, &Lmn, &Lmn, &Lmb, &Lmn};
 const LangText* const L6HelpA[8] = {&L6h_1, &L6h_2, &L6h_3, &L6h_4, &L6h_5, &L6h_6, &L6h_7, &L6h_8};
 const LangText* const L6WhoMovesB[6] = {&Lmb, &Lmn, &Lmb, &Lmn, &Lmb, &Lmb};
 const LangText* const L6HelpB[6] = {&L6h_21, &L6h_22, &L6h_23, &L6h_24, &L6h_25, &L6h_26};
 
-int16_t ScoreTot6a = 0, ScoreLost6a = 0, ScorePerCent6a = 0;
-int16_t ScoreTot6b = 0, ScoreLost6b = 0, ScorePerCent6b = 0;
+Score Score6a{"Score6a"};
+int16_t &ScoreTot6a = Score6a.won, &ScoreLost6a = Score6a.lost, &ScorePerCent6a = Score6a.percent;
+Score Score6b{"Score6b"};
+int16_t &ScoreTot6b = Score6b.won, &ScoreLost6b = Score6b.lost, &ScorePerCent6b = Score6b.percent;
 
 void ResetL6() {
-    for (ExSerItem& e : ExSer6A) e.points = 2;
-    for (ExSerItem& e : ExSer6B) e.points = 2;
-    ScoreTot6a = ScoreLost6a = ScorePerCent6a = 0;
-    ScoreTot6b = ScoreLost6b = ScorePerCent6b = 0;
+    ResetLesson(Lesson6Entry);
 }
 
 void L6() {
-    FreshIfFinished<ExSerItem>({{ExSer6A, 8}, {ExSer6B, 6}}, ResetL6);
+    FreshIfFinished(Lesson6Entry);
     TitleScreen(L6000[Lang], L6001[Lang]);
     getContinueSosp();
     if (MenuR()) return;
@@ -147,3 +162,10 @@ void L6() {
     getContinueSosp();
     ResetL6();
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+void DumpL6(ExerciseWriter& out);
+Kept* const kept[] = {&ExSer6A, &Score6a, &ExSer6B, &Score6b};
+extern const LessonEntry Lesson6Entry = {
+    .slot = 15, .number = "6.", .title = &tm6000, .run = L6, .dump = DumpL6, .kept = kept};

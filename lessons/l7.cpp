@@ -1,6 +1,7 @@
 // Lesson 7: checks and the defence from check.
 #include "lessons/l7.h"
 
+#include "app/lessons.h"
 #include "app/panel.h"
 #include "board/board.h"
 #include "board/movement.h"
@@ -10,6 +11,8 @@
 #include "lessons/testi_l7.h"
 #include "platform/platform.h"
 #include "textvga/textvga.h"
+
+extern const LessonEntry Lesson7Entry;
 
 namespace {
 
@@ -90,15 +93,14 @@ const SquareName ExSol7B8[] = {"f6"};
 const SquareName ExSol7B9[] = {"c2"};
 const SquareName ExSol7B10[] = {"b8"};
 
-ExRec ExL7A[5] = {exercise(ExCnf7A1, ExSol7A1), exercise(ExCnf7A2, ExSol7A2),
-                  exercise(ExCnf7A3, ExSol7A3), exercise(ExCnf7A4, ExSol7A4),
-                  exercise(ExCnf7A5, ExSol7A5)};
-ExRec ExL7B[10] = {exercise(ExCnf7B1, ExSol7B1), exercise(ExCnf7B2, ExSol7B2),
-                   exercise(ExCnf7B3, ExSol7B3), exercise(ExCnf7B4, ExSol7B4),
-                   exercise(ExCnf7B5, ExSol7B5), exercise(ExCnf7B6, ExSol7B6),
-                   exercise(ExCnf7B7, ExSol7B7), exercise(ExCnf7B8, ExSol7B8),
-                   exercise(ExCnf7B9, ExSol7B9), exercise(ExCnf7B10, ExSol7B10)};
-
+const ExRec ExL7A[5] = {exercise(ExCnf7A1, ExSol7A1), exercise(ExCnf7A2, ExSol7A2),
+                        exercise(ExCnf7A3, ExSol7A3), exercise(ExCnf7A4, ExSol7A4),
+                        exercise(ExCnf7A5, ExSol7A5)};
+const ExRec ExL7B[10] = {exercise(ExCnf7B1, ExSol7B1), exercise(ExCnf7B2, ExSol7B2),
+                         exercise(ExCnf7B3, ExSol7B3), exercise(ExCnf7B4, ExSol7B4),
+                         exercise(ExCnf7B5, ExSol7B5), exercise(ExCnf7B6, ExSol7B6),
+                         exercise(ExCnf7B7, ExSol7B7), exercise(ExCnf7B8, ExSol7B8),
+                         exercise(ExCnf7B9, ExSol7B9), exercise(ExCnf7B10, ExSol7B10)};
 
 // A page of the presentation: its text alone on the panel, shown with what is drawn after it.
 void page(const LangText& text) {
@@ -115,11 +117,22 @@ void glide(const char* from, const char* to) {
 
 }  // namespace
 
-ExSerItem ExSer7A[5] = {
-    {&ExL7A[0], 2}, {&ExL7A[1], 2}, {&ExL7A[2], 2}, {&ExL7A[3], 2}, {&ExL7A[4], 2}};
-ExSerItem ExSer7B[10] = {{&ExL7B[0], 2}, {&ExL7B[1], 2}, {&ExL7B[2], 2}, {&ExL7B[3], 2},
-                         {&ExL7B[4], 2}, {&ExL7B[5], 2}, {&ExL7B[6], 2}, {&ExL7B[7], 2},
-                         {&ExL7B[8], 2}, {&ExL7B[9], 2}};
+SeriesOf<ExSerItem, 5> ExSer7A{
+    "ExSer7A",
+    Score7a,
+    {{{&ExL7A[0], 2}, {&ExL7A[1], 2}, {&ExL7A[2], 2}, {&ExL7A[3], 2}, {&ExL7A[4], 2}}}};
+SeriesOf<ExSerItem, 10> ExSer7B{"ExSer7B",
+                                Score7b,
+                                {{{&ExL7B[0], 2},
+                                  {&ExL7B[1], 2},
+                                  {&ExL7B[2], 2},
+                                  {&ExL7B[3], 2},
+                                  {&ExL7B[4], 2},
+                                  {&ExL7B[5], 2},
+                                  {&ExL7B[6], 2},
+                                  {&ExL7B[7], 2},
+                                  {&ExL7B[8], 2},
+                                  {&ExL7B[9], 2}}}};
 
 const LangText* const L7WhoMovesA[5] = {&Lmn, &Lmn, &Lmb, &Lmb, &Lmn};
 const LangText* const L7HelpA[5] = {&L7h_1, &L7h_1, &L7h_3, &L7h_4, &L7h_5};
@@ -128,14 +141,13 @@ const LangText* const L7WhoMovesB[10] = {&Lmb, &Lmn, &Lmn, &Lmb, &Lmb,
 const LangText* const L7HelpB[10] = {&L7h_21, &L7h_22, &L7h_23, &L7h_24, &L7h_25,
                                      &L7h_26, &L7h_27, &L7h_28, &L7h_29, &L7h_30};
 
-int16_t ScoreTot7a = 0, ScoreLost7a = 0, ScorePerCent7a = 0;
-int16_t ScoreTot7b = 0, ScoreLost7b = 0, ScorePerCent7b = 0;
+Score Score7a{"Score7a"};
+int16_t &ScoreTot7a = Score7a.won, &ScoreLost7a = Score7a.lost, &ScorePerCent7a = Score7a.percent;
+Score Score7b{"Score7b"};
+int16_t &ScoreTot7b = Score7b.won, &ScoreLost7b = Score7b.lost, &ScorePerCent7b = Score7b.percent;
 
 void ResetL7() {
-    for (ExSerItem& e : ExSer7A) e.points = 2;
-    for (ExSerItem& e : ExSer7B) e.points = 2;
-    ScoreTot7a = ScoreLost7a = ScorePerCent7a = 0;
-    ScoreTot7b = ScoreLost7b = ScorePerCent7b = 0;
+    ResetLesson(Lesson7Entry);
 }
 
 void PresentL7() {
@@ -223,7 +235,7 @@ void PresentL7() {
 }
 
 void L7() {
-    FreshIfFinished<ExSerItem>({{ExSer7A, 5}, {ExSer7B, 10}}, ResetL7);
+    FreshIfFinished(Lesson7Entry);
     TitleScreen(L7000[Lang], L7001[Lang]);
     getContinueSosp();
     if (MenuR()) return;
@@ -273,3 +285,10 @@ void L7() {
         getContinueSosp();
     }
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+void DumpL7(ExerciseWriter& out);
+Kept* const kept[] = {&ExSer7A, &Score7a, &ExSer7B, &Score7b};
+extern const LessonEntry Lesson7Entry = {
+    .slot = 16, .number = "7.", .title = &tm7000, .run = L7, .dump = DumpL7, .kept = kept};

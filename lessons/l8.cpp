@@ -1,12 +1,15 @@
 // Lesson 8: checkmates.
 #include "lessons/l8.h"
 
+#include "app/lessons.h"
 #include "app/panel.h"
 #include "board/board.h"
 #include "gfx/gfx.h"
 #include "input/input.h"
 #include "lessons/exdata.h"
 #include "lessons/testi_l8.h"
+
+extern const LessonEntry Lesson8Entry;
 
 namespace {
 
@@ -103,19 +106,18 @@ const SquareName ExSol8C6[] = {"h4"};
 const SquareName ExSol8C7[] = {"f7"};
 const SquareName ExSol8C8[] = {"g2"};
 
-ExRec ExL8A[10] = {exercise(ExCnf8A1, ExSol8A1), exercise(ExCnf8A2, ExSol8A2),
-                   exercise(ExCnf8A3, ExSol8A3), exercise(ExCnf8A4, ExSol8A4),
-                   exercise(ExCnf8A5, ExSol8A5), exercise(ExCnf8A6, ExSol8A6),
-                   exercise(ExCnf8A7, ExSol8A7), exercise(ExCnf8A8, ExSol8A8),
-                   exercise(ExCnf8A9, ExSol8A9), exercise(ExCnf8A10, ExSol8A10)};
-ExRec ExL8B[6] = {exercise(ExCnf8B1, ExSol8B1), exercise(ExCnf8B2, ExSol8B2),
-                  exercise(ExCnf8B3, ExSol8B3), exercise(ExCnf8B4, ExSol8B4),
-                  exercise(ExCnf8B5, ExSol8B5), exercise(ExCnf8B6, ExSol8B6)};
-ExRec ExL8C[8] = {exercise(ExCnf8C1, ExSol8C1), exercise(ExCnf8C2, ExSol8C2),
-                  exercise(ExCnf8C3, ExSol8C3), exercise(ExCnf8C4, ExSol8C4),
-                  exercise(ExCnf8C5, ExSol8C5), exercise(ExCnf8C6, ExSol8C6),
-                  exercise(ExCnf8C7, ExSol8C7), exercise(ExCnf8C8, ExSol8C8)};
-
+const ExRec ExL8A[10] = {exercise(ExCnf8A1, ExSol8A1), exercise(ExCnf8A2, ExSol8A2),
+                         exercise(ExCnf8A3, ExSol8A3), exercise(ExCnf8A4, ExSol8A4),
+                         exercise(ExCnf8A5, ExSol8A5), exercise(ExCnf8A6, ExSol8A6),
+                         exercise(ExCnf8A7, ExSol8A7), exercise(ExCnf8A8, ExSol8A8),
+                         exercise(ExCnf8A9, ExSol8A9), exercise(ExCnf8A10, ExSol8A10)};
+const ExRec ExL8B[6] = {exercise(ExCnf8B1, ExSol8B1), exercise(ExCnf8B2, ExSol8B2),
+                        exercise(ExCnf8B3, ExSol8B3), exercise(ExCnf8B4, ExSol8B4),
+                        exercise(ExCnf8B5, ExSol8B5), exercise(ExCnf8B6, ExSol8B6)};
+const ExRec ExL8C[8] = {exercise(ExCnf8C1, ExSol8C1), exercise(ExCnf8C2, ExSol8C2),
+                        exercise(ExCnf8C3, ExSol8C3), exercise(ExCnf8C4, ExSol8C4),
+                        exercise(ExCnf8C5, ExSol8C5), exercise(ExCnf8C6, ExSol8C6),
+                        exercise(ExCnf8C7, ExSol8C7), exercise(ExCnf8C8, ExSol8C8)};
 
 // The closing score of a series: the lesson's totals so far.
 void score() {
@@ -125,13 +127,36 @@ void score() {
 
 }  // namespace
 
-ExSerItem ExSer8A[10] = {{&ExL8A[0], 2}, {&ExL8A[1], 2}, {&ExL8A[2], 2}, {&ExL8A[3], 2},
-                         {&ExL8A[4], 2}, {&ExL8A[5], 2}, {&ExL8A[6], 2}, {&ExL8A[7], 2},
-                         {&ExL8A[8], 2}, {&ExL8A[9], 2}};
-ExSerItem ExSer8B[6] = {{&ExL8B[0], 2}, {&ExL8B[1], 2}, {&ExL8B[2], 2},
-                        {&ExL8B[3], 2}, {&ExL8B[4], 2}, {&ExL8B[5], 2}};
-ExSerItem ExSer8C[8] = {{&ExL8C[0], 2}, {&ExL8C[1], 2}, {&ExL8C[2], 2}, {&ExL8C[3], 2},
-                        {&ExL8C[4], 2}, {&ExL8C[5], 2}, {&ExL8C[6], 2}, {&ExL8C[7], 2}};
+SeriesOf<ExSerItem, 10> ExSer8A{"ExSer8A",
+                                Score8,
+                                {{{&ExL8A[0], 2},
+                                  {&ExL8A[1], 2},
+                                  {&ExL8A[2], 2},
+                                  {&ExL8A[3], 2},
+                                  {&ExL8A[4], 2},
+                                  {&ExL8A[5], 2},
+                                  {&ExL8A[6], 2},
+                                  {&ExL8A[7], 2},
+                                  {&ExL8A[8], 2},
+                                  {&ExL8A[9], 2}}}};
+SeriesOf<ExSerItem, 6> ExSer8B{"ExSer8B",
+                               Score8,
+                               {{{&ExL8B[0], 2},
+                                 {&ExL8B[1], 2},
+                                 {&ExL8B[2], 2},
+                                 {&ExL8B[3], 2},
+                                 {&ExL8B[4], 2},
+                                 {&ExL8B[5], 2}}}};
+SeriesOf<ExSerItem, 8> ExSer8C{"ExSer8C",
+                               Score8,
+                               {{{&ExL8C[0], 2},
+                                 {&ExL8C[1], 2},
+                                 {&ExL8C[2], 2},
+                                 {&ExL8C[3], 2},
+                                 {&ExL8C[4], 2},
+                                 {&ExL8C[5], 2},
+                                 {&ExL8C[6], 2},
+                                 {&ExL8C[7], 2}}}};
 
 const LangText* const L8WhoMovesA[10] = {&Lmb, &Lmn, &Lmb, &Lmn, &Lmb,
                                          &Lmb, &Lmn, &Lmb, &Lmb, &Lmn};
@@ -142,17 +167,15 @@ const LangText* const L8WhoMovesC[8] = {&Lmb, &Lmb, &Lmn, &Lmn, &Lmb, &Lmb, &Lmb
 const LangText* const L8HelpC[8] = {&L8h_31, &L8h_32, &L8h_33, &L8h_33,
                                     &L8h_33, &L8h_33, &L8h_37, &L8h_38};
 
-int16_t ScoreTot8 = 0, ScoreLost8 = 0, ScorePerCent8 = 0;
+Score Score8{"Score8"};
+int16_t &ScoreTot8 = Score8.won, &ScoreLost8 = Score8.lost, &ScorePerCent8 = Score8.percent;
 
 void ResetL8() {
-    for (ExSerItem& e : ExSer8A) e.points = 2;
-    for (ExSerItem& e : ExSer8B) e.points = 2;
-    for (ExSerItem& e : ExSer8C) e.points = 2;
-    ScoreTot8 = ScoreLost8 = ScorePerCent8 = 0;
+    ResetLesson(Lesson8Entry);
 }
 
 void L8() {
-    FreshIfFinished<ExSerItem>({{ExSer8A, 10}, {ExSer8B, 6}, {ExSer8C, 8}}, ResetL8);
+    FreshIfFinished(Lesson8Entry);
     TitleScreen(L8000[Lang], L8001[Lang]);
     getContinueSosp();
     if (MenuR()) return;
@@ -200,3 +223,10 @@ void L8() {
     LessonComplete(ScoreTot8, ScorePerCent8);
     getContinueSosp();
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+void DumpL8(ExerciseWriter& out);
+Kept* const kept[] = {&ExSer8A, &ExSer8B, &ExSer8C, &Score8};
+extern const LessonEntry Lesson8Entry = {
+    .slot = 17, .number = "8.", .title = &tm8000, .run = L8, .dump = DumpL8, .kept = kept};

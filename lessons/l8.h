@@ -10,7 +10,9 @@
 
 // The mating moves, the queen placements (the position holds no white queen; the solution is
 // the queen's square) and the second mating moves.
-extern ExSerItem ExSer8A[10], ExSer8B[6], ExSer8C[8];
+extern SeriesOf<ExSerItem, 10> ExSer8A;
+extern SeriesOf<ExSerItem, 6> ExSer8B;
+extern SeriesOf<ExSerItem, 8> ExSer8C;
 // Whose move each mating exercise is, and every exercise's help.
 extern const LangText* const L8WhoMovesA[10];
 extern const LangText* const L8HelpA[10];
@@ -19,7 +21,8 @@ extern const LangText* const L8WhoMovesC[8];
 extern const LangText* const L8HelpC[8];
 
 // The totals of the whole lesson.
-extern int16_t ScoreTot8, ScoreLost8, ScorePerCent8;
+extern Score Score8;
+extern int16_t &ScoreTot8, &ScoreLost8, &ScorePerCent8;
 
 // The lesson, from menu entry 8.
 void L8();

@@ -8,7 +8,7 @@
 void DumpL8(ExerciseWriter& out) {
     DumpMoveSeries(out, "8", 1, ExSer8A, 10, L8WhoMovesA, HelpTexts(L8HelpA));
     for (int i = 0; i < 6; ++i) {
-        const auto& ex = *static_cast<const ExRec*>(ExSer8B[i].ex);
+        const auto& ex = ExSer8B[i].rec<const ExRec>();
         ExerciseDump d;
         d.lesson = "8";
         d.series = 2;

@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "app/lessons.h"
 #include "app/panel.h"
 #include "board/board.h"
 #include "board/movement.h"
@@ -12,6 +13,8 @@
 #include "lessons/testi_l9.h"
 #include "platform/platform.h"
 #include "textvga/textvga.h"
+
+extern const LessonEntry Lesson9Entry;
 
 namespace {
 
@@ -47,14 +50,12 @@ const ExCnfItem ExCnf9_8[] = {{wR, "a1"}, {wB, "b2"}, {wR, "e2"}, {wK, "f2"}, {w
                               {bR, "e3"}, {wP, "c4"}, {wP, "h5"}, {bN, "b6"}, {bP, "f6"},
                               {bP, "g6"}, {bB, "b7"}, {bK, "g7"}, {bR, "e8"}, {bP, "c7"}};
 
-ExAttackRec ExL9[8] = {
+const ExAttackRec ExL9[8] = {
     attack(ExCnf9_1, 2, "d6", "c4", "d1", "h6"), attack(ExCnf9_2, 2, "c7", "g3", "b5", "e8"),
     attack(ExCnf9_3, 1, "f4", "f8", "h4", "f1"), attack(ExCnf9_4, 1, "d4", "e5", "d8", "d1"),
     attack(ExCnf9_5, 1, "d5", "c3", "d1", "f6"), attack(ExCnf9_6, 1, "f6", "b2", "f1", "g7"),
     attack(ExCnf9_7, 2, "d4", "c5", "c6", "c3"), attack(ExCnf9_8, 1, "e3", "e2", "f2", "e8"),
 };
-
-
 
 // The exercise's position alone on the board, in the buffer.
 void drawPosition(const ExAttackRec& ex) {
@@ -71,9 +72,7 @@ class Series9 : public SeriesRunner {
         : SeriesRunner(series, won, lost, percent, count), helps(helps), whoMoves(whoMoves) {}
 
   private:
-    const ExAttackRec& rec(int16_t i) const {
-        return *static_cast<const ExAttackRec*>(series[i].ex);
-    }
+    const ExAttackRec& rec(int16_t i) const { return series[i].rec<const ExAttackRec>(); }
 
     void heading(int16_t i) override {
         ClearBoard();
@@ -194,16 +193,24 @@ bool scene(const ExCnfItem (&pieces)[N], std::initializer_list<Step> steps) {
 
 }  // namespace
 
-ExSerItem ExSer9[8] = {{&ExL9[0], 2}, {&ExL9[1], 2}, {&ExL9[2], 2}, {&ExL9[3], 2},
-                       {&ExL9[4], 2}, {&ExL9[5], 2}, {&ExL9[6], 2}, {&ExL9[7], 2}};
+SeriesOf<ExSerItem, 8> ExSer9{"ExSer9",
+                              Score9,
+                              {{{&ExL9[0], 2},
+                                {&ExL9[1], 2},
+                                {&ExL9[2], 2},
+                                {&ExL9[3], 2},
+                                {&ExL9[4], 2},
+                                {&ExL9[5], 2},
+                                {&ExL9[6], 2},
+                                {&ExL9[7], 2}}}};
 const LangText* const L9WhoMoves[8] = {&Lmb, &Lmb, &Lmn, &Lmn, &Lmb, &Lmb, &Lmn, &Lmb};
 const LangText* const L9Helps[8] = {&L9h_1, &L9h_2, &L9h_3, &L9h_4, &L9h_5, &L9h_6, &L9h_4, &L9h_8};
 
-int16_t ScoreTot9 = 0, ScoreLost9 = 0, ScorePerCent9 = 0;
+Score Score9{"Score9"};
+int16_t &ScoreTot9 = Score9.won, &ScoreLost9 = Score9.lost, &ScorePerCent9 = Score9.percent;
 
 void ResetL9() {
-    for (ExSerItem& e : ExSer9) e.points = 2;
-    ScoreTot9 = ScoreLost9 = ScorePerCent9 = 0;
+    ResetLesson(Lesson9Entry);
 }
 
 int16_t SelNumR9(const ExSerItem* series, int16_t start, int16_t count) {
@@ -233,7 +240,7 @@ void PresentL9() {
 }
 
 void L9() {
-    FreshIfFinished<ExSerItem>({{ExSer9, 8}}, ResetL9);
+    FreshIfFinished(Lesson9Entry);
     TitleScreen(L9000[Lang], L9001[Lang]);
     if (!Presentation(getContinueSosp(), PresentL9)) return;
     PresEx(L9000[Lang]);
@@ -273,3 +280,12 @@ void L10() {
     PresentL10();
     if (!MenuR()) LessonFinished();
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+void DumpL9(ExerciseWriter& out);
+Kept* const kept[] = {&ExSer9, &Score9};
+extern const LessonEntry Lesson9Entry = {
+    .slot = 18, .number = "9.", .title = &tm9000, .run = L9, .dump = DumpL9, .kept = kept};
+extern const LessonEntry Lesson10Entry = {
+    .slot = 19, .number = "10.", .title = &tm10000, .run = L10};

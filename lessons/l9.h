@@ -10,12 +10,13 @@
 #include "lessons/lutil.h"
 
 // The double attacks, one ExAttackRec each.
-extern ExSerItem ExSer9[8];
+extern SeriesOf<ExSerItem, 8> ExSer9;
 // Whose move each exercise is, and its help.
 extern const LangText* const L9WhoMoves[8];
 extern const LangText* const L9Helps[8];
 
-extern int16_t ScoreTot9, ScoreLost9, ScorePerCent9;
+extern Score Score9;
+extern int16_t &ScoreTot9, &ScoreLost9, &ScorePerCent9;
 
 // The lessons, from menu entries 9 and 10.
 void L9();

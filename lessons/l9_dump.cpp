@@ -6,11 +6,11 @@
 
 void DumpL9(ExerciseWriter& out) {
     for (int i = 0; i < 8; ++i) {
-        const auto& ex = *static_cast<const ExAttackRec*>(ExSer9[i].ex);
+        const auto& ex = ExSer9[i].rec<const ExAttackRec>();
         ExerciseDump d;
         d.lesson = "9";
         d.exercise = i + 1;
-        d.kind = "captures";
+        d.kind = ExSer9[i].dumpWord();
         d.fen = CnfFen(ex.cnf, ex.nCnf, L9WhoMoves[i] == &Lmb ? 'w' : 'b');
         d.answer = AttackAnswers(ex);
         d.help = English(*L9Helps[i]);

@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "app/intro.h"
+#include "app/lessons.h"
 #include "app/panel.h"
 #include "app/testi.h"
 #include "board/board.h"
@@ -17,17 +18,24 @@
 
 // No exercise square lies on rank 1 or file A: the answer's arrows start on the edge below
 // and left of it.
-ExNameItem ex11[5] = {
-    {36, {'E', '5'}, 2}, {22, {'G', '3'}, 2}, {49, {'B', '7'}, 2},
-    {43, {'D', '6'}, 2}, {31, {'H', '4'}, 2},
-};
-ExNameItem ex12[5] = {
-    {59, {'D', '8'}, 2}, {28, {'E', '4'}, 2}, {18, {'C', '3'}, 2},
-    {53, {'F', '7'}, 2}, {25, {'B', '4'}, 2},
-};
+Score Score1{"Score1"}, Score2{"Score2"};
+int16_t &ScoreTot1 = Score1.won, &ScoreLost1 = Score1.lost, &ScorePerCent1 = Score1.percent;
+int16_t &ScoreTot2 = Score2.won, &ScoreLost2 = Score2.lost, &ScorePerCent2 = Score2.percent;
+SeriesOf<ExNameItem, 5> ex11{"ex11",
+                             Score1,
+                             {{{36, {'E', '5'}, 2},
+                               {22, {'G', '3'}, 2},
+                               {49, {'B', '7'}, 2},
+                               {43, {'D', '6'}, 2},
+                               {31, {'H', '4'}, 2}}}};
+SeriesOf<ExNameItem, 5> ex12{"ex12",
+                             Score2,
+                             {{{59, {'D', '8'}, 2},
+                               {28, {'E', '4'}, 2},
+                               {18, {'C', '3'}, 2},
+                               {53, {'F', '7'}, 2},
+                               {25, {'B', '4'}, 2}}}};
 int16_t NumEx = 0;
-int16_t ScoreTot1 = 0, ScoreLost1 = 0, ScorePerCent1 = 0;
-int16_t ScoreTot2 = 0, ScoreLost2 = 0, ScorePerCent2 = 0;
 
 namespace {
 
@@ -83,19 +91,6 @@ void demonstrate(const LangText& label, char first, void (*light)(int16_t),
     settextcolorvga(1, 0, 0);
     DelLine(7);
     DelLine(8);
-}
-
-void score(const ExNameItem& ex, int16_t& won, int16_t& lost, int16_t& percent) {
-    ScoreUtil(won, lost, percent);
-    WriteScore(ex.points, won, percent);
-}
-
-void ResetLess1() {
-    for (ExNameItem* series : {ex11, ex12})
-        for (int n = 0; n < 5; ++n) series[n].points = 2;
-    ScoreTot1 = ScoreLost1 = ScorePerCent1 = 0;
-    ScoreTot2 = ScoreLost2 = ScorePerCent2 = 0;
-    NumEx = 0;
 }
 
 }  // namespace
@@ -221,6 +216,53 @@ void DrawRipEsattaLess1(int16_t square) {
     present();
 }
 
+namespace {
+
+// The walk of a naming series: the exercise's square marked on the board, its name typed in
+// the field; the exercise reached is kept between visits (NumEx). A wrong name's reason goes
+// above the field, and "Try again" only while the exercise has points left.
+class Naming final : public SeriesWalk {
+  public:
+    Naming(ExNameItem* series, int16_t& won, int16_t& lost, int16_t& percent)
+        : SeriesWalk(won, lost, percent, 5), series(series) {
+        at = &NumEx;
+    }
+
+  private:
+    int16_t& points(int16_t i) override { return series[i].points; }
+    void heading(int16_t i) override { MarkSquare(series[i].square); }
+    int16_t make(int16_t i) override {
+        const ExNameItem& ex = series[i];
+        char typed[3];
+        const int16_t r = gened(typed, 2, kFieldX, kFieldY, kFieldColor, kFieldBack);
+        if (r != result::Ok) return r;
+        if (typed[0] == ex.name[0] && typed[1] == ex.name[1]) return result::Ok;
+        rules::NoteReason(rules::NameMismatch(NameToSquare(typed), ex.square));
+        return result::Wrong;
+    }
+    void wrong(int16_t i) override {
+        rules::SayReason(kReasonLine);
+        if (series[i].points > 0) Riprova();
+    }
+    void showHelp(int16_t i) override {
+        SMarkSquare(series[i].square);
+        ViewHelpLess1();
+        MarkSquare(series[i].square);
+        ScoreWrong(series[i].points, lost);
+        score(i);
+    }
+    void showAnswer(int16_t i) override {
+        DrawRipEsattaLess1(series[i].square);
+        ScoreShown(series[i].points, lost);
+        score(i);
+    }
+    void leave(int16_t i) override { SMarkSquare(series[i].square); }
+
+    ExNameItem* series;
+};
+
+}  // namespace
+
 int16_t ExerciseLess1(ExNameItem* series, int16_t& won, int16_t& lost, int16_t& percent) {
     _ClearTable();
     _WrTitle(1, L_ESERCIZI[Lang]);
@@ -230,73 +272,15 @@ int16_t ExerciseLess1(ExNameItem* series, int16_t& won, int16_t& lost, int16_t& 
     if (MenuR()) return result::Menu;
     _MyTxt(3, t01010[Lang]);
     MyRefTable();
-
-    rules::ForgetReason();
-    for (;;) {
-        rules::ClearReason();
-        DelLine(9);  // no "Try again" left over from the exercise before
-        if (MenuR()) return result::Menu;
-        if (SelectNumEx(series) == -1) return -1;
-        ExNameItem& ex = series[NumEx];
-        WriteExXdiY(static_cast<int16_t>(NumEx + 1), 5);
-        score(ex, won, lost, percent);
-        MarkSquare(ex.square);
-        bool next = false;
-        while (!next) {
-            char typed[3];
-            switch (int16_t r = gened(typed, 2, kFieldX, kFieldY, kFieldColor, kFieldBack)) {
-                case result::Ok:
-                    if (typed[0] == ex.name[0] && typed[1] == ex.name[1]) {
-                        rules::ClearReason();
-                        RispOk();
-                        ScoreRight(ex.points, won);
-                        score(ex, won, lost, percent);
-                        next = true;
-                    } else {
-                        rules::ClearReason();
-                        RispWrong();
-                        ScoreWrong(ex.points, lost);
-                        score(ex, won, lost, percent);
-                        rules::NoteReason(rules::NameMismatch(NameToSquare(typed), ex.square));
-                        rules::SayReason(kReasonLine);
-                        if (ex.points > 0) Riprova();
-                    }
-                    break;
-                case result::Help:
-                    SMarkSquare(ex.square);
-                    ViewHelpLess1();
-                    MarkSquare(ex.square);
-                    ScoreWrong(ex.points, lost);
-                    score(ex, won, lost, percent);
-                    // A menu request made at the help's pause is not lost to the field, which
-                    // reads the keyboard afresh.
-                    if (MenuR()) return result::Menu;
-                    break;
-                case result::Answer:
-                    DrawRipEsattaLess1(ex.square);
-                    ScoreShown(ex.points, lost);
-                    score(ex, won, lost, percent);
-                    if (MenuR()) return result::Menu;
-                    break;
-                case result::Back:
-                case result::Forward:
-                    StepExercise(r, series, NumEx);
-                    next = true;
-                    break;
-                case result::Menu:
-                    return result::Menu;
-                default:
-                    break;
-            }
-        }
-        SMarkSquare(ex.square);
-    }
+    return Naming(series, won, lost, percent).run();
 }
 
 // ---- The lesson ----------------------------------------------------------------------------
 
+extern const LessonEntry Lesson1Entry;
+
 int16_t Less1() {
-    FreshIfFinished<ExNameItem>({{ex11, 5}, {ex12, 5}}, ResetLess1);
+    FreshIfFinished(Lesson1Entry);
     PresentBoard(t01001[Lang]);
     Less1Present();
 
@@ -335,6 +319,21 @@ int16_t Less1() {
     if (ScorePerCent2 < 60) WrRepLess();
     LessonComplete(ScoreTot2, ScorePerCent2);
     int16_t r = getContinueSosp();
-    ResetLess1();
+    ResetLesson(Lesson1Entry);
     return r;
 }
+
+// ---- In the menu ---------------------------------------------------------------------------
+
+void DumpLess1(ExerciseWriter& out);
+namespace {
+// -1 once the series is done (or stepped back from its first exercise).
+KeptValue NumExKept{"NumEx", NumEx, -1, 4, 0};
+}  // namespace
+Kept* const kept[] = {&ex11, &ex12, &NumExKept, &Score1, &Score2};
+extern const LessonEntry Lesson1Entry = {.slot = 0,
+                                         .number = "1.",
+                                         .title = &tm1000,
+                                         .run = [] { Less1(); },
+                                         .dump = DumpLess1,
+                                         .kept = kept};

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "lessons/series.h"
+
 // One naming exercise: the square, its name (two characters, upper case, no terminator) and
 // the points still to be won (0: done).
 struct ExNameItem {
@@ -14,12 +16,13 @@ struct ExNameItem {
 };
 
 // The two series.
-extern ExNameItem ex11[5], ex12[5];
+extern SeriesOf<ExNameItem, 5> ex11, ex12;
 // The exercise of the running series, 0..4, or -1 when none is open; kept between calls.
 extern int16_t NumEx;
 // Points won, lost and the percentage of each series.
-extern int16_t ScoreTot1, ScoreLost1, ScorePerCent1;
-extern int16_t ScoreTot2, ScoreLost2, ScorePerCent2;
+extern Score Score1, Score2;
+extern int16_t &ScoreTot1, &ScoreLost1, &ScorePerCent1;
+extern int16_t &ScoreTot2, &ScoreLost2, &ScorePerCent2;
 
 // The lesson, from the menu: the code that ended it (110 for the menu request, -1 when nothing
 // was left to do).

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "app/lessons.h"
 #include "board/board.h"
 
 namespace {
@@ -90,4 +91,9 @@ std::string SquareText(const char* name) {
 
 std::string English(const LangText& text) {
     return text[1];
+}
+
+void DumpAllLessons(ExerciseWriter& out) {
+    for (int16_t slot = 0; slot < kLessonSlots; ++slot)
+        if (const LessonEntry* l = LessonAt(slot); l && l->dump) l->dump(out);
 }

@@ -1,9 +1,8 @@
 // The lesson data as other programs read it: every exercise the program holds, taken from the
 // same tables the lessons run, one record each. veldaro-lessons prints them as JSON lines.
 //
-// Each lesson module adds its exercises with a dumper of its own (lessons/<lesson>_dump.cpp)
-// that walks its tables and hands every exercise to the writer, and one line in the list of
-// lessons/dumpers.cpp.
+// Each lesson adds its exercises with a dumper of its own (lessons/<lesson>_dump.cpp) that walks
+// its tables and hands every exercise to the writer, named in its registration (app/lessons.h).
 #pragma once
 
 #include <cstdint>
@@ -31,11 +30,8 @@ class ExerciseWriter {
     virtual void write(const ExerciseDump& exercise) = 0;
 };
 
-// A lesson module's dumper: every exercise of the lesson, in series and exercise order.
-using LessonDumper = void (*)(ExerciseWriter& out);
-// Every lesson's dumper, in the menu's order.
-extern const LessonDumper LessonDumpers[];
-extern const int LessonDumperCount;
+// Every registered lesson's exercises, in the menu's order.
+void DumpAllLessons(ExerciseWriter& out);
 
 // One exercise as a JSON object on one line (no newline).
 std::string ExerciseJson(const ExerciseDump& exercise);

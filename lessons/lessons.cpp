@@ -1,46 +1,25 @@
+// The registry's list: every lesson of the course, each declared in its own file (its menu
+// entry, title, entry point, dump and what the progress file keeps of it). A new lesson adds
+// its name here, twice. The order is the progress file's: its tables follow it, and the piece
+// lessons keep there the order they have always had (2d, 2b, 2f, 2g, 2e, 2c); the menu places
+// each lesson by its slot.
 #include "app/lessons.h"
 
-#include "lessons/l12.h"
-#include "lessons/l13a.h"
-#include "lessons/l2a.h"
-#include "lessons/l2fin.h"
-#include "lessons/l2move.h"
-#include "lessons/l3a.h"
-#include "lessons/l3b.h"
-#include "lessons/l4a.h"
-#include "lessons/l4b.h"
-#include "lessons/l4c.h"
-#include "lessons/l5.h"
-#include "lessons/l6.h"
-#include "lessons/l7.h"
-#include "lessons/l8.h"
-#include "lessons/l11.h"
-#include "lessons/l9.h"
-#include "lessons/less1.h"
+extern const LessonEntry Lesson1Entry, Lesson2aEntry, Lesson2bEntry, Lesson2cEntry, Lesson2dEntry,
+    Lesson2eEntry, Lesson2fEntry, Lesson2gEntry, Lesson2hEntry, Lesson3aEntry, Lesson3bEntry,
+    Lesson4aEntry, Lesson4bEntry, Lesson4cEntry, Lesson5Entry, Lesson6Entry, Lesson7Entry,
+    Lesson8Entry, Lesson9Entry, Lesson10Entry, Lesson11Entry, Lesson12Entry, Lesson13Entry;
 
-const LessonProc LessonTable[24] = {
-    [] { Less1(); },  // 0  1.   Less1
-    [] { Less2_a(); },  // 1  2.a
-    [] { L2King(); },  // 2  2.b  L2King
-    [] { L2Rook(); },  // 3  2.c  L2Rook
-    [] { L2Bishop(); },  // 4  2.d  L2Bishop
-    [] { L2Queen(); },  // 5  2.e  L2Queen
-    [] { L2Knight(); },  // 6  2.f  L2Knight
-    [] { L2Pawn(); },  // 7  2.g  L2Pawn
-    [] { L2fin(); },  // 8  2.h  L2fin
-    L3a,  // 9  3.a  L3a
-    L3b,  // 10 3.b  L3b
-    L4a,  // 11 4.a  L4a
-    L4b,  // 12 4.b  L4b
-    L4c,  // 13 4.c  L4c
-    L5,       // 14 5.   L5
-    L6,       // 15 6.   L6
-    L7,       // 16 7.   L7
-    L8,       // 17 8.   L8
-    L9,       // 18 9.   L9
-    L10,      // 19 10.  L10
-    L11,      // 20 11.  L11
-    L12,      // 21 12.
-    nullptr,  // 22      (blank)
-    L13a,     // 23 13.
+const LessonEntry* const Lessons[] = {
+    &Lesson1Entry,  &Lesson2aEntry, &Lesson2dEntry, &Lesson2bEntry, &Lesson2fEntry, &Lesson2gEntry,
+    &Lesson2eEntry, &Lesson2cEntry, &Lesson2hEntry, &Lesson3aEntry, &Lesson3bEntry, &Lesson4aEntry,
+    &Lesson4bEntry, &Lesson4cEntry, &Lesson5Entry,  &Lesson6Entry,  &Lesson7Entry,  &Lesson8Entry,
+    &Lesson9Entry,  &Lesson10Entry, &Lesson11Entry, &Lesson12Entry, &Lesson13Entry,
 };
+const int16_t LessonCount = static_cast<int16_t>(sizeof Lessons / sizeof Lessons[0]);
+
+const LessonEntry* LessonAt(int16_t slot) {
+    for (const LessonEntry* l : Lessons)
+        if (l->slot == slot) return l;
+    return nullptr;
+}

@@ -39,170 +39,157 @@ int16_t firstSolution(const ExRec& ex) {
     return NameToSquare(ex.sol[0]);
 }
 
-// ---- The runners, one walk of a series with the differences of each kind --------------------
+// ---- The runners of the move and square kinds ------------------------------------------------
 
-enum class Kind { R, Rx, R6, R8 };
+// A move exercise's heading: its title in the title colour on line 1, the board emptied.
+void moveHeading(const LangText& title, bool buffered) {
+    if (buffered) {
+        _WrTitleLine(1, title[Lang]);
+        _ClearBoard();
+        return;
+    }
+    settextcolorvga(1, 1, 0);
+    WrTxt(1, title[Lang]);
+    BackCol();
+    ClearBoard();
+}
 
-class Runner : public SeriesRunner {
+// The answer of a move exercise: "right" on line, the move played after a pause.
+void showMove(const ExRec& ex, int16_t line) {
+    SaveBoard();
+    SaveTable();
+    _ClearInstruction();
+    WrTxt(line, LRispEs[Lang]);
+    platform::delayMs(500);
+    MovePiece(firstSquare(ex), firstSolution(ex));
+    getContinueSosp();
+    _RestoreBoard();
+    RestoreTable();
+}
+
+// Move exercises under their titles; help plays the help entry's move (one point), a right
+// move is played and the walk goes on after a second.
+class MoveRunner : public SeriesRunner {
   public:
-    Runner(Kind kind, ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent,
-           int16_t count)
-        : SeriesRunner(series, won, lost, percent, count), kind(kind) {}
+    MoveRunner(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
+               const ExSerItem* help, const LangText* const* titles, WhyWrong why)
+        : SeriesRunner(series, won, lost, percent, count), help(help), titles(titles), why(why) {}
 
-    Kind kind;
-    const char* title = nullptr;              // ExerR: the lesson title
-    const ExSerItem* help = nullptr;          // ExerR, ExerRx: the help example
-    const LangText* const* titles = nullptr;  // ExerRx, ExerR6
-    const LangText* const* helps = nullptr;   // ExerR6, ExerR8
-    WhyWrong why = rules::WhyIllegal;         // ExerRx, ExerR6
-
-  private:
-    int16_t make(int16_t i) override {
-        switch (kind) {
-            case Kind::R:
-                return MakeExL2(&series[i]);
-            case Kind::Rx:
-            case Kind::R6:
-                return MakeExLx(&series[i], why);
-            case Kind::R8:
-                return MakeExL8(&series[i]);
-        }
-        return result::Nothing;
-    }
-
-    // The exercise of entry i: marking series hold ExMarkRec records, the others ExRec.
-    const ExRec& rec(int16_t i) const {
-        if (kind == Kind::R) return *static_cast<const ExMarkRec*>(series[i].ex);
-        return *static_cast<const ExRec*>(series[i].ex);
-    }
-
-    void heading(int16_t i) override {
-        switch (kind) {
-            case Kind::R:
-                if (i < count / 2)
-                    WrTesto1(title);
-                else
-                    WrTesto2(title);
-                break;
-            case Kind::Rx:
-                settextcolorvga(1, 1, 0);
-                WrTxt(1, (*titles[i])[Lang]);
-                BackCol();
-                ClearBoard();
-                break;
-            case Kind::R6:
-                _WrTitleLine(1, (*titles[i])[Lang]);
-                _ClearBoard();
-                break;
-            case Kind::R8:
-                ClearBoard();
-                break;
-        }
-    }
-
+  protected:
+    const ExRec& rec(int16_t i) const { return series[i].rec<const ExRec>(); }
+    void heading(int16_t i) override { moveHeading(*titles[i], false); }
+    int16_t make(int16_t i) override { return MakeExLx(&series[i], why); }
     void right(int16_t i) override {
-        const ExRec& ex = rec(i);
-        switch (kind) {
-            case Kind::R:
-                SeriesRunner::right(i);
-                break;
-            case Kind::Rx:
-                RispOk();
-                ScoreRight(series[i].points, won);
-                MovePiece(firstSquare(ex), firstSolution(ex));
-                score(i);
-                platform::delayMs(1000);
-                break;
-            case Kind::R6:
-                MovePiece(firstSquare(ex), firstSolution(ex));
-                RispOk();
-                ScoreRight(series[i].points, won);
-                score(i);
-                getContinueSosp();
-                break;
-            case Kind::R8:
-                PrintPiece(kWhiteQueen, firstSolution(ex));
-                RispOk();
-                ScoreRight(series[i].points, won);
-                score(i);
-                getContinueSosp();
-                break;
-        }
+        RispOk();
+        ScoreRight(series[i].points, won);
+        MovePiece(firstSquare(rec(i)), firstSolution(rec(i)));
+        score(i);
+        platform::delayMs(1000);
     }
-
     void showHelp(int16_t i) override {
-        switch (kind) {
-            case Kind::R:
-                HelpL2(help, title);
-                return;  // free of charge
-            case Kind::Rx: {
-                const ExRec& ex = *static_cast<const ExRec*>(help->ex);
-                SaveBoard();
-                SaveTable();
-                _ClearBoard();
-                _ClearInstruction();
-                WrTxt(2, tu0001[Lang]);
-                PrintConf(ex.cnf, ex.nCnf);
-                present();
-                platform::delayMs(500);
-                MovePiece(firstSquare(ex), firstSolution(ex));
-                getContinueSosp();
-                _RestoreBoard();
-                RestoreTable();
-                break;
-            }
-            case Kind::R6:
-                SaveTable();
-                _ClearTable();
-                _WrTitleLine(1, (*titles[i])[Lang]);
-                MyTxt(3, (*helps[i])[Lang]);
-                getContinueSosp();
-                RestoreTable();
-                break;
-            case Kind::R8:
-                SaveTable();
-                _ClearTable();
-                MyTxt(1, (*helps[i])[Lang]);
-                getContinueSosp();
-                RestoreTable();
-                break;
-        }
+        const ExRec& ex = help->rec<const ExRec>();
+        SaveBoard();
+        SaveTable();
+        _ClearBoard();
+        _ClearInstruction();
+        WrTxt(2, tu0001[Lang]);
+        PrintConf(ex.cnf, ex.nCnf);
+        present();
+        platform::delayMs(500);
+        MovePiece(firstSquare(ex), firstSolution(ex));
+        getContinueSosp();
+        _RestoreBoard();
+        RestoreTable();
         ScoreWrong(series[i].points, lost);
         score(i);
     }
+    void showAnswer(int16_t i) override { answer(i, 2); }
+    void answer(int16_t i, int16_t line) {
+        showMove(rec(i), line);
+        ScoreShown(series[i].points, lost);
+        score(i);
+    }
 
+    const ExSerItem* help;
+    const LangText* const* titles;
+    WhyWrong why;
+};
+
+// A help text of its own for each exercise (one point), on the cleared panel from line, under
+// the exercise's title when it has one.
+void helpText(const LangText* title, const LangText& help, int16_t line) {
+    SaveTable();
+    _ClearTable();
+    if (title) _WrTitleLine(1, (*title)[Lang]);
+    MyTxt(line, help[Lang]);
+    getContinueSosp();
+    RestoreTable();
+}
+
+// Move exercises with a help text each; a right move is played and waits for a key.
+class MoveHelpRunner final : public MoveRunner {
+  public:
+    MoveHelpRunner(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
+                   const LangText* const* titles, const LangText* const* helps, WhyWrong why)
+        : MoveRunner(series, won, lost, percent, count, nullptr, titles, why), helps(helps) {}
+
+  private:
+    void heading(int16_t i) override { moveHeading(*titles[i], true); }
+    void right(int16_t i) override {
+        MovePiece(firstSquare(rec(i)), firstSolution(rec(i)));
+        RispOk();
+        ScoreRight(series[i].points, won);
+        score(i);
+        getContinueSosp();
+    }
+    void showHelp(int16_t i) override {
+        helpText(titles[i], *helps[i], 3);
+        ScoreWrong(series[i].points, lost);
+        score(i);
+    }
+    void showAnswer(int16_t i) override { answer(i, 1); }
+
+    const LangText* const* helps;
+};
+
+// Square-pick exercises (where the queen mates) with a help text each; the right square and
+// the answer show a white queen there.
+class QueenRunner final : public SeriesRunner {
+  public:
+    QueenRunner(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
+                const LangText* const* helps)
+        : SeriesRunner(series, won, lost, percent, count), helps(helps) {}
+
+  private:
+    const ExRec& rec(int16_t i) const { return series[i].rec<const ExRec>(); }
+    void heading(int16_t) override { ClearBoard(); }
+    int16_t make(int16_t i) override { return MakeExL8(&series[i]); }
+    void right(int16_t i) override {
+        PrintPiece(kWhiteQueen, firstSolution(rec(i)));
+        RispOk();
+        ScoreRight(series[i].points, won);
+        score(i);
+        getContinueSosp();
+    }
+    void showHelp(int16_t i) override {
+        helpText(nullptr, *helps[i], 1);
+        ScoreWrong(series[i].points, lost);
+        score(i);
+    }
     void showAnswer(int16_t i) override {
-        const ExRec& ex = rec(i);
         SaveBoard();
         SaveTable();
-        switch (kind) {
-            case Kind::R:
-                ClearTable();
-                WrTxt(2, LRispEs[Lang]);
-                for (int16_t k = 0; k < ex.nSol; ++k) MarkSquare(NameToSquare(ex.sol[k]));
-                getContinueSosp();
-                for (int16_t k = 0; k < ex.nSol; ++k) _SMarkSquare(NameToSquare(ex.sol[k]));
-                break;
-            case Kind::Rx:
-            case Kind::R6:
-                _ClearInstruction();
-                WrTxt(kind == Kind::Rx ? 2 : 1, LRispEs[Lang]);
-                platform::delayMs(500);
-                MovePiece(firstSquare(ex), firstSolution(ex));
-                getContinueSosp();
-                break;
-            case Kind::R8:
-                _ClearInstruction();
-                WrTxt(1, LRispEs[Lang]);
-                PrintPiece(kWhiteQueen, firstSolution(ex));
-                getContinueSosp();
-                break;
-        }
+        _ClearInstruction();
+        WrTxt(1, LRispEs[Lang]);
+        PrintPiece(kWhiteQueen, firstSolution(rec(i)));
+        getContinueSosp();
         _RestoreBoard();
         RestoreTable();
         ScoreShown(series[i].points, lost);
         score(i);
     }
+
+    const LangText* const* helps;
 };
 
 }  // namespace
@@ -236,7 +223,7 @@ void ScoreUtil(int16_t& won, int16_t& lost, int16_t& percent) {
     // The product is taken in full width: the counters of a long series must not wrap it.
     percent = won == 0 ? 0 : static_cast<int16_t>(int32_t{won} * 100 / (int32_t{won} + lost));
     // The menu shows it beside the lesson being run.
-    if (NLess >= 0 && NLess < 24) {
+    if (NLess >= 0 && NLess < kLessonSlots) {
         LessonState[NLess] = static_cast<int16_t>(LessonState[NLess] | kLessonScored);
         LessonPercent[NLess] = std::clamp<int16_t>(percent, 0, 100);
     }
@@ -265,7 +252,7 @@ void ScoreShown(int16_t& points, int16_t& lost) {
 // ---- Services ------------------------------------------------------------------------------
 
 void LessonFinished() {
-    if (NLess >= 0 && NLess < 24)
+    if (NLess >= 0 && NLess < kLessonSlots)
         LessonState[NLess] = static_cast<int16_t>(LessonState[NLess] | kLessonFinished);
     ProgressChanged();
 }
@@ -281,7 +268,7 @@ void LessonComplete(int16_t won, int16_t percent) {
         _WrTxt(12, tb2200f[Lang]);
     settextcolorvga(1, 0, 0);
     WriteScoreEnd(won, percent);
-    if (NLess >= 0 && NLess < 24) {
+    if (NLess >= 0 && NLess < kLessonSlots) {
         LessonState[NLess] = kLessonFinishedScored;
         LessonPercent[NLess] = std::clamp<int16_t>(percent, 0, 100);
     }
@@ -317,7 +304,7 @@ void PrintConf(const ExCnfItem* cnf, int16_t n) {
 }
 
 void HelpL2(const ExSerItem* help, const char* title) {
-    const ExRec& ex = *static_cast<const ExMarkRec*>(help->ex);
+    const ExRec& ex = help->rec<ExMarkRec>();
     SaveTable();
     SaveBoard();
     _ClearTable();
@@ -418,7 +405,7 @@ rules::Position ExPosition(const ExCnfItem* cnf, int16_t n) {
 }
 
 int16_t MakeExL2(ExSerItem* entry, bool captures) {
-    auto& ex = *static_cast<ExMarkRec*>(entry->ex);
+    auto& ex = entry->rec<ExMarkRec>();
     _ClearBoard();
     PrintConf(ex.cnf, ex.nCnf);
     for (int16_t s = 0; s < 64; ++s)
@@ -464,7 +451,7 @@ int16_t MakeExL2(ExSerItem* entry, bool captures) {
 }
 
 int16_t MakeExLx(ExSerItem* entry, WhyWrong why) {
-    const auto& ex = *static_cast<const ExRec*>(entry->ex);
+    const auto& ex = entry->rec<const ExRec>();
     _ClearBoard();
     PrintConf(ex.cnf, ex.nCnf);
     present();
@@ -482,7 +469,7 @@ int16_t MakeExLx(ExSerItem* entry, WhyWrong why) {
 }
 
 int16_t MakeExL8(ExSerItem* entry) {
-    const auto& ex = *static_cast<const ExRec*>(entry->ex);
+    const auto& ex = entry->rec<const ExRec>();
     _ClearBoard();
     PrintConf(ex.cnf, ex.nCnf);
     present();
@@ -503,7 +490,7 @@ int16_t MakeExL8(ExSerItem* entry) {
 // the recapture, and the learner still has the finishing capture to play. Going back to a
 // first capture there would leave a position with no right answer in it.
 int16_t MakeExL9(ExSerItem* entry) {
-    const auto& ex = *static_cast<const ExAttackRec*>(entry->ex);
+    const auto& ex = entry->rec<const ExAttackRec>();
     const int16_t target = NameToSquare(ex.target), first = NameToSquare(ex.first),
                   second = NameToSquare(ex.second), defender = NameToSquare(ex.defender);
     _ClearBoard();
@@ -556,29 +543,43 @@ int16_t MakeExL9(ExSerItem* entry) {
 
 // ---- Runners -------------------------------------------------------------------------------
 
-void SeriesRunner::right(int16_t i) {
+void SeriesWalk::right(int16_t i) {
     RispOk();
-    ScoreRight(series[i].points, won);
+    ScoreRight(points(i), won);
     score(i);
 }
 
-void SeriesRunner::score(int16_t i) {
-    ScoreUtil(won, lost, percent);
-    WriteScore(series[i].points, won, percent);
+void SeriesWalk::wrong(int16_t) {
+    rules::SayReason();
+    Riprova();
 }
 
-int16_t SeriesRunner::run() {
-    int16_t i = 0;
+void SeriesWalk::score(int16_t i) {
+    ScoreUtil(won, lost, percent);
+    WriteScore(points(i), won, percent);
+}
+
+int16_t SeriesWalk::run() {
+    int16_t& i = *at;
+    // The selection and the arrows read the points through the walk.
+    struct Points {
+        SeriesWalk& walk;
+        struct Entry {
+            int16_t points;
+        };
+        Entry operator[](int16_t n) const { return {walk.points(n)}; }
+    } const open{*this};
     rules::ForgetReason();
     for (;;) {
         rules::ClearReason();
         DelLine(9);
         if (MenuR()) return result::Menu;
-        i = SelNumR(series, i, count);
+        i = SelOpen(open, i, count);
         if (i == -1) return -1;
         heading(i);
         WriteExXdiY(static_cast<int16_t>(i + 1), count);
         score(i);
+        const int16_t shown = i;
         bool next = false;
         while (!next) {
             int16_t r = make(i);
@@ -591,14 +592,13 @@ int16_t SeriesRunner::run() {
                 case result::Wrong:
                     rules::ClearReason();
                     RispWrong();
-                    ScoreWrong(series[i].points, lost);
+                    ScoreWrong(points(i), lost);
                     score(i);
-                    rules::SayReason();
-                    Riprova();
+                    wrong(i);
                     break;
                 case result::Back:
                 case result::Forward:
-                    StepExercise(r, series, i);
+                    StepExercise(r, open, i);
                     next = true;
                     break;
                 case result::Help:
@@ -616,38 +616,68 @@ int16_t SeriesRunner::run() {
                     break;
             }
         }
+        leave(shown);
     }
+}
+
+// ---- The marking kind ------------------------------------------------------------------------
+
+void MarkRunner::heading(int16_t i) {
+    if (i < count / 2)
+        WrTesto1(title);
+    else
+        WrTesto2(title);
+}
+
+int16_t MarkRunner::make(int16_t i) {
+    return MakeExL2(&series[i]);
+}
+
+void MarkRunner::showHelp(int16_t i) {
+    if (!helps) {
+        HelpL2(help, title);  // free of charge
+        return;
+    }
+    HelpL2(helps[i], nullptr);  // the exercise's own example, without a word
+    ScoreWrong(series[i].points, lost);
+    score(i);
+}
+
+void MarkRunner::showAnswer(int16_t i) {
+    showSolution(i);
+    ScoreShown(series[i].points, lost);
+    score(i);
+}
+
+void MarkRunner::showSolution(int16_t i) {
+    const ExRec& ex = series[i].rec<const ExRec>();
+    SaveBoard();
+    SaveTable();
+    ClearTable();
+    WrTxt(2, LRispEs[Lang]);
+    for (int16_t k = 0; k < ex.nSol; ++k) MarkSquare(NameToSquare(ex.sol[k]));
+    getContinueSosp();
+    for (int16_t k = 0; k < ex.nSol; ++k) _SMarkSquare(NameToSquare(ex.sol[k]));
+    _RestoreBoard();
+    RestoreTable();
 }
 
 int16_t ExerR(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, const char* title,
               const ExSerItem* help, int16_t count) {
-    Runner r(Kind::R, series, won, lost, percent, count);
-    r.title = title;
-    r.help = help;
-    return r.run();
+    return MarkRunner(series, won, lost, percent, count, title, help).run();
 }
 
 int16_t ExerRx(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
                const ExSerItem* help, const LangText* const* titles, WhyWrong why) {
-    Runner r(Kind::Rx, series, won, lost, percent, count);
-    r.help = help;
-    r.titles = titles;
-    r.why = why;
-    return r.run();
+    return MoveRunner(series, won, lost, percent, count, help, titles, why).run();
 }
 
 int16_t ExerR6(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
                const LangText* const* titles, const LangText* const* helps, WhyWrong why) {
-    Runner r(Kind::R6, series, won, lost, percent, count);
-    r.titles = titles;
-    r.helps = helps;
-    r.why = why;
-    return r.run();
+    return MoveHelpRunner(series, won, lost, percent, count, titles, helps, why).run();
 }
 
 int16_t ExerR8(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
                const LangText* const* helps) {
-    Runner r(Kind::R8, series, won, lost, percent, count);
-    r.helps = helps;
-    return r.run();
+    return QueenRunner(series, won, lost, percent, count, helps).run();
 }

@@ -7,11 +7,13 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
+#include <type_traits>
+#include <variant>
 
 #include "app/testi.h"
 #include "board/pick.h"  // the square and move picks the makers read
 #include "input/input.h"
+#include "lessons/series.h"
 #include "rules/rules.h"
 
 // One piece of an exercise position: piece code and square name ("E4", either case).
@@ -25,6 +27,7 @@ using SquareName = char[3];
 // An exercise: its position (the first item is the piece the exercise is about) and its
 // solution squares. Move and square-pick exercises use only the first solution square.
 struct ExRec {
+    static constexpr const char* kDumpWord = "move";  // its kind in veldaro-lessons
     int16_t nCnf;
     const ExCnfItem* cnf;
     int16_t nSol;
@@ -34,12 +37,14 @@ struct ExRec {
 // A square-marking exercise: found[s] is 1 once the learner has marked solution square s. The
 // flags survive between visits, so a half-done exercise comes back with its squares marked.
 struct ExMarkRec : ExRec {
+    static constexpr const char* kDumpWord = "mark";
     int16_t found[64];
 };
 
 // A double attack: the learner captures on target with first (or, with orders 2, with either
 // attacker), the defender recaptures, and the other attacker captures again.
 struct ExAttackRec {
+    static constexpr const char* kDumpWord = "captures";
     int16_t nCnf;
     const ExCnfItem* cnf;
     int16_t orders;
@@ -49,11 +54,60 @@ struct ExAttackRec {
     char defender[3];
 };
 
-// One entry of a series: the exercise (an ExRec, ExMarkRec or ExAttackRec, whichever the
-// series' maker reads) and the points still to be won on it; 0 means done.
+// A yes/no question about a position: yes is 1 when the answer is yes.
+struct ExQuestion {
+    static constexpr const char* kDumpWord = "yesno";
+    int16_t nCnf;
+    const ExCnfItem* cnf;
+    int16_t yes;
+};
+
+// One entry of a series: its exercise, whose type is its kind (a marking exercise, a move or
+// square exercise, a question, a double attack), and the points still to be won on it; 0
+// means done.
 struct ExSerItem {
-    void* ex;
+    std::variant<ExMarkRec*, const ExRec*, const ExQuestion*, const ExAttackRec*> ex;
     int16_t points;
+
+    // The exercise as the kind it is (a marking exercise also has the position and solution
+    // squares of an ExRec). A runner asks only for the kind of its series.
+    template <typename Rec>
+    Rec& rec() const {
+        if constexpr (std::is_same_v<Rec, const ExRec>)
+            if (ExMarkRec* const* mark = std::get_if<ExMarkRec*>(&ex)) return **mark;
+        return *std::get<Rec*>(ex);
+    }
+    // The kind's word in veldaro-lessons.
+    const char* dumpWord() const {
+        return std::visit([](auto* rec) { return std::remove_pointer_t<decltype(rec)>::kDumpWord; },
+                          ex);
+    }
+};
+
+// A series of marking exercises: each entry's ExMarkRec keeps its found squares, a table of
+// their own in the progress file (foundName, "ExSer1A.found"), cleared by the reset.
+template <size_t N>
+class MarkSeries final : public SeriesOf<ExSerItem, N> {
+  public:
+    constexpr MarkSeries(const char* name, const char* foundName, Score& score,
+                         const std::array<ExSerItem, N>& items)
+        : SeriesOf<ExSerItem, N>(name, score, items), foundName(foundName) {}
+
+  private:
+    ExMarkRec& rec(int16_t i) { return this->items[i].template rec<ExMarkRec>(); }
+    void resetEntry(int16_t i) override {
+        for (int16_t& flag : rec(i).found) flag = 0;
+    }
+    void addEntryTables(std::vector<ProgressTable>& tables) override {
+        ProgressTable t{foundName, {}, {}};
+        for (int16_t i = 0; i < this->count(); ++i)
+            for (int16_t& flag : rec(i).found) {
+                t.values.push_back(&flag);
+                t.limits.push_back(1);
+            }
+        tables.push_back(t);
+    }
+    const char* foundName;
 };
 
 // ---- Selection and scores ------------------------------------------------------------------
@@ -61,8 +115,8 @@ struct ExSerItem {
 // The first entry from start on, wrapping around, whose points are not 0; -1 when every entry
 // is done. A start below 0 begins at the last entry, one past the last at the first. Works on
 // every series whose entries have points.
-template <typename Entry>
-int16_t SelOpen(const Entry* series, int16_t start, int16_t count) {
+template <typename Entries>
+int16_t SelOpen(const Entries& series, int16_t start, int16_t count) {
     if (count <= 0) return -1;
     const int16_t last = static_cast<int16_t>(count - 1);
     if (start < 0) start = last;
@@ -76,33 +130,14 @@ int16_t SelOpen(const Entry* series, int16_t start, int16_t count) {
 
 // The arrow icons within a series: left goes back to the nearest earlier entry still open (from
 // the first, to -1, which the next selection turns into the last), right on to the next one.
-template <typename Entry>
-void StepExercise(int16_t arrow, const Entry* series, int16_t& i) {
+template <typename Entries>
+void StepExercise(int16_t arrow, const Entries& series, int16_t& i) {
     if (arrow != result::Back) {
         ++i;
         return;
     }
     do --i;
     while (i >= 0 && series[i].points == 0);
-}
-
-// One series of a lesson for the entry guard: its entries and their count.
-template <typename Entry>
-struct SeriesOf {
-    const Entry* entries;
-    int16_t count;
-};
-
-// The guard a lesson runs as it is entered. Only the lesson's closing score resets it, so when
-// no exercise of any of its series is open, that closing was lost to a menu request (asked for
-// during the last "RIGHT !"), and the lesson would show its title and offer nothing for the
-// rest of the run: its own reset then starts it afresh. 1 when it reset, else 0.
-template <typename Entry>
-int16_t FreshIfFinished(std::initializer_list<SeriesOf<Entry>> series, void (*reset)()) {
-    for (const SeriesOf<Entry>& s : series)
-        if (SelOpen(s.entries, 0, s.count) != -1) return 0;
-    reset();
-    return 1;
 }
 
 int16_t SelNumR(const ExSerItem* series, int16_t start, int16_t count);
@@ -203,32 +238,80 @@ int16_t MakeExL9(ExSerItem* entry);
 // Each returns -1 when no open exercise is left, or 110 as soon as the menu was asked for;
 // points, found squares and counters then stay as they are.
 
-// The walk every runner takes through a series: the next open exercise, its heading, counter
-// and score, then its maker again and again until it is solved or left, with the verdicts,
-// scores and arrows the same for all. A runner supplies the steps that differ between kinds.
-class SeriesRunner {
+// The walk every exercise series takes: the next open exercise, its heading, counter and
+// score, then its maker again and again until it is solved or left, with the verdicts, scores
+// and arrows the same for all. Each kind of exercise supplies the steps that differ.
+class SeriesWalk {
   public:
-    SeriesRunner(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count)
-        : series(series), won(won), lost(lost), percent(percent), count(count) {}
-    virtual ~SeriesRunner() = default;
+    SeriesWalk(int16_t& won, int16_t& lost, int16_t& percent, int16_t count)
+        : won(won), lost(lost), percent(percent), count(count) {}
+    virtual ~SeriesWalk() = default;
     int16_t run();
 
   protected:
+    // The points still to be won on entry i.
+    virtual int16_t& points(int16_t i) = 0;
     virtual void heading(int16_t i) = 0;
     virtual int16_t make(int16_t i) = 0;
-    // A right answer: "RIGHT !", the points won, the score (a runner may show more).
+    // A right answer: "RIGHT !", the points won, the score (a kind may show more).
     virtual void right(int16_t i);
+    // After "WRONG !" and its point: the reason on the panel's reason lines, "Try again".
+    virtual void wrong(int16_t i);
     // The help and answer icons, with what each costs.
     virtual void showHelp(int16_t i) = 0;
     virtual void showAnswer(int16_t i) = 0;
+    // The learner moves on from entry i (solved, or an arrow).
+    virtual void leave(int16_t) {}
     // Recomputes the percentage and writes the score lines for entry i.
     void score(int16_t i);
 
-    ExSerItem* series;
     int16_t& won;
     int16_t& lost;
     int16_t& percent;
     int16_t count;
+    // The entry walked: the walk's own, or one the lesson keeps between visits (Lesson 1).
+    int16_t* at = &own;
+
+  private:
+    int16_t own = 0;
+};
+
+// The walk over a series of ExSerItem entries.
+class SeriesRunner : public SeriesWalk {
+  public:
+    SeriesRunner(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count)
+        : SeriesWalk(won, lost, percent, count), series(series) {}
+
+  protected:
+    int16_t& points(int16_t i) override { return series[i].points; }
+    ExSerItem* series;
+};
+
+// Marking exercises: every square the first piece reaches (or, with captures, every piece it
+// takes), then OK. The heading is the lesson title and the instruction (without captures for
+// the first half of the series, with them for the second); help shows the lesson's example
+// free of charge, or, given an example for each exercise, that one at a point's price; the
+// answer marks every square.
+class MarkRunner : public SeriesRunner {
+  public:
+    MarkRunner(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
+               const char* title, const ExSerItem* help)
+        : SeriesRunner(series, won, lost, percent, count), title(title), help(help) {}
+    MarkRunner(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
+               const ExSerItem* const* helps)
+        : SeriesRunner(series, won, lost, percent, count), helps(helps) {}
+
+  protected:
+    void heading(int16_t i) override;
+    int16_t make(int16_t i) override;
+    void showHelp(int16_t i) override;
+    void showAnswer(int16_t i) override;
+    // The answer's board: every square marked under "right", until a key.
+    void showSolution(int16_t i);
+
+    const char* title = nullptr;
+    const ExSerItem* help = nullptr;
+    const ExSerItem* const* helps = nullptr;
 };
 
 // Marking exercises; help shows the help entry's example and costs nothing.

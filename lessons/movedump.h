@@ -14,12 +14,12 @@ template <typename Help>
 void DumpMoveSeries(ExerciseWriter& out, const char* lesson, int seriesNo, const ExSerItem* series,
                     int count, const LangText* const* whoMoves, Help helpOf) {
     for (int i = 0; i < count; ++i) {
-        const auto& ex = *static_cast<const ExRec*>(series[i].ex);
+        const auto& ex = series[i].rec<const ExRec>();
         ExerciseDump d;
         d.lesson = lesson;
         d.series = seriesNo;
         d.exercise = i + 1;
-        d.kind = "move";
+        d.kind = series[i].dumpWord();
         d.fen = CnfFen(ex.cnf, ex.nCnf, whoMoves[i] == &Lmb ? 'w' : 'b');
         for (int16_t k = 0; k < ex.nSol; ++k)
             d.answer.push_back(SquareText(ex.cnf[0].square) + SquareText(ex.sol[k]));

@@ -3,7 +3,8 @@
 // and free play's game in progress, in a small versioned text file (one line a table,
 // "NAME VALUE ..."), rewritten whole each time it changes.
 //
-// A lesson module adds its tables with one entry each in the list of lessons/progress_tables.cpp.
+// The tables follow from what the registered lessons keep (lessons/series.h): a lesson lists its
+// series, scores and counters in its registration, and nothing else names them.
 #pragma once
 
 #include <cstdint>

@@ -31,10 +31,10 @@ class Lesson11 : public Lesson {
   protected:
     void SetUp() override {
         Lesson::SetUp();
-        ResetL11();
+        ResetAllLessons();
     }
     void TearDown() override {
-        ResetL11();
+        ResetAllLessons();
         Lesson::TearDown();
     }
     // Only exercise n (from 1) left open.
@@ -50,7 +50,7 @@ class Lesson11 : public Lesson {
 };
 
 TEST(Lesson11Data, TheMenuRunsTheLesson) {
-    EXPECT_EQ(LessonTable[20], &L11);
+    EXPECT_EQ(LessonAt(20)->run, &L11);
 }
 
 TEST(Lesson11Data, ExerciseNumbersOutsideTheTenGoOn) {

@@ -81,11 +81,11 @@ class Lesson2a : public testsupport::Shell {
     void SetUp() override {
         Shell::SetUp();
         InitDrawBoard();
-        ResetLess2_a();
+        ResetAllLessons();
         MenuReq = 0;
     }
     void TearDown() override {
-        ResetLess2_a();
+        ResetAllLessons();
         for (int16_t s = 0; s < 64; ++s) DHotSq(s);
         NoInitDrawBoard();
         Shell::TearDown();
@@ -373,7 +373,7 @@ TEST_F(Lesson2a, BelowSixtyPercentTheSecondSeriesIsOffered) {
         {[] { anyKey(); }, result::Forward, false},
     };
     for (const Case& c : cases) {
-        ResetLess2_a();
+        ResetAllLessons();
         for (int n = 0; n < 4; ++n) Ess1[n].points = 0;
         ScoreLost2_a = 8;
         placeAllButLast(Ess1[4], kAllSquares);
@@ -405,7 +405,7 @@ TEST_F(Lesson2a, TheSecondSeriesEndsWithTheScoreAndStartsTheLessonAfresh) {
     const std::vector<const char*> pawns = {"A2", "B2", "C2", "D2", "E2", "F2", "G2", "H2",
                                             "A7", "B7", "C7", "D7", "E7", "F7", "G7", "H7"};
     for (int16_t lost : {0, 20}) {
-        ResetLess2_a();
+        ResetAllLessons();
         for (int n = 0; n < 5; ++n) Ess1[n].points = 0;
         for (int n = 0; n < 4; ++n) Ess2[n].points = 0;
         ScoreTot2_a = 7;
@@ -421,7 +421,7 @@ TEST_F(Lesson2a, TheSecondSeriesEndsWithTheScoreAndStartsTheLessonAfresh) {
         EXPECT_EQ(visit(), 70) << lost;
         EXPECT_TRUE(wrote(lost ? "Tot.10 Perc.33" : "Tot.10 Perc.100")) << lost;
         EXPECT_EQ(wrote(advice), lost != 0) << lost;
-        for (const PosExItem* series : {Ess1, Ess2})
+        for (const PosExItem* series : {Ess1.begin(), Ess2.begin()})
             for (int n = 0; n < 5; ++n) {
                 EXPECT_EQ(series[n].points, 2);
                 for (int16_t k = 0; k < series[n].count; ++k) {

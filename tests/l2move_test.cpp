@@ -30,17 +30,13 @@ namespace hl = platform::headless;
 namespace key = platform::key;
 using namespace testsupport;
 
-// The dumpers of these lessons (listed in the lesson dump's table).
-void DumpL2Pieces(ExerciseWriter& out);
-void DumpL2fin(ExerciseWriter& out);
-
 namespace {
 
 const PieceLesson* const Family[6] = {&KingLesson,  &RookLesson,   &BishopLesson,
                                       &QueenLesson, &KnightLesson, &PawnLesson};
 
 const ExMarkRec& rec(const ExSerItem& e) {
-    return *static_cast<const ExMarkRec*>(e.ex);
+    return e.rec<ExMarkRec>();
 }
 
 // ---- The data against the moves of the pieces ------------------------------------------------
@@ -163,8 +159,7 @@ TEST(PieceLessonData, EveryExerciseIsInTheLessonDump) {
         std::vector<ExerciseDump> records;
         void write(const ExerciseDump& d) override { records.push_back(d); }
     } out;
-    DumpL2Pieces(out);
-    DumpL2fin(out);
+    for (int16_t slot = 2; slot <= 8; ++slot) LessonAt(slot)->dump(out);
     std::map<std::string, int> perSeries;
     for (const ExerciseDump& d : out.records) {
         EXPECT_EQ(d.kind, "mark");
@@ -200,8 +195,8 @@ class PieceLessons : public Shell {
         Shell::TearDown();
     }
     static void resetAll() {
-        for (const PieceLesson* l : Family) l->reset();
-        Reset2fin();
+        for (const PieceLesson* l : Family) ResetLesson(l->entry);
+        ResetAllLessons();
     }
     void lessonScreen() {
         MSi = 20;
@@ -214,7 +209,7 @@ class PieceLessons : public Shell {
     void visit(int entry) {
         MenuReq = 0;
         hl::clearDrawnTexts();
-        LessonTable[entry]();
+        LessonAt(entry)->run();
         ExitLess();
     }
     int16_t visit(const PieceLesson& l) {
@@ -369,7 +364,7 @@ TEST_F(PieceLessons, EveryMenuEntryRunsItsLessonFromTitleToScoreInEveryLanguage)
             if (entry < 8) {
                 const PieceLesson& l = *Family[entry - 2];
                 finishAllBut(l.series1, l.count, static_cast<int16_t>(l.count - 1));
-                l.won1 = static_cast<int16_t>(2 * (l.count - 1));
+                l.score1.won = static_cast<int16_t>(2 * (l.count - 1));
                 skipPresentation();
                 anyKey();  // the exercises' heading
                 answerRight(l.series1[l.count - 1]);
@@ -572,7 +567,7 @@ TEST_F(PieceLessons, TheSecondSeriesEndsWithTheScoreAndStartsTheLessonAfresh) {
         EXPECT_EQ(visit(QueenLesson), result::Nothing) << lost;
         EXPECT_TRUE(wrote(lost ? "Tot.9 Perc.30" : "Tot.9 Perc.90")) << lost;
         EXPECT_EQ(wrote(advice), lost != 0) << lost;
-        for (ExSerItem* series : {ExSer1D, ExSer2D})
+        for (ExSerItem* series : {ExSer1D.begin(), ExSer2D.begin()})
             for (int n = 0; n < 5; ++n) {
                 EXPECT_EQ(series[n].points, 2);
                 for (int16_t q = 0; q < 64; ++q) EXPECT_EQ(rec(series[n]).found[q], 0);

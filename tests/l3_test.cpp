@@ -34,11 +34,11 @@ class Lesson3 : public Shell {
     void SetUp() override {
         Shell::SetUp();
         InitDrawBoard();
-        ResetL3a();
+        ResetAllLessons();
         MenuReq = 0;
     }
     void TearDown() override {
-        ResetL3a();
+        ResetAllLessons();
         for (int16_t s = 0; s < 64; ++s) DHotSq(s);
         NoInitDrawBoard();
         Shell::TearDown();
@@ -193,7 +193,7 @@ TEST_F(Lesson3, ArrowsSearchFromTheLastAndFromTheFirst) {
         {2, rightArrow, "Black Knight"},
     };
     for (const Case& c : cases) {
-        ResetL3a();
+        ResetAllLessons();
         ExSer3b[9].points = c.lastPoints;
         lessonScreen();
         anyKey();

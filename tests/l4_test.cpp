@@ -61,14 +61,14 @@ class Lesson4 : public Shell {
     void SetUp() override {
         Shell::SetUp();
         InitDrawBoard();
-        ResetL4a();
-        ResetL4c();
+        ResetAllLessons();
+        ResetAllLessons();
         l4b::err = 0;
         MenuReq = 0;
     }
     void TearDown() override {
-        ResetL4a();
-        ResetL4c();
+        ResetAllLessons();
+        ResetAllLessons();
         for (int16_t s = 0; s < 64; ++s) DHotSq(s);
         NoInitDrawBoard();
         Shell::TearDown();
@@ -174,7 +174,7 @@ TEST_F(Lesson4, KnightAndPawnChecksShowTheirLines) {
         {4, {"C4"}},              // the pawn to b3: the king alone
     };
     for (const Case& c : cases) {
-        ResetL4a();
+        ResetAllLessons();
         for (int k = 0; k < c.exercise - 1; ++k) ExSer4a[k].points = 0;
         lessonScreen();
         answerKey();

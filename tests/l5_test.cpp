@@ -18,10 +18,10 @@ class Lesson5 : public Lesson {
   protected:
     void SetUp() override {
         Lesson::SetUp();
-        ResetL5();
+        ResetAllLessons();
     }
     void TearDown() override {
-        ResetL5();
+        ResetAllLessons();
         Lesson::TearDown();
     }
     // From the title to the first exercise of the first series with exercises left.
@@ -33,7 +33,7 @@ class Lesson5 : public Lesson {
 };
 
 TEST(Lesson5Data, TheMenuRunsTheLesson) {
-    EXPECT_EQ(LessonTable[14], &L5);
+    EXPECT_EQ(LessonAt(14)->run, &L5);
 }
 
 TEST_F(Lesson5, OkDoesNothingAtTheQuestionAndAWrongAnswerCostsAPoint) {

@@ -21,10 +21,10 @@ class Lesson6 : public Lesson {
   protected:
     void SetUp() override {
         Lesson::SetUp();
-        ResetL6();
+        ResetAllLessons();
     }
     void TearDown() override {
-        ResetL6();
+        ResetAllLessons();
         Lesson::TearDown();
     }
     static void toExercises() {
@@ -34,7 +34,7 @@ class Lesson6 : public Lesson {
 };
 
 TEST(Lesson6Data, TheMenuRunsTheLesson) {
-    EXPECT_EQ(LessonTable[15], &L6);
+    EXPECT_EQ(LessonAt(15)->run, &L6);
 }
 
 TEST_F(Lesson6, ARightMoveWaitsForAKeyBeforeTheNextExercise) {
@@ -133,9 +133,7 @@ TEST_F(Lesson6, EachLessonEnteredWithEverythingDoneStartsAfresh) {
         for (const Series& s : l.series)
             for (int n = 0; n < s.count; ++n) EXPECT_EQ(s.entries[n].points, 2) << l.name;
     }
-    ResetL5();
-    ResetL7();
-    ResetL8();
+    ResetAllLessons();
 }
 
 }  // namespace

@@ -16,17 +16,17 @@ class Lesson7 : public Lesson {
   protected:
     void SetUp() override {
         Lesson::SetUp();
-        ResetL7();
+        ResetAllLessons();
     }
     void TearDown() override {
-        ResetL7();
+        ResetAllLessons();
         Lesson::TearDown();
     }
     static int16_t at(const char* name) { return IsPiece(NameToSquare(name)); }
 };
 
 TEST(Lesson7Data, TheMenuRunsTheLesson) {
-    EXPECT_EQ(LessonTable[16], &L7);
+    EXPECT_EQ(LessonAt(16)->run, &L7);
 }
 
 TEST_F(Lesson7, TheChecksComeStraightAfterTheTitle) {

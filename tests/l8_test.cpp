@@ -16,10 +16,10 @@ class Lesson8 : public Lesson {
   protected:
     void SetUp() override {
         Lesson::SetUp();
-        ResetL8();
+        ResetAllLessons();
     }
     void TearDown() override {
-        ResetL8();
+        ResetAllLessons();
         Lesson::TearDown();
     }
     static void toExercises() {
@@ -30,7 +30,7 @@ class Lesson8 : public Lesson {
 };
 
 TEST(Lesson8Data, TheMenuRunsTheLesson) {
-    EXPECT_EQ(LessonTable[17], &L8);
+    EXPECT_EQ(LessonAt(17)->run, &L8);
 }
 
 TEST_F(Lesson8, TheQueenGoesOnAnEmptySquareAndTheTotalsRunOn) {

@@ -36,10 +36,10 @@ class Lesson9 : public Lesson {
   protected:
     void SetUp() override {
         Lesson::SetUp();
-        ResetL9();
+        ResetAllLessons();
     }
     void TearDown() override {
-        ResetL9();
+        ResetAllLessons();
         Lesson::TearDown();
     }
     // From the title, without the presentation, to the first open exercise.
@@ -55,8 +55,8 @@ class Lesson9 : public Lesson {
 };
 
 TEST(Lesson9Data, TheMenuRunsLessons9And10) {
-    EXPECT_EQ(LessonTable[18], &L9);
-    EXPECT_EQ(LessonTable[19], &L10);
+    EXPECT_EQ(LessonAt(18)->run, &L9);
+    EXPECT_EQ(LessonAt(19)->run, &L10);
 }
 
 // Exercise 1 takes either attacker first; the other finishes.
@@ -152,7 +152,7 @@ TEST_F(Lesson9, WrongCapturesCostAPointAndDrawTheExerciseAgain) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ResetL9();
+        ResetAllLessons();
         toExercises();
         c.moves();
         verdict();

@@ -96,10 +96,7 @@ class Lesson1 : public testsupport::Shell {
         Shell::TearDown();
     }
     static void reset() {
-        for (ExNameItem* series : {ex11, ex12})
-            for (int n = 0; n < 5; ++n) series[n].points = 2;
-        ScoreTot1 = ScoreLost1 = ScorePerCent1 = ScoreTot2 = ScoreLost2 = ScorePerCent2 = 0;
-        NumEx = 0;
+        ResetAllLessons();
         MenuReq = 0;
     }
     void lessonScreen() {
@@ -346,7 +343,7 @@ TEST_F(Lesson1, TheSecondSeriesEndsWithTheScoreAndStartsTheLessonAfresh) {
         EXPECT_EQ(visit(), 70) << lost;
         EXPECT_TRUE(wrote(lost ? "Tot.10 Perc.33" : "Tot.10 Perc.100")) << lost;
         EXPECT_EQ(wrote(advice), lost != 0) << lost;
-        for (const ExNameItem* series : {ex11, ex12})
+        for (const ExNameItem* series : {ex11.begin(), ex12.begin()})
             for (int n = 0; n < 5; ++n) EXPECT_EQ(series[n].points, 2);
         for (int16_t v :
              {ScoreTot1, ScoreLost1, ScorePerCent1, ScoreTot2, ScoreLost2, ScorePerCent2, NumEx})
@@ -357,7 +354,7 @@ TEST_F(Lesson1, TheSecondSeriesEndsWithTheScoreAndStartsTheLessonAfresh) {
 // Every exercise done and no closing score (a menu request during the last "RIGHT !"): the
 // next visit starts the lesson afresh instead of offering nothing.
 TEST_F(Lesson1, AVisitWithEveryExerciseDoneStartsAfresh) {
-    for (ExNameItem* series : {ex11, ex12})
+    for (ExNameItem* series : {ex11.begin(), ex12.begin()})
         for (int n = 0; n < 5; ++n) series[n].points = 0;
     ScoreTot1 = ScoreTot2 = 10;
     NumEx = -1;
@@ -417,7 +414,7 @@ TEST(Lesson1Data, EachExerciseAsksTheNameOfTheSquareItMarks) {
             if (e.lesson == "1") all.push_back(e);
         }
     } dump;
-    for (int i = 0; i < LessonDumperCount; ++i) LessonDumpers[i](dump);
+    DumpAllLessons(dump);
     ASSERT_EQ(dump.all.size(), 10u);
     for (const ExerciseDump& d : dump.all) {
         const ExNameItem& ex = (d.series == 1 ? ex11 : ex12)[d.exercise - 1];

@@ -21,7 +21,7 @@ struct Collect final : ExerciseWriter {
 
 std::vector<ExerciseDump> everyExercise() {
     Collect c;
-    for (int i = 0; i < LessonDumperCount; ++i) LessonDumpers[i](c);
+    DumpAllLessons(c);
     return c.all;
 }
 

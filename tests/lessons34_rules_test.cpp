@@ -98,7 +98,7 @@ std::set<std::string> solution(const ExRec& ex) {
 }
 
 const ExRec& rec(const ExSerItem& entry) {
-    return *static_cast<const ExRec*>(entry.ex);
+    return entry.rec<const ExRec>();
 }
 
 TEST(Lesson3Rules, EveryPieceTheCapturerCanTakeIsTheSolution) {
@@ -209,7 +209,7 @@ TEST(Lesson34Dump, TheEnPassantAndMateRecordsPlayAsPrinted) {
             if (e.lesson == "3b" || e.lesson == "4c") all.push_back(e);
         }
     } records;
-    for (int i = 0; i < LessonDumperCount; ++i) LessonDumpers[i](records);
+    DumpAllLessons(records);
     ASSERT_EQ(records.all.size(), 12u);
     for (const ExerciseDump& d : records.all) {
         ASSERT_EQ(d.answer.size(), 1u);

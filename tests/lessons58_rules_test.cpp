@@ -23,7 +23,7 @@
 namespace {
 
 const ExRec& rec(const ExSerItem& e) {
-    return *static_cast<const ExRec*>(e.ex);
+    return e.rec<const ExRec>();
 }
 
 int engineSquare(const char* name) {
@@ -195,7 +195,8 @@ TEST(LessonChess, HelpsNameExactlyTheKingsFreeSquares) {
 
 TEST(LessonChess, EveryOutlinedPieceHasACaptureToJudge) {
     for (int i = 0; i < 5; ++i) {
-        const ExRec& ex = rec(ExSer5A[i]);
+        const ExQuestion& question = ExSer5A[i].rec<const ExQuestion>();
+        const ExRec ex{question.nCnf, question.cnf, 0, nullptr};  // the position alone
         const int16_t side = colourOf(ex.cnf[0].piece);
         setUp(ex, side);
         bool capture = false;

@@ -32,6 +32,9 @@ namespace key = platform::key;
 
 namespace {
 
+// The exercise of an entry only its points are asked of.
+const ExRec* const kNoExercise = nullptr;
+
 // ---- Pure rules ----------------------------------------------------------------------------
 
 TEST(Selection, NextOpenEntryFromTheStartWrappingAround) {
@@ -46,25 +49,36 @@ TEST(Selection, NextOpenEntryFromTheStartWrappingAround) {
     };
     for (const Case& c : cases) {
         std::vector<ExSerItem> series;
-        for (int16_t p : c.points) series.push_back({nullptr, p});
+        for (int16_t p : c.points) series.push_back({kNoExercise, p});
         auto n = static_cast<int16_t>(series.size());
         EXPECT_EQ(SelNumR(series.data(), c.start, n), c.expected) << c.start;
         EXPECT_EQ(SelNumRx(series.data(), c.start, n), c.expected) << c.start;
     }
 }
 
-// A lesson entered with nothing open in any series starts afresh; one open exercise anywhere
-// keeps the progress.
-int resets = 0;
+// A lesson entered with nothing open in any series starts afresh (its series and score back to
+// their start); one open exercise anywhere keeps the progress.
 TEST(EntryGuard, ResetsOnlyWhenEverySeriesIsFinished) {
-    ExSerItem first[2] = {{nullptr, 0}, {nullptr, 0}};
-    ExSerItem second[3] = {{nullptr, 0}, {nullptr, 0}, {nullptr, 1}};
-    auto reset = [] { ++resets; };
-    EXPECT_EQ(FreshIfFinished<ExSerItem>({{first, 2}, {second, 3}}, reset), 0);
-    EXPECT_EQ(FreshIfFinished<ExSerItem>({{first, 2}}, reset), 1);
-    second[2].points = 0;
-    EXPECT_EQ(FreshIfFinished<ExSerItem>({{first, 2}, {second, 3}}, reset), 1);
-    EXPECT_EQ(resets, 2);
+    Score score{"guard"};
+    SeriesOf<ExSerItem, 2> first{"first", score, {{{kNoExercise, 0}, {kNoExercise, 0}}}};
+    SeriesOf<ExSerItem, 3> second{
+        "second", score, {{{kNoExercise, 0}, {kNoExercise, 0}, {kNoExercise, 1}}}};
+    Kept* const both[] = {&first, &second, &score};
+    Kept* const firstOnly[] = {&first, &score};
+    const LessonEntry lesson{
+        .slot = 0, .number = "", .title = &tmblank, .run = nullptr, .kept = both};
+    const LessonEntry lessonOfFirst{
+        .slot = 0, .number = "", .title = &tmblank, .run = nullptr, .kept = firstOnly};
+    score.won = 3;
+    EXPECT_EQ(FreshIfFinished(lesson), 0);
+    EXPECT_EQ(score.won, 3);
+    EXPECT_EQ(FreshIfFinished(lessonOfFirst), 1);
+    EXPECT_EQ(first[0].points, 2);
+    EXPECT_EQ(first[1].points, 2);
+    EXPECT_EQ(score.won, 0);
+    first[0].points = first[1].points = second[2].points = 0;
+    EXPECT_EQ(FreshIfFinished(lesson), 1);
+    for (const ExSerItem& e : second) EXPECT_EQ(e.points, 2);
 }
 
 TEST(Scores, RulesAndPercentage) {
@@ -404,8 +418,9 @@ struct Series {
         marks.assign(points.size(), ExMarkRec{{2, kRookA1, 1, kA4}, {}});
         recs.assign(points.size(), ExRec{2, kRookA1, 1, kA4});
         for (size_t n = 0; n < points.size(); ++n)
-            items.push_back({k == Kind::R ? static_cast<void*>(&marks[n]) : &recs[n], points[n]});
-        help = {k == Kind::R ? static_cast<void*>(&helpMark) : &helpRec, 2};
+            items.push_back(k == Kind::R ? ExSerItem{&marks[n], points[n]}
+                                         : ExSerItem{&recs[n], points[n]});
+        help = k == Kind::R ? ExSerItem{&helpMark, 2} : ExSerItem{&helpRec, 2};
     }
     int16_t run() {
         MenuReq = 0;  // the menu has read its keys since the last menu request

@@ -178,12 +178,16 @@ TEST_F(Shell, TheMenuShowsWhatWasDoneInEachLesson) {
     }
     EXPECT_EQ(percents, 2);
     // The widest title of each column leaves room for "100" after it.
+    const int16_t shownLang = Lang;
     for (int lang = 0; lang < 5; ++lang)
-        for (int i = 0; i < 24; ++i)
-            EXPECT_LE((i < 12 ? 26 : 185) + TestLen((*menus[i])[lang]) + 3,
+        for (int i = 0; i < kLessonSlots; ++i) {
+            Lang = static_cast<int16_t>(lang);
+            EXPECT_LE((i < 12 ? 26 : 185) + TestLen(MenuTitle(i)) + 3,
                       PercentColumn(i) - TestLen("100"))
-                << (*menus[i])[lang];
-    for (int i = 0; i < 24; ++i) LessonState[i] = LessonPercent[i] = 0;
+                << MenuTitle(i);
+        }
+    Lang = shownLang;
+    for (int i = 0; i < kLessonSlots; ++i) LessonState[i] = LessonPercent[i] = 0;
 }
 
 // Delete asks whether to start afresh: no keeps everything, yes forgets the lessons' progress
@@ -244,12 +248,12 @@ TEST(ShellTexts, EveryTextHasEveryLanguageInTheFontsCharacters) {
 TEST_F(Shell, MenuTitlesFitTheirColumnAndNumbersAreTheSameEverywhere) {
     for (int lang = 0; lang < 5; ++lang) {
         Lang = static_cast<int16_t>(lang);
-        for (int i = 0; i < 24; ++i)
-            EXPECT_LE(TestLen((*menus[i])[Lang]), 134) << (*menus[i])[Lang];
+        for (int i = 0; i < kLessonSlots; ++i)
+            EXPECT_LE(TestLen(MenuTitle(i)), 134) << MenuTitle(i);
+        EXPECT_STREQ(MenuTitle(22), "");
     }
-    for (int lang = 0; lang < 5; ++lang) EXPECT_STREQ((*menus[22])[lang], "");
-    EXPECT_STREQ(*nums[22], "");
-    EXPECT_STREQ(*nums[19], "10.");
+    EXPECT_STREQ(MenuNumber(22), "");
+    EXPECT_STREQ(MenuNumber(19), "10.");
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -14,13 +16,12 @@
 
 #include "app/lang.h"
 #include "app/menu.h"
+#include "lessons/l2move.h"
+#include "lessons/l5.h"
 #include "lessons/less1.h"
 #include "lessons/lutil.h"
 #include "lessons/playmode.h"
-
-extern ExNameItem ex11[5];
-extern int16_t ScoreTot1, ScoreLost1, ScorePerCent1;
-extern ExSerItem ExSer1A[5], ExSer5B[8];
+#include "lessons/series.h"
 
 namespace fs = std::filesystem;
 
@@ -66,7 +67,7 @@ class Progress : public ::testing::Test {
         ScoreWrong(ex11[1].points, ScoreLost1);
         ScoreRight(ex11[1].points, ScoreTot1);
         ScoreUtil(ScoreTot1, ScoreLost1, ScorePerCent1);
-        static_cast<ExMarkRec*>(ExSer1A[2].ex)->found[19] = 1;
+        ExSer1A[2].rec<ExMarkRec>().found[19] = 1;
         ScoreWrong(ExSer5B[7].points, ScoreLost1);
         DefLevel = 7;
         DefStrength = 1;
@@ -96,7 +97,7 @@ TEST_F(Progress, ARunComesBackWhereItStopped) {
     EXPECT_EQ(ScoreTot1, 3);
     EXPECT_EQ(ScoreLost1, 2);
     EXPECT_EQ(ScorePerCent1, 75);
-    EXPECT_EQ(static_cast<ExMarkRec*>(ExSer1A[2].ex)->found[19], 1);
+    EXPECT_EQ(ExSer1A[2].rec<ExMarkRec>().found[19], 1);
     EXPECT_EQ(ExSer5B[7].points, 1);
     EXPECT_EQ(DefLevel, 7);
     EXPECT_EQ(DefStrength, 1);
@@ -113,6 +114,50 @@ TEST_F(Progress, FreshStartLeavesTheFileUntilTheNextChange) {
     EXPECT_EQ(slurp(file), kept);
     ScoreRight(ex11[4].points, ScoreTot1);
     EXPECT_EQ(slurp(file), ProgressText());
+}
+
+// Every series a lesson registers is in the file: its points, its score (and a marking series'
+// found squares) written, changed, and read back as they were written; the one reset puts them
+// all back to their start.
+TEST_F(Progress, EveryRegisteredSeriesRoundTrips) {
+    std::vector<Series*> series;
+    for (int16_t n = 0; n < LessonCount; ++n)
+        for (Kept* k : Lessons[n]->kept)
+            if (auto* s = dynamic_cast<Series*>(k)) series.push_back(s);
+    ASSERT_GE(series.size(), 31u);  // at least the course's series, Lesson 1 to 11
+    // A value of its own for every entry and score, so that a table read into another shows
+    // (Lesson 8's three series share one score).
+    std::map<const Score*, std::array<int16_t, 3>> scores;
+    std::vector<int16_t> points;
+    for (Series* s : series) {
+        for (int16_t i = 0; i < s->count(); ++i) {
+            points.push_back(static_cast<int16_t>(points.size() % 3));
+            s->points(i) = points.back();
+        }
+        const auto n = static_cast<int16_t>(scores.size());
+        s->score.won = static_cast<int16_t>(100 + n);
+        s->score.lost = static_cast<int16_t>(200 + n);
+        s->score.percent = static_cast<int16_t>(n);
+        scores[&s->score] = {s->score.won, s->score.lost, s->score.percent};
+    }
+    ExSer1A[2].rec<ExMarkRec>().found[19] = 1;
+    const std::string written = ProgressText();
+    ResetAllLessons();
+    for (Series* s : series) {
+        for (int16_t i = 0; i < s->count(); ++i) EXPECT_EQ(s->points(i), 2) << s->name;
+        EXPECT_EQ(s->score.won, 0) << s->name;
+    }
+    EXPECT_EQ(ExSer1A[2].rec<ExMarkRec>().found[19], 0);
+    EXPECT_NE(ProgressText(), written);
+    ASSERT_EQ(ReadProgress(written), "");
+    EXPECT_EQ(ProgressText(), written);
+    size_t k = 0;
+    for (Series* s : series) {
+        for (int16_t i = 0; i < s->count(); ++i) EXPECT_EQ(s->points(i), points[k++]) << s->name;
+        const std::array<int16_t, 3> now = {s->score.won, s->score.lost, s->score.percent};
+        EXPECT_EQ(now, scores[&s->score]) << s->name;
+    }
+    EXPECT_EQ(ExSer1A[2].rec<ExMarkRec>().found[19], 1);
 }
 
 // Whatever the program writes, it reads back: the ends of every table's range, and the values
@@ -212,7 +257,7 @@ TEST_F(Progress, TheMenusMarksAndTheLanguageComeBackAndAfreshKeepsOnlyTheLanguag
     StartAfresh();
     EXPECT_EQ(ex11[0].points, 2);
     EXPECT_EQ(ScoreTot1, 0);
-    EXPECT_EQ(static_cast<ExMarkRec*>(ExSer1A[2].ex)->found[19], 0);
+    EXPECT_EQ(ExSer1A[2].rec<ExMarkRec>().found[19], 0);
     EXPECT_EQ(DefLevel, 2);
     EXPECT_EQ(LessonState[4], kLessonNone);
     EXPECT_EQ(LessonPercent[4], 0);

@@ -1,11 +1,13 @@
 // veldaro-gen: draws Veldaro's picture files and font, and compiles its opening book.
 //
-//   veldaro-gen [--art <art dir>] [--book <book source>] --out <data dir> [--sheets <dir>]
+//   veldaro-gen [--art <art dir>] [--book <book source>] --out <data dir> [--sheets <dir>
+//               [--menu <file>]]
 //   veldaro-gen --art <art dir> --icons <dir>
 //
 // --art writes <data dir>/font8.chv, <data dir>/spr/*.spr and the window's icon
 // <data dir>/veldaro.icon; with --sheets also contact sheets
-// of every file and mock-ups of the screens as PNG files. --book writes <data dir>/OPENING.LIB.
+// of every file and mock-ups of the screens as PNG files (the menu's entries from --menu, as
+// veldaro-lessons --menu prints them). --book writes <data dir>/OPENING.LIB.
 // --icons writes the desktop icon at every size into <dir>/<size>x<size>/apps/veldaro.png.
 #include <cstdio>
 #include <exception>
@@ -89,7 +91,7 @@ std::map<std::string, SprFile> buildFiles(const Art& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string artDir, bookSource, outDir, sheetDir, iconDir;
+    std::string artDir, bookSource, outDir, sheetDir, iconDir, menuFile;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string opt = argv[i];
         if (opt == "--art") artDir = argv[i + 1];
@@ -97,6 +99,8 @@ int main(int argc, char** argv) {
         else if (opt == "--out") outDir = argv[i + 1];
         else if (opt == "--sheets") sheetDir = argv[i + 1];
         else if (opt == "--icons") iconDir = argv[i + 1];
+        else if (opt == "--menu")
+            menuFile = argv[i + 1];
     }
     if (!iconDir.empty() && !artDir.empty() && outDir.empty() && bookSource.empty()) {
         try {
@@ -110,7 +114,7 @@ int main(int argc, char** argv) {
     if ((artDir.empty() && bookSource.empty()) || outDir.empty() || !iconDir.empty()) {
         std::fprintf(stderr,
                      "usage: veldaro-gen [--art <dir>] [--book <file>] --out <dir> "
-                     "[--sheets <dir>]\n"
+                     "[--sheets <dir> [--menu <file>]]\n"
                      "       veldaro-gen --art <dir> --icons <dir>\n");
         return 2;
     }
@@ -124,7 +128,7 @@ int main(int argc, char** argv) {
             auto files = buildFiles(a);
             for (const auto& [name, f] : files)
                 writeFile(outDir + "/spr/" + name + ".spr", fileBytes(a.pal.rgb, f));
-            if (!sheetDir.empty()) writeSheets(a, files, sheetDir);
+            if (!sheetDir.empty()) writeSheets(a, files, sheetDir, menuFile);
         }
         if (!bookSource.empty()) {
             std::ifstream in(bookSource);

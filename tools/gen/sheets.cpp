@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "png.h"
 
@@ -114,8 +115,8 @@ void contactSheet(const Art& a, const SprFile& f, const std::string& path, int s
 
 }  // namespace
 
-void writeSheets(const Art& a, const std::map<std::string, SprFile>& files,
-                 const std::string& dir) {
+void writeSheets(const Art& a, const std::map<std::string, SprFile>& files, const std::string& dir,
+                 const std::string& menuFile) {
     std::filesystem::create_directories(dir);
     for (const auto& [name, f] : files) {
         int scale = 4;
@@ -248,21 +249,15 @@ void writeSheets(const Art& a, const std::map<std::string, SprFile>& files,
         m.fill(0, 0, 319, 199, 0);
         m.plot(menu, 1, 0, 0);
         m.fill(0, 102, 319, 199, 0);
-        const char* nums[24] = {"1.", "2.a", "2.b", "2.c", "2.d", "2.e", "2.f", "2.g",
-                                "2.h", "3.a", "3.b", "4.a", "4.b", "4.c", "5.", "6.",
-                                "7.", "8.", "9.", "10.", "11.", "12.", "", "13."};
-        const char* titles[24] = {"The Chessboard", "Placement of the pieces", "King", "Rook",
-                                  "Bishop", "Queen", "Knight", "Pawn", "Review exercises",
-                                  "Capturing", "'En passant' capture", "Checking", "Castling",
-                                  "Checkmating", "Advantageous exchanges", "Defense",
-                                  "Check to the King", "Checkmates", "Attacks",
-                                  "Calling a draw", "Review exercises", "Simple checkmates", "",
-                                  "Against the computer"};
-        for (int i = 0; i < 24; ++i) {
+        // The entries as the lesson registry has them.
+        std::ifstream entries(menuFile);
+        int i = 0;
+        for (std::string line; std::getline(entries, line); ++i) {
+            const size_t tab = line.find('\t');
             int col = i == 4 ? 172 : i == 2 ? 204 : 240;
             int x = i < 12 ? 1 : 160, y = 102 + 8 * (i % 12);
-            m.text(x, y, nums[i], col, 0);
-            m.text(x + 25, y, titles[i], col, 0);
+            m.text(x, y, line.substr(0, tab), col, 0);
+            if (tab != std::string::npos) m.text(x + 25, y, line.substr(tab + 1), col, 0);
         }
         m.save(dir + "/mock_menu.png");
         m.fill(78, 58, 242, 142, 172);

@@ -25,6 +25,7 @@
 #include <thread>
 
 #include "app/app.h"
+#include "app/lessons.h"
 #include "base/texts.h"
 #include "platform/headless/headless.h"
 #include "platform/keynames.h"
@@ -47,7 +48,8 @@ struct Random {
 
 Random rng{1};
 uint64_t events = 0, eventLimit = 0;
-uint32_t entriesRun = 0;  // the menu entries chosen, one bit each
+uint32_t entriesRun = 0;  // the lessons entered, one bit a menu entry
+static_assert(kLessonSlots <= 32, "a bit for each menu entry");
 std::chrono::steady_clock::time_point deadline;
 std::atomic<int64_t> heartbeat{0};
 std::ofstream trace;
@@ -208,7 +210,7 @@ int main(int argc, char** argv) {
         if (!tracePath.empty()) trace = std::ofstream(tracePath, std::ios::trunc);
         hl::feed([] {
             heartbeat = wallSeconds();
-            if (NLess >= 0 && NLess < 24) entriesRun |= 1u << NLess;
+            if (LessonAt(NLess)) entriesRun |= 1u << NLess;
             hl::clearDrawnTexts();  // the machine keeps every text drawn: nobody reads them here
             // Past the budget the learner quits: End, yes (in the language chosen), and a key
             // on the credits.
@@ -240,9 +242,9 @@ int main(int argc, char** argv) {
     hl::feed(nullptr);
     std::printf("soak: seed %" PRIu64 ", %" PRIu64 " runs, %" PRIu64
                 " events, %.2f virtual "
-                "hours, %d of the 23 lessons entered, peak memory %ld KB",
-                seed, runs, events, virtualMicros / 3.6e9,
-                __builtin_popcount(entriesRun & ~(1u << 22)), peakKilobytes());
+                "hours, %d of the %d lessons entered, peak memory %ld KB",
+                seed, runs, events, virtualMicros / 3.6e9, __builtin_popcount(entriesRun),
+                LessonCount, peakKilobytes());
     // A sanitizer's allocator keeps no such count.
     if (firstHeap)
         std::printf(", heap in use after the first run %zu bytes, after the last %zu", firstHeap,
