@@ -243,13 +243,13 @@ void Riprova() {
     MyRefTable();
 }
 
-int16_t getContinueSosp() {
+Result getContinueSosp() {
     uint16_t next = static_cast<uint16_t>(*NClock + 15);
     KeyPress();
     DelLine(13);
     TextContinue();
     bool visible = true;
-    int16_t r;
+    Result r;
     for (;;) {
         // Compared as a difference, so the blinking goes on when the counter wraps.
         if (static_cast<int16_t>(*NClock - next) > 0) {
@@ -258,13 +258,13 @@ int16_t getContinueSosp() {
             next = static_cast<uint16_t>(*NClock + 15);
         }
         r = __getMouseIcon();
-        if (r != result::Idle) break;
+        if (r != Result::Idle) break;
     }
     DelLine(13);
     return r;
 }
 
-int16_t OkContinue() {
+Result OkContinue() {
     _ClearTable();
     settextcolorvga(1, 1, 0);
     _WrTxt(2, t0184[Lang]);
@@ -276,9 +276,9 @@ int16_t OkContinue() {
     _WrTxt(6, t0181[Lang]);
     NRefreshScreen();
     for (;;) {
-        if (MenuR()) return result::Forward;
-        int16_t r = getMouseIcon();
-        if (r == result::Back || r == result::Forward) return r;
+        if (MenuR()) return Result::Forward;
+        Result r = getMouseIcon();
+        if (r == Result::Back || r == Result::Forward) return r;
     }
 }
 
@@ -294,15 +294,15 @@ void WrRepLess() {
     NRefreshScreen();
 }
 
-int16_t SeconSerie() {
+Result SeconSerie() {
     _ClearTable();
     _MyTxt(1, t0190[Lang]);
     MyRefTable();
     // The poll reads the keyboard itself, so OK (Ctrl+Enter) and Alt+M work from the keys.
     for (;;) {
-        int16_t r = __getMouseIcon();
-        if (r == result::Idle) continue;
-        return r == result::Ok ? result::Back : result::Forward;
+        Result r = __getMouseIcon();
+        if (r == Result::Idle) continue;
+        return r == Result::Ok ? Result::Back : Result::Forward;
     }
 }
 

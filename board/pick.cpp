@@ -77,10 +77,10 @@ int16_t CursorPointer(int16_t& x, int16_t& y) {
     return p.presses;
 }
 
-int16_t getMouseSquare() {
+Result getMouseSquare() {
     StartCursor();
-    int16_t r = -1;
-    while (r < 0) {
+    Result r = Result::Idle;
+    while (r == Result::Idle) {
         int16_t k = getKey(0);
         switch (k) {
             case keycode::CtrlEnter:
@@ -95,19 +95,19 @@ int16_t getMouseSquare() {
             case keycode::Insert:
             case keycode::Enter:
             case ' ':
-                r = Sq_Hot;
+                r = onBoard(Sq_Hot) ? SquareResult(Sq_Hot) : Result::Nothing;
                 break;
             default:
                 CursorKey(k);
                 break;
         }
-        if (r >= 0 || MousePresent == -1) continue;
+        if (r != Result::Idle || MousePresent == -1) continue;
         int16_t x, y;
         if (CursorPointer(x, y) > 0) {
             int16_t square = getSquareId(x, y);
             if (onBoard(square))
-                r = square;
-            else if (int16_t icon = IconAt(x, y); icon != result::Nothing)
+                r = SquareResult(square);
+            else if (Result icon = IconAt(x, y); icon != Result::Nothing)
                 r = icon;
         }
     }
@@ -115,21 +115,21 @@ int16_t getMouseSquare() {
     return r;
 }
 
-int16_t getMove(int16_t& from, int16_t& to) {
+Result getMove(int16_t& from, int16_t& to) {
     for (;;) {
-        int16_t r = getMouseSquare();
-        if (onBoard(r) && IsPiece(r) != -1) {
-            from = r;
-            LightSq(r);
-            int16_t second;
+        Result r = getMouseSquare();
+        if (IsSquare(r) && IsPiece(SquareOf(r)) != -1) {
+            from = SquareOf(r);
+            LightSq(from);
+            Result second;
             do {
                 second = getMouseSquare();
-            } while (!onBoard(second) && !IsIcon(second));
+            } while (!IsSquare(second) && !IsIcon(second));
             DLightSq();
             if (IsIcon(second)) return second;
-            if (second == from) continue;
-            to = second;
-            return result::Move;
+            if (SquareOf(second) == from) continue;
+            to = SquareOf(second);
+            return Result::Move;
         }
         if (IsIcon(r)) return r;
     }

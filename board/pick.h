@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "input/input.h"  // Result
+
 // The square cursor, a square or 70, kept between calls; and the square its frame is drawn on
 // (70: none). Both start at 70; start-up puts them on 0 (A1) when there is no mouse.
 extern int16_t Sq_Hot, OldSq_Hot;
@@ -19,8 +21,9 @@ bool CursorKey(int16_t k);
 int16_t CursorPointer(int16_t& x, int16_t& y);
 
 // Lets the learner pick a board square, with the mouse or with the cursor (arrow keys, Insert
-// to pick): 0..63, an icon code 64..68, 110, or 70 (Insert while the cursor is on no square).
-int16_t getMouseSquare();
+// to pick): a square (SquareResult), an icon code 64..68, 110, or 70 (Insert while the cursor is
+// on no square).
+[[nodiscard]] Result getMouseSquare();
 // Lets the learner enter a move: a square with a piece, then a target. 120 with from and to
 // set, or an icon code 64..68 or 110. Picking the selected piece again drops the selection.
-int16_t getMove(int16_t& from, int16_t& to);
+[[nodiscard]] Result getMove(int16_t& from, int16_t& to);

@@ -20,16 +20,16 @@ uint8_t MenuReq = 0;
 namespace {
 
 struct Icon {
-    int16_t code;
+    Result code;
     int16_t x1, x2, y1, y2;
     int16_t picture, px, py;
 };
 
-constexpr Icon kOk{64, 5, 48, 40, 65, 14, 5, 40};
-constexpr Icon kBack{65, 51, 75, 40, 65, 15, 51, 40};
-constexpr Icon kForward{66, 80, 104, 40, 65, 16, 80, 40};
-constexpr Icon kHelp{67, 51, 75, 11, 36, 17, 51, 11};
-constexpr Icon kAnswer{68, 80, 104, 11, 36, 18, 80, 11};
+constexpr Icon kOk{Result::Ok, 5, 48, 40, 65, 14, 5, 40};
+constexpr Icon kBack{Result::Back, 51, 75, 40, 65, 15, 51, 40};
+constexpr Icon kForward{Result::Forward, 80, 104, 40, 65, 16, 80, 40};
+constexpr Icon kHelp{Result::Help, 51, 75, 11, 36, 17, 51, 11};
+constexpr Icon kAnswer{Result::Answer, 80, 104, 11, 36, 18, 80, 11};
 
 int16_t testIcon(const Icon& icon, int16_t x, int16_t y) {
     if (x < icon.x1 || x > icon.x2 || y < icon.y1 || y > icon.y2) return 0;
@@ -50,21 +50,21 @@ int firstLetter(const char* word) {
     return std::toupper(static_cast<unsigned char>(word[0]));
 }
 
-// 120 for the first letter of the yes word, 130 for the no word's, any case; else 70.
-int16_t yesNoKey(int16_t k) {
-    if (k <= 0 || k > 255) return result::Nothing;
+// Yes for the first letter of the yes word, No for the no word's, any case; else Nothing.
+Result yesNoKey(int16_t k) {
+    if (k <= 0 || k > 255) return Result::Nothing;
     int c = std::toupper(k);
-    if (c == firstLetter(YL[lang()])) return result::Yes;
-    if (c == firstLetter(NL[lang()])) return result::No;
-    return result::Nothing;
+    if (c == firstLetter(YL[lang()])) return Result::Yes;
+    if (c == firstLetter(NL[lang()])) return Result::No;
+    return Result::Nothing;
 }
 
 // A click on the yes/no buttons: left of x 51 yes, right of 59 no, between them nothing.
-int16_t yesNoAt(int16_t x, int16_t y) {
-    if (x < 9 || x > 102 || y < 71 || y > 80) return result::Nothing;
-    if (x < 51) return result::Yes;
-    if (x > 59) return result::No;
-    return result::Nothing;
+Result yesNoAt(int16_t x, int16_t y) {
+    if (x < 9 || x > 102 || y < 71 || y > 80) return Result::Nothing;
+    if (x < 51) return Result::Yes;
+    if (x > 59) return Result::No;
+    return Result::Nothing;
 }
 
 // The yes/no box's buttons and words; the area under it is saved first. The save is owned, so
@@ -140,10 +140,6 @@ int16_t MenuR() {
     return MenuReq;
 }
 
-int16_t IsIcon(int16_t code) {
-    return (code >= 64 && code <= 68) || code == 110 ? 1 : 0;
-}
-
 void PremiIcon(int16_t x, int16_t y, int16_t picture) {
     size_t len = NSpriteRecLen(picture);
     if (len < 1500) len = 1500;
@@ -179,42 +175,42 @@ int16_t TestVeldaro(int16_t x, int16_t y) {
     return 1;
 }
 
-int16_t IconAt(int16_t x, int16_t y) {
-    if (TestOK(x, y)) return result::Ok;
-    if (TestARRSX(x, y)) return result::Back;
-    if (TestARRDX(x, y)) return result::Forward;
-    if (TestRISP(x, y)) return result::Answer;
-    if (TestHELP(x, y)) return result::Help;
-    if (TestVeldaro(x, y)) return result::Menu;
-    return result::Nothing;
+Result IconAt(int16_t x, int16_t y) {
+    if (TestOK(x, y)) return Result::Ok;
+    if (TestARRSX(x, y)) return Result::Back;
+    if (TestARRDX(x, y)) return Result::Forward;
+    if (TestRISP(x, y)) return Result::Answer;
+    if (TestHELP(x, y)) return Result::Help;
+    if (TestVeldaro(x, y)) return Result::Menu;
+    return Result::Nothing;
 }
 
-int16_t IconKey(int16_t k) {
+Result IconKey(int16_t k) {
     switch (k) {
         case keycode::CtrlEnter:
             pressIcon(kOk);
-            return result::Ok;
+            return Result::Ok;
         case keycode::CtrlLeft:
         case keycode::Left:
             pressIcon(kBack);
-            return result::Back;
+            return Result::Back;
         case keycode::CtrlRight:
         case keycode::Right:
             pressIcon(kForward);
-            return result::Forward;
+            return Result::Forward;
         case keycode::Question:
             pressIcon(kHelp);
-            return result::Help;
+            return Result::Help;
         case keycode::Bang:
             pressIcon(kAnswer);
-            return result::Answer;
+            return Result::Answer;
         case keycode::Esc:  // the key a learner reaches for to leave: Alt+M's twin
             MenuReq = 1;
-            return result::Menu;
+            return Result::Menu;
         case keycode::AltM:
-            return result::Menu;
+            return Result::Menu;
         default:
-            return result::Nothing;
+            return Result::Nothing;
     }
 }
 
@@ -227,10 +223,10 @@ MousePoll PollMouse() {
     return p;
 }
 
-int16_t getMouseIcon() {
+Result getMouseIcon() {
     KeyPress();
-    int16_t r = result::Nothing;
-    while (r == result::Nothing) {
+    Result r = Result::Nothing;
+    while (r == Result::Nothing) {
         MousePoll p = PollMouse();
         if (p.presses > 0)
             r = IconAt(p.x, p.y);
@@ -240,40 +236,40 @@ int16_t getMouseIcon() {
     return r;
 }
 
-int16_t __getMouseIcon() {
+Result __getMouseIcon() {
     MousePoll p = PollMouse();
     if (p.presses > 0) return IconAt(p.x, p.y);
-    if (!platform::kbhit()) return result::Idle;
+    if (!platform::kbhit()) return Result::Idle;
     return IconKey(getKey(0));
 }
 
-int16_t _getMouseIcon() {
+Result _getMouseIcon() {
     MousePoll p = PollMouse();
-    return p.presses > 0 ? IconAt(p.x, p.y) : result::Nothing;
+    return p.presses > 0 ? IconAt(p.x, p.y) : Result::Nothing;
 }
 
-int16_t getYN() {
+Result getYN() {
     std::unique_ptr<uint8_t[]> save = openYesNoBox();
-    int16_t r = result::Nothing;
-    while (r == result::Nothing) {
+    Result r = Result::Nothing;
+    while (r == Result::Nothing) {
         MousePoll p = PollMouse();
         if (p.presses > 0) {
             r = IconAt(p.x, p.y);
-            if (r == result::Nothing) r = yesNoAt(p.x, p.y);
+            if (r == Result::Nothing) r = yesNoAt(p.x, p.y);
         } else if (platform::kbhit()) {
             int16_t k = getKey(0);
             r = IconKey(k);
-            if (r == result::Nothing) r = yesNoKey(k);
+            if (r == Result::Nothing) r = yesNoKey(k);
         }
     }
     closeYesNoBox(save.get());
     return r;
 }
 
-int16_t getYNSosp() {
+Result getYNSosp() {
     std::unique_ptr<uint8_t[]> save = openYesNoBox();
-    int16_t r = result::Nothing;
-    while (r == result::Nothing) {
+    Result r = Result::Nothing;
+    while (r == Result::Nothing) {
         MousePoll p = PollMouse();
         if (p.presses > 0) {
             r = yesNoAt(p.x, p.y);
@@ -286,7 +282,7 @@ int16_t getYNSosp() {
     return r;
 }
 
-int16_t gened(char* buf, int16_t len, int16_t x, int16_t y, int16_t color, uint8_t back) {
+Result gened(char* buf, int16_t len, int16_t x, int16_t y, int16_t color, uint8_t back) {
     if (len < 0) len = 0;
     const int right = x + 8 * len;
     const uint8_t frame = color >= 0 && color <= 9 ? colarr[color] : colarr[0];
@@ -297,8 +293,8 @@ int16_t gened(char* buf, int16_t len, int16_t x, int16_t y, int16_t color, uint8
     std::memset(buf, 0, static_cast<size_t>(len) + 1);
     int i = 0;
     bool insert = false;
-    int16_t r = -1;
-    while (r < 0) {
+    Result r = Result::Nothing;
+    while (r == Result::Nothing) {
         buf[len] = 0;
         NFillWind(x - 1, y - 1, right + 1, y + 8, back);
         _textvga(1, x, y, buf);
@@ -314,9 +310,9 @@ int16_t gened(char* buf, int16_t len, int16_t x, int16_t y, int16_t color, uint8
         }
         switch (k) {
             case 0: {
-                int16_t icon = _getMouseIcon();
-                if (icon == result::Ok && i < len) break;
-                if (icon != result::Nothing) r = icon;
+                Result icon = _getMouseIcon();
+                if (icon == Result::Ok && i < len) break;
+                if (icon != Result::Nothing) r = icon;
                 break;
             }
             case keycode::Backspace:
@@ -333,7 +329,7 @@ int16_t gened(char* buf, int16_t len, int16_t x, int16_t y, int16_t color, uint8
             case keycode::CtrlEnter:
                 if (i == len) {
                     pressIcon(kOk);
-                    r = result::Ok;
+                    r = Result::Ok;
                 }
                 break;
             case keycode::Esc:  // clears the field; Alt+M is the way to the menu here

@@ -9,24 +9,40 @@
 
 #include "base/texts.h"  // LangText, Lang, and the yes and no words YL, NL
 
-// Result codes shared by the services and their callers.
-namespace result {
-// 0..63: a board square.
-constexpr int16_t Ok = 64;       // OK icon
-constexpr int16_t Back = 65;     // left-arrow icon (back, repeat)
-constexpr int16_t Forward = 66;  // right-arrow icon (forward, continue)
-constexpr int16_t Help = 67;     // help icon
-constexpr int16_t Answer = 68;   // answer icon
-constexpr int16_t Nothing = 70;  // a click on no icon and no square; no square under the pointer
-constexpr int16_t Wrong = 100;   // a wrong answer (exercise makers)
-constexpr int16_t Menu = 110;    // Alt+M
-constexpr int16_t Move = 120;    // getMove: a move was entered
-constexpr int16_t Yes = 120;     // getYN, getYNSosp
-constexpr int16_t No = 130;
-constexpr int16_t Idle = 200;  // a non-blocking poll found nothing
+// What the input services answer, and with them the exercises and series built on them. A
+// board square 0..63 travels as a Result too, made with SquareResult and read with SquareOf.
+// The icon, menu and move codes keep their numbers: the play screen hands them to the engine as
+// its action codes.
+enum class Result : int16_t {
+    Done = -1,     // a series or lesson with no exercise left open
+    Ok = 64,       // OK icon; an exercise solved
+    Back = 65,     // left-arrow icon (back, repeat)
+    Forward = 66,  // right-arrow icon (forward, continue)
+    Help = 67,     // help icon
+    Answer = 68,   // answer icon
+    Nothing = 70,  // a click on no icon and no square; no square under the pointer
+    Wrong = 100,   // a wrong answer (exercise makers)
+    Menu = 110,    // Alt+M, Escape, the name plate: the main menu was asked for
+    Move = 120,    // getMove: a move was entered
+    Yes = 125,     // getYN, getYNSosp
+    No = 130,
+    Idle = 200,  // a non-blocking poll found nothing
+};
+
+constexpr Result SquareResult(int16_t square) {
+    return static_cast<Result>(square);
+}
+constexpr bool IsSquare(Result r) {
+    return r >= SquareResult(0) && r <= SquareResult(63);
+}
+// The square of a result for which IsSquare holds.
+constexpr int16_t SquareOf(Result r) {
+    return static_cast<int16_t>(r);
+}
 // The arrows, help and answer icons: the codes an exercise hands back to its runner.
-constexpr bool isArrowOrHelp(int16_t code) { return code >= Back && code <= Answer; }
-}  // namespace result
+constexpr bool IsArrowOrHelp(Result r) {
+    return r >= Result::Back && r <= Result::Answer;
+}
 
 // Key codes as getKey returns them: a plain key is its character (a signed byte widened), an
 // extended key its scan code * 256.
@@ -60,8 +76,10 @@ int16_t PauseOrInput(unsigned ms);
 // lost); returns MenuReq.
 int16_t MenuR();
 
-// 1 for the icon codes 64..68 and the menu request 110.
-int16_t IsIcon(int16_t code);
+// True for the icons 64..68 and the menu request 110.
+constexpr bool IsIcon(Result r) {
+    return (r >= Result::Ok && r <= Result::Answer) || r == Result::Menu;
+}
 
 // The icons of the lesson screen: hot rectangle (hot-spot coordinates, inclusive), pressed
 // picture and where it is drawn, key.
@@ -87,10 +105,10 @@ int16_t TestVeldaro(int16_t x, int16_t y);
 
 // The icon under a click, tested in the order OK, left, right, answer, help (the hit one shown
 // pressed), then the name plate (110); or 70.
-int16_t IconAt(int16_t x, int16_t y);
+[[nodiscard]] Result IconAt(int16_t x, int16_t y);
 // The icon a key stands for: the five icon keys with their press shown (the plain Left and
 // Right arrows too, where no square is being picked), Alt+M and Escape as 110 without; any other key 70.
-int16_t IconKey(int16_t key);
+[[nodiscard]] Result IconKey(int16_t key);
 
 // One poll of the left button: the presses it reported and the pointer's hot spot.
 struct MousePoll {
@@ -100,19 +118,20 @@ struct MousePoll {
 MousePoll PollMouse();
 
 // Waits for an icon, clicked or by its key: 64..68 or 110.
-int16_t getMouseIcon();
+[[nodiscard]] Result getMouseIcon();
 // One non-blocking poll of mouse and keyboard: 64..68, 110, 70 (a click or key that is no
 // icon) or 200 (nothing happened).
-int16_t __getMouseIcon();
+[[nodiscard]] Result __getMouseIcon();
 // One non-blocking mouse poll: the code of a pressed icon, else 70.
-int16_t _getMouseIcon();
+[[nodiscard]] Result _getMouseIcon();
 
-// A yes/no question in the box (9, 69)-(102, 80), icons allowed: 120, 130, 64..68 or 110.
-int16_t getYN();
-// The same box without icons: 120, 130 or 110.
-int16_t getYNSosp();
+// A yes/no question in the box (9, 69)-(102, 80), icons allowed: Yes, No, 64..68 or 110.
+[[nodiscard]] Result getYN();
+// The same box without icons: Yes, No or 110.
+[[nodiscard]] Result getYNSosp();
 // A field for typing a square name: buf holds len + 1 bytes; letters a..h and digits 1..8 are
 // taken in upper case, Escape clears the field. Returns 64 when the full name is confirmed
 // (Enter, Ctrl+Enter or the OK icon), another icon code 65..68, or 110. The typed text stays in
 // buf.
-int16_t gened(char* buf, int16_t len, int16_t x, int16_t y, int16_t color, uint8_t back);
+[[nodiscard]] Result gened(char* buf, int16_t len, int16_t x, int16_t y, int16_t color,
+                           uint8_t back);

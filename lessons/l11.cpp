@@ -134,12 +134,12 @@ void demonstrate(int16_t from, int16_t to, unsigned pauseMs, const ExAttackRec* 
 
 // A move exercise: the right move is played, the answer icon shows it; why is the question a
 // wrong move is asked.
-int16_t moveExercise(int16_t n, const LangText& instruction, WhyWrong why) {
+Result moveExercise(int16_t n, const LangText& instruction, WhyWrong why) {
     ask(Lmb, instruction);
     const ExRec& ex = rec(n);
-    const int16_t r = MakeExL11(&ExSer11[n], why);
-    if (r == result::Ok) MovePiece(firstSquare(ex), firstSolution(ex));
-    if (r == result::Answer) demonstrate(firstSquare(ex), firstSolution(ex), 500, nullptr);
+    const Result r = MakeExL11(&ExSer11[n], why);
+    if (r == Result::Ok) MovePiece(firstSquare(ex), firstSolution(ex));
+    if (r == Result::Answer) demonstrate(firstSquare(ex), firstSolution(ex), 500, nullptr);
     return r;
 }
 
@@ -164,7 +164,7 @@ class Series11 : public SeriesRunner {
         ClearTable();
         ClearBoard();
     }
-    int16_t make(int16_t i) override { return ExL11(i); }
+    Result make(int16_t i) override { return ExL11(i); }
     void right(int16_t i) override {
         SeriesRunner::right(i);
         getContinueSosp();
@@ -209,35 +209,35 @@ void ScoreUtil11() {
 
 // ---- The exercises ---------------------------------------------------------------------------
 
-int16_t ExPassant11(int16_t target, int16_t from, int16_t captured) {
+Result ExPassant11(int16_t target, int16_t from, int16_t captured) {
     for (;;) {
-        const int16_t r = getMouseSquare();
-        if (r >= 0 && r <= 63) {
-            if (r != target) return result::Wrong;
+        const Result r = getMouseSquare();
+        if (IsSquare(r)) {
+            if (SquareOf(r) != target) return Result::Wrong;
             MovePiece(from, target);
             ClearPiece(captured);
-            return result::Ok;
+            return Result::Ok;
         }
-        if (MenuR()) return result::Menu;
-        if (r == result::Back || r == result::Forward) return r;
+        if (MenuR()) return Result::Menu;
+        if (r == Result::Back || r == Result::Forward) return r;
     }
 }
 
-int16_t MakeExL11(ExSerItem* entry, WhyWrong why) {
+Result MakeExL11(ExSerItem* entry, WhyWrong why) {
     for (;;) {
-        const int16_t r = MakeExLx(entry, why);
-        if (r != result::Help) return r;
+        const Result r = MakeExLx(entry, why);
+        if (r != Result::Help) return r;
     }
 }
 
-int16_t MakeExL11_6(ExSerItem* entry) {
+Result MakeExL11_6(ExSerItem* entry) {
     for (;;) {
-        const int16_t r = MakeExL5(entry);
-        if (r != result::Help && r != result::Answer) return r;
+        const Result r = MakeExL5(entry);
+        if (r != Result::Help && r != Result::Answer) return r;
     }
 }
 
-int16_t L11_0() {
+Result L11_0() {
     const ExRec& ex = rec(0);
     PrintConf(ex.cnf, ex.nCnf);
     present();
@@ -248,18 +248,18 @@ int16_t L11_0() {
     return ExPassant11(firstSolution(ex), firstSquare(ex), sq(L11StepTo));
 }
 
-int16_t L11_1() {
+Result L11_1() {
     return moveExercise(1, L7e0, rules::WhyNoCheck);
 }
 
-int16_t L11_2() {
+Result L11_2() {
     castlingQuestion(2);
     while (!MenuR()) {
-        const int16_t r = getYN();
-        if (MenuR()) return result::Menu;
-        if (r == result::Back || r == result::Forward) return r;
-        if (r == result::No) return result::Ok;
-        if (r != result::Yes) continue;
+        const Result r = getYN();
+        if (MenuR()) return Result::Menu;
+        if (r == Result::Back || r == Result::Forward) return r;
+        if (r == Result::No) return Result::Ok;
+        if (r != Result::Yes) continue;
         // Wrong at once, and shown: castled, the king would stand where the knight attacks.
         charge(2);
         rules::ClearReason();
@@ -268,64 +268,64 @@ int16_t L11_2() {
         rules::SayReason();
         ShowCastlingIntoCheck({});
     }
-    return result::Menu;
+    return Result::Menu;
 }
 
-int16_t L11_3() {
+Result L11_3() {
     castlingQuestion(3);
     while (!MenuR()) {
-        const int16_t r = getYN();
-        if (r == result::Back || r == result::Forward) return r;
-        if (r == result::Yes) {
+        const Result r = getYN();
+        if (r == Result::Back || r == Result::Forward) return r;
+        if (r == Result::Yes) {
             ArrOOOB();
-            return result::Ok;
+            return Result::Ok;
         }
-        if (r == result::No) {
+        if (r == Result::No) {
             rules::NoteReason(CastlingAnswer(ExCnf11_3, std::size(ExCnf11_3)));
-            return result::Wrong;
+            return Result::Wrong;
         }
     }
-    return result::Menu;
+    return Result::Menu;
 }
 
-int16_t L11_4() {
+Result L11_4() {
     return moveExercise(4, L8e0, rules::WhyNotMate);
 }
 
-int16_t L11_5() {
+Result L11_5() {
     ask(LNPtn, L5e0);
     return MakeExL11_6(&ExSer11[5]);
 }
 
-int16_t L11_6() {
+Result L11_6() {
     return moveExercise(6, L6e20, rules::WhyLoses);
 }
 
-int16_t L11_7() {
+Result L11_7() {
     return moveExercise(7, L8e0, rules::WhyNotMate);
 }
 
-int16_t L11_8() {
+Result L11_8() {
     ask(Lmn, L910);
-    const int16_t r = MakeExL9(&ExSer11[8]);
-    if (r == result::Answer) demonstrate(sq(ExL11_8.first), sq(ExL11_8.target), 300, &ExL11_8);
+    const Result r = MakeExL9(&ExSer11[8]);
+    if (r == Result::Answer) demonstrate(sq(ExL11_8.first), sq(ExL11_8.target), 300, &ExL11_8);
     return r;
 }
 
-int16_t L11_9() {
+Result L11_9() {
     return moveExercise(9, L6e20, rules::WhyLoses);
 }
 
-int16_t ExL11(int16_t n) {
-    static int16_t (*const exercises[10])() = {L11_0, L11_1, L11_2, L11_3, L11_4,
-                                               L11_5, L11_6, L11_7, L11_8, L11_9};
-    if (n < 0 || n > 9) return result::Forward;
+Result ExL11(int16_t n) {
+    static Result (*const exercises[10])() = {L11_0, L11_1, L11_2, L11_3, L11_4,
+                                              L11_5, L11_6, L11_7, L11_8, L11_9};
+    if (n < 0 || n > 9) return Result::Forward;
     return exercises[n]();
 }
 
 // ---- The lesson ------------------------------------------------------------------------------
 
-int16_t Ex11() {
+Result Ex11() {
     Series11 s;
     return s.run();
 }

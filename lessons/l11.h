@@ -24,28 +24,28 @@ extern int16_t &ScoreTot11, &ScoreLost11, &ScorePerCent11;
 // The lesson, from menu entry 11.
 void L11();
 // The runner: -1 when every exercise is finished, else 110 on the menu request.
-int16_t Ex11();
+Result Ex11();
 // Exercise n (0..9) once: 64 right, 100 wrong, 65 or 66 an arrow, 67 help (only exercise 9),
 // 68 the solution was shown, 110 the menu request. Any other n gives 66.
-int16_t ExL11(int16_t n);
-int16_t L11_0();
-int16_t L11_1();
-int16_t L11_2();
-int16_t L11_3();
-int16_t L11_4();
-int16_t L11_5();
-int16_t L11_6();
-int16_t L11_7();
-int16_t L11_8();
-int16_t L11_9();
+Result ExL11(int16_t n);
+Result L11_0();
+Result L11_1();
+Result L11_2();
+Result L11_3();
+Result L11_4();
+Result L11_5();
+Result L11_6();
+Result L11_7();
+Result L11_8();
+Result L11_9();
 // One move exercise on the board as it stands: 64, 100, 65, 66, 68 or 110; OK and help do
 // nothing.
-int16_t MakeExL11(ExSerItem* entry, WhyWrong why = rules::WhyIllegal);
+Result MakeExL11(ExSerItem* entry, WhyWrong why = rules::WhyIllegal);
 // The yes/no question about the outlined piece's capture: 64, 100, 65, 66 or 110.
-int16_t MakeExL11_6(ExSerItem* entry);
+Result MakeExL11_6(ExSerItem* entry);
 // The en passant question: 64 when target is shown (the pawn on from takes, the pawn on
 // captured goes), 100 another square, 65 or 66 an arrow, 110 the menu request.
-int16_t ExPassant11(int16_t target, int16_t from, int16_t captured);
+Result ExPassant11(int16_t target, int16_t from, int16_t captured);
 // The first exercise with points left from start on, wrapping around; -1 when none is left.
 int16_t SelNumR11(int16_t start, int16_t count);
 void ScoreUtil11();

@@ -50,8 +50,8 @@ template <size_t N>
 void pages(const Page (&list)[N]) {
     for (size_t i = 0; i < N; ++i) {
         page(list[i]);
-        const int16_t r = getContinueSosp();
-        if (i + 1 < N && (r == result::Forward || MenuR())) return;
+        const Result r = getContinueSosp();
+        if (i + 1 < N && (r == Result::Forward || MenuR())) return;
     }
 }
 
@@ -61,12 +61,12 @@ bool opening(const LangText& heading, std::initializer_list<std::pair<int16_t, c
     _ClearTable();
     _MyTxt(1, heading[Lang]);
     present();
-    if (int16_t r = getContinueSosp(); r == result::Forward || MenuR()) return false;
+    if (Result r = getContinueSosp(); r == Result::Forward || MenuR()) return false;
     _ClearTable();
     for (auto [code, square] : men) _PrintPiece(code, NameToSquare(square));
     _MyTxt(1, L12_03[Lang]);
     present();
-    return !(getContinueSosp() == result::Forward || MenuR());
+    return !(getContinueSosp() == Result::Forward || MenuR());
 }
 
 void title(const LangText& lesson) {
@@ -81,13 +81,13 @@ void title(const LangText& lesson) {
 // The title's wait, then the presentation until the learner goes on: false when the menu was
 // requested.
 bool presentation(void (*show)()) {
-    if (getContinueSosp() == result::Forward) return !MenuR();
+    if (getContinueSosp() == Result::Forward) return !MenuR();
     for (;;) {
         if (MenuR()) return false;
         show();
         if (MenuR()) return false;
         ClearBoard();
-        if (OkContinue() == result::Forward) return !MenuR();
+        if (OkContinue() == Result::Forward) return !MenuR();
     }
 }
 

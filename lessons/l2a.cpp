@@ -74,10 +74,6 @@ constexpr int16_t kReasonLine = 2;
 
 
 
-bool isSquare(int16_t code) {
-    return code >= 0 && code <= 63;
-}
-
 // A group of the presentation: its pieces come and go three times while its name blinks on its
 // line, and stay.
 struct Piece {
@@ -102,8 +98,8 @@ void blinkGroup(int16_t line, const LangText& name, const Piece (&pieces)[N]) {
 }
 
 // The end of a pause of the presentation: the right arrow or the menu request stops it.
-bool stops(int16_t code) {
-    return code == result::Forward || MenuR();
+bool stops(Result code) {
+    return code == Result::Forward || MenuR();
 }
 
 // Takes the shown piece off again, putting back the panel under it.
@@ -194,7 +190,7 @@ std::unique_ptr<uint8_t[]> PosPiece(int16_t piece) {
     return save;
 }
 
-int16_t Pos(PosExItem& ex) {
+Result Pos(PosExItem& ex) {
     _ClearBoard();
     settextcolorvga(1, 1, 0);
     _WrTxt(1, (*ex.title)[Lang]);
@@ -209,32 +205,32 @@ int16_t Pos(PosExItem& ex) {
         const std::unique_ptr<uint8_t[]> shown = PosPiece(item.piece);
         const uint8_t* save = shown.get();
         for (;;) {
-            int16_t r = getMouseSquare();
-            if (isSquare(r)) {
+            Result r = getMouseSquare();
+            if (IsSquare(r)) {
                 rules::ClearReason();
-                if (!TestPos(r, item.piece, ex)) {
+                if (!TestPos(SquareOf(r), item.piece, ex)) {
                     unshow(save);
                     rules::NoteReason(rules::StartSquareRule(item.piece));
-                    return result::Wrong;
+                    return Result::Wrong;
                 }
                 _DelLine(9);
                 item.placed = 1;
-                item.square = r;
-                PrintPiece(item.piece, r);
+                item.square = SquareOf(r);
+                PrintPiece(item.piece, item.square);
                 unshow(save);
                 break;
             }
             if (MenuR()) {
                 unshow(save);
-                return result::Menu;
+                return Result::Menu;
             }
-            if (r == result::Back || r == result::Forward || r == result::Help) {
+            if (r == Result::Back || r == Result::Forward || r == Result::Help) {
                 unshow(save);
                 return r;
             }
         }
     }
-    return result::Ok;
+    return Result::Ok;
 }
 
 namespace {
@@ -270,7 +266,7 @@ class Placing final : public SeriesWalk {
   private:
     int16_t& points(int16_t i) override { return series[i].points; }
     void heading(int16_t) override {}  // the exercise's title comes with its board
-    int16_t make(int16_t i) override { return Pos(series[i]); }
+    Result make(int16_t i) override { return Pos(series[i]); }
     void wrong(int16_t) override {
         rules::SayReason(kReasonLine);
         Riprova();
@@ -287,7 +283,7 @@ class Placing final : public SeriesWalk {
 
 }  // namespace
 
-int16_t ExerLess2_a(PosExItem* series, int16_t& won, int16_t& lost, int16_t& percent) {
+Result ExerLess2_a(PosExItem* series, int16_t& won, int16_t& lost, int16_t& percent) {
     _ClearTable();
     settextcolorvga(1, 1, 0);
     _WrTxt(1, L_ESERCIZI[Lang]);
@@ -295,7 +291,7 @@ int16_t ExerLess2_a(PosExItem* series, int16_t& won, int16_t& lost, int16_t& per
     settextcolorvga(1, 0, 0);
     MyRefTable();
     getContinueSosp();
-    if (MenuR()) return result::Menu;
+    if (MenuR()) return Result::Menu;
     _ClearTable();
     MyTxt(2, ta2003[Lang]);
     return Placing(series, won, lost, percent).run();
@@ -307,7 +303,7 @@ void ResetLess2_a() {
 
 // ---- The lesson ----------------------------------------------------------------------------
 
-int16_t Less2_a() {
+Result Less2_a() {
     FreshIfFinished(Lesson2aEntry);
     MSi = 20;
     LoadGraphOrExit(".\\spr\\_board.spr");
@@ -321,24 +317,24 @@ int16_t Less2_a() {
     NFadePaletteIn(0, 255, 6);
     NSetPalette();
 
-    if (getContinueSosp() == result::Forward) {
-        if (MenuR()) return result::Menu;
+    if (getContinueSosp() == Result::Forward) {
+        if (MenuR()) return Result::Menu;
     } else {
         do {
-            if (MenuR()) return result::Menu;
+            if (MenuR()) return Result::Menu;
             Less2_aPresent();
             ClearTable();
             ClearBoard();
-        } while (OkContinue() != result::Forward);
+        } while (OkContinue() != Result::Forward);
     }
-    if (MenuR()) return result::Menu;
+    if (MenuR()) return Result::Menu;
 
-    int16_t follow = result::Back;
+    Result follow = Result::Back;
     if (SelNum(Ess1, 0) != -1) {
         ExerLess2_a(Ess1, ScoreTot2_a, ScoreLost2_a, ScorePerCent2_a);
         ClearTable();
         ClearBoard();
-        if (MenuR()) return result::Menu;
+        if (MenuR()) return Result::Menu;
         present();
         if (ScorePerCent2_a >= 60) {
             LessonComplete(ScoreTot2_a, ScorePerCent2_a);
@@ -348,21 +344,21 @@ int16_t Less2_a() {
         WriteScoreEnd(ScoreTot2_a, ScorePerCent2_a);
         getContinueSosp();
         // A menu request at this pause would otherwise wait behind the next question.
-        if (MenuR()) return result::Menu;
+        if (MenuR()) return Result::Menu;
         follow = SeconSerie();
-        if (MenuR()) return result::Menu;
+        if (MenuR()) return Result::Menu;
     }
 
-    if (follow != result::Back) return follow;
-    if (SelNum(Ess2, 0) == -1) return -1;
+    if (follow != Result::Back) return follow;
+    if (SelNum(Ess2, 0) == -1) return Result::Done;
     ExerLess2_a(Ess2, ScoreTot2_aa, ScoreLost2_aa, ScorePerCent2_aa);
     ClearTable();
     ClearBoard();
-    if (MenuR()) return result::Menu;
+    if (MenuR()) return Result::Menu;
     present();
     if (ScorePerCent2_aa < 60) WrRepLess();
     LessonComplete(ScoreTot2_aa, ScorePerCent2_aa);
-    int16_t r = getContinueSosp();
+    Result r = getContinueSosp();
     ResetLess2_a();
     return r;
 }

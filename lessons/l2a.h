@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/testi.h"
+#include "input/input.h"  // Result
 #include "lessons/series.h"
 
 // One piece to place: its code, whether it is placed (-1 not yet, 1 placed) and where.
@@ -44,7 +45,7 @@ extern int16_t &ScoreTot2_aa, &ScoreLost2_aa, &ScorePerCent2_aa;
 
 // The lesson, from the menu: returns the code that ended it (110 for the menu request, -1 when
 // nothing was left to do).
-int16_t Less2_a();
+Result Less2_a();
 void Less2_aPresent();
 // The presentation's groups: each blinks its pieces on and its name onto the panel.
 void PresentRook();
@@ -54,11 +55,11 @@ void PresentKing();
 void PresentPawn();
 
 // One series: -1 when no exercise is left open, 110 on the menu request.
-int16_t ExerLess2_a(PosExItem* series, int16_t& won, int16_t& lost, int16_t& percent);
+Result ExerLess2_a(PosExItem* series, int16_t& won, int16_t& lost, int16_t& percent);
 // The next open exercise of a series of five from start on, wrapping; -1 when all are done.
 int16_t SelNum(const PosExItem* series, int16_t start);
 // One attempt at an exercise: 64 all placed, 100 a wrong square, 65, 66, 67, or 110.
-int16_t Pos(PosExItem& ex);
+Result Pos(PosExItem& ex);
 // Shows the piece to place left of the board; returns the saved panel window under it.
 std::unique_ptr<uint8_t[]> PosPiece(int16_t piece);
 // 1 when the piece may go on the square: a starting square of that piece not yet taken.

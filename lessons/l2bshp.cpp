@@ -95,7 +95,7 @@ const PieceLesson BishopLesson = {
     .entry = Lesson2dEntry,
 };
 
-int16_t L2Bishop() {
+Result L2Bishop() {
     return RunPieceLesson(BishopLesson);
 }
 

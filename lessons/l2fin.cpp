@@ -128,7 +128,7 @@ class Review final : public MarkRunner {
 
 }  // namespace
 
-int16_t Exerl(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count) {
+Result Exerl(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count) {
     return Review(series, won, lost, percent, count).run();
 }
 
@@ -151,7 +151,7 @@ void Reset2fin() {
     ResetLesson(Lesson2hEntry);
 }
 
-int16_t L2fin() {
+Result L2fin() {
     FreshIfFinished(Lesson2hEntry);
     MSi = 20;
     LoadGraphOrExit(".\\spr\\_board.spr");
@@ -165,7 +165,7 @@ int16_t L2fin() {
     NFadePaletteIn(0, 255, 6);
     NSetPalette();
     getContinueSosp();
-    if (MenuR()) return result::Menu;
+    if (MenuR()) return Result::Menu;
 
     // The entry guard leaves an open exercise: a series finished on an earlier visit, whose
     // grade was lost to a menu request, starts afresh instead of showing its old score for good.
@@ -175,7 +175,7 @@ int16_t L2fin() {
     Exerl(ExSer1B, ScoreTotFin, ScoreLostFin, ScorePerCentFin, 10);
     ClearTable();
     ClearBoard();
-    if (MenuR()) return result::Menu;
+    if (MenuR()) return Result::Menu;
     present();
     LessonComplete(ScoreTotFin, ScorePerCentFin);
     getContinueSosp();

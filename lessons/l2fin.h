@@ -19,9 +19,9 @@ extern int16_t &ScoreTotFin, &ScoreLostFin, &ScorePerCentFin;
 
 // The lesson, from the menu: 110 on the menu request, otherwise the code that ended its last
 // pause.
-int16_t L2fin();
+Result L2fin();
 // The series: -1 when no exercise is left open, 110 on the menu request.
-int16_t Exerl(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count);
+Result Exerl(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count);
 // The grade of a percentage on the cleared panel: OUTSTANDING! above 80, EXCELLENT above 60, FAIR
 // with the advice to review above 30, the advice alone at 30 or less.
 void GradeFin(int16_t percent);

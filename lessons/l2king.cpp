@@ -133,7 +133,7 @@ const PieceLesson KingLesson = {
     .entry = Lesson2bEntry,
 };
 
-int16_t L2King() {
+Result L2King() {
     return RunPieceLesson(KingLesson);
 }
 

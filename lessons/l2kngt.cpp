@@ -97,7 +97,7 @@ const PieceLesson KnightLesson = {
     .entry = Lesson2fEntry,
 };
 
-int16_t L2Knight() {
+Result L2Knight() {
     return RunPieceLesson(KnightLesson);
 }
 

@@ -12,7 +12,7 @@
 #include "textvga/textvga.h"
 
 bool PresentWait() {
-    return getContinueSosp() == result::Forward || MenuR();
+    return getContinueSosp() == Result::Forward || MenuR();
 }
 
 void MovementPage(const LangText& title, int16_t titleColor, const LangText& rule) {
@@ -53,7 +53,7 @@ void PresentGlides(const GlideScript& s) {
     DelLine(10);
 }
 
-int16_t RunPieceLesson(const PieceLesson& l) {
+Result RunPieceLesson(const PieceLesson& l) {
     FreshIfFinished(l.entry);
     Present(l.picture, l.name[Lang]);
     MSi = 20;
@@ -68,28 +68,28 @@ int16_t RunPieceLesson(const PieceLesson& l) {
     NFadePaletteIn(0, 255, 6);
     NSetPalette();
 
-    if (getContinueSosp() == result::Forward) {
-        if (MenuR()) return result::Menu;
+    if (getContinueSosp() == Result::Forward) {
+        if (MenuR()) return Result::Menu;
     } else {
         do {
-            if (MenuR()) return result::Menu;
+            if (MenuR()) return Result::Menu;
             l.present();
-            if (MenuR()) return result::Menu;
+            if (MenuR()) return Result::Menu;
             ClearBoard();
-        } while (OkContinue() != result::Forward);
+        } while (OkContinue() != Result::Forward);
     }
     // OkContinue answers a menu request as "go on": it must not reach the heading's pause.
-    if (MenuR()) return result::Menu;
+    if (MenuR()) return Result::Menu;
 
-    int16_t follow = result::Back;
+    Result follow = Result::Back;
     if (SelNumR(l.series1, 0, l.count) != -1) {
         PresEx(l.number[Lang]);
-        if (MenuR()) return result::Menu;
+        if (MenuR()) return Result::Menu;
         ExerR(l.series1, l.score1.won, l.score1.lost, l.score1.percent, l.name[Lang], l.help,
               l.count);
         ClearTable();
         ClearBoard();
-        if (MenuR()) return result::Menu;
+        if (MenuR()) return Result::Menu;
         present();
         if (l.score1.percent >= 60) {
             LessonComplete(l.score1.won, l.score1.percent);
@@ -99,11 +99,11 @@ int16_t RunPieceLesson(const PieceLesson& l) {
         WriteScoreEnd(l.score1.won, l.score1.percent);
         getContinueSosp();
         // A menu request at this pause would otherwise wait behind the next question.
-        if (MenuR()) return result::Menu;
+        if (MenuR()) return Result::Menu;
         follow = SeconSerie();
-        if (MenuR()) return result::Menu;
+        if (MenuR()) return Result::Menu;
     }
-    if (follow != result::Back) return follow;
+    if (follow != Result::Back) return follow;
 
     if (SelNumR(l.series2, 0, l.count) == -1) {
         ClearTable();
@@ -111,15 +111,15 @@ int16_t RunPieceLesson(const PieceLesson& l) {
         return getContinueSosp();
     }
     PresEx(l.number[Lang]);
-    if (MenuR()) return result::Menu;
+    if (MenuR()) return Result::Menu;
     ExerR(l.series2, l.score2.won, l.score2.lost, l.score2.percent, l.name[Lang], l.help, l.count);
     ClearTable();
     ClearBoard();
-    if (MenuR()) return result::Menu;
+    if (MenuR()) return Result::Menu;
     present();
     if (l.score2.percent < 60) WrRepLess();
     LessonComplete(l.score2.won, l.score2.percent);
-    int16_t r = getContinueSosp();
+    Result r = getContinueSosp();
     ResetLesson(l.entry);
     return r;
 }

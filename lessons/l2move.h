@@ -53,7 +53,7 @@ void DumpPieceLesson(ExerciseWriter& out, const char* lesson, const PieceLesson&
 
 // Runs a piece lesson from its title picture to its final score: 110 on the menu request,
 // otherwise the code that ended the last pause.
-int16_t RunPieceLesson(const PieceLesson& lesson);
+Result RunPieceLesson(const PieceLesson& lesson);
 
 // The presentation the rook, bishop, queen and knight share: the movement title and rule, then
 // the white piece glides from D5 to each target in turn and back to D5 before the next.
@@ -75,7 +75,7 @@ void PresentGlides(const GlideScript& script);
 extern const PieceLesson KingLesson, RookLesson, BishopLesson, QueenLesson, KnightLesson,
     PawnLesson;
 
-int16_t L2King();
+Result L2King();
 void PresentMoveKing();
 void ResetKing();
 extern MarkSeries<8> ExSer1K, ExSer2K;
@@ -84,7 +84,7 @@ extern Score Score1K, Score2K;
 extern int16_t &ScoreTot1K, &ScoreLost1K, &ScorePerCent1K;
 extern int16_t &ScoreTot2K, &ScoreLost2K, &ScorePerCent2K;
 
-int16_t L2Rook();
+Result L2Rook();
 void PresentMoveRook();
 void ResetRook();
 extern MarkSeries<5> ExSer1T, ExSer2T;
@@ -93,7 +93,7 @@ extern Score Score1T, Score2T;
 extern int16_t &ScoreTot1T, &ScoreLost1T, &ScorePerCent1T;
 extern int16_t &ScoreTot2T, &ScoreLost2T, &ScorePerCent2T;
 
-int16_t L2Bishop();
+Result L2Bishop();
 void PresentMoveBishop();
 void ResestBhp();
 extern MarkSeries<5> ExSer1A, ExSer2A;
@@ -102,7 +102,7 @@ extern Score Score1A, Score2A;
 extern int16_t &ScoreTot1A, &ScoreLost1A, &ScorePerCent1A;
 extern int16_t &ScoreTot2A, &ScoreLost2A, &ScorePerCent2A;
 
-int16_t L2Queen();
+Result L2Queen();
 void PresentMoveQueen();
 void ResetQuen();
 extern MarkSeries<5> ExSer1D, ExSer2D;
@@ -111,7 +111,7 @@ extern Score Score1D, Score2D;
 extern int16_t &ScoreTot1D, &ScoreLost1D, &ScorePerCent1D;
 extern int16_t &ScoreTot2D, &ScoreLost2D, &ScorePerCent2D;
 
-int16_t L2Knight();
+Result L2Knight();
 void PresentMoveKnight();
 void ResetKngt();
 extern MarkSeries<5> ExSer1C, ExSer2C;
@@ -120,7 +120,7 @@ extern Score Score1C, Score2C;
 extern int16_t &ScoreTot1C, &ScoreLost1C, &ScorePerCent1C;
 extern int16_t &ScoreTot2C, &ScoreLost2C, &ScorePerCent2C;
 
-int16_t L2Pawn();
+Result L2Pawn();
 void PresentMovePawn();
 void ResetPawn();
 extern MarkSeries<5> ExSer1P, ExSer2P;

@@ -131,7 +131,7 @@ void PresentMovePawn() {
         platform::delayMs(800);
     }
     PrintPiece(wQ, b8);
-    if (getContinueSosp() == result::Forward) return;
+    if (getContinueSosp() == Result::Forward) return;
     ClearBoard();
     DelLine(10);
 }
@@ -155,7 +155,7 @@ const PieceLesson PawnLesson = {
     .entry = Lesson2gEntry,
 };
 
-int16_t L2Pawn() {
+Result L2Pawn() {
     return RunPieceLesson(PawnLesson);
 }
 

@@ -105,7 +105,7 @@ const PieceLesson QueenLesson = {
     .entry = Lesson2eEntry,
 };
 
-int16_t L2Queen() {
+Result L2Queen() {
     return RunPieceLesson(QueenLesson);
 }
 

@@ -98,7 +98,7 @@ const PieceLesson RookLesson = {
     .entry = Lesson2cEntry,
 };
 
-int16_t L2Rook() {
+Result L2Rook() {
     return RunPieceLesson(RookLesson);
 }
 

@@ -87,7 +87,7 @@ class Capture final : public MarkRunner {
         WrTxt(1, (*L3aPieces[i])[Lang]);
         BackCol();
     }
-    int16_t make(int16_t i) override { return MakeExL2(&series[i], true); }
+    Result make(int16_t i) override { return MakeExL2(&series[i], true); }
     void showAnswer(int16_t i) override {
         showSolution(i);
         present();
@@ -98,7 +98,7 @@ class Capture final : public MarkRunner {
 
 }  // namespace
 
-int16_t Exer3_a(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count) {
+Result Exer3_a(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count) {
     _ClearTable();
     _WrMarkOk(_MyTxt(2, t3010[Lang]));
     MyRefTable();

@@ -25,6 +25,6 @@ extern int16_t &ScoreTot3a, &ScoreLost3a, &ScorePerCent3a;
 // The lesson, from the menu.
 void L3a();
 // The exercises; returns -1 when none is left open, 110 on the menu request.
-int16_t Exer3_a(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count);
+Result Exer3_a(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count);
 // Every exercise open again, every mark gone, the totals at 0.
 void ResetL3a();

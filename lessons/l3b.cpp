@@ -68,19 +68,19 @@ void PresentL3b() {
     ClearBoard();
 }
 
-int16_t ExPassant(int16_t target, int16_t from, int16_t captured) {
+Result ExPassant(int16_t target, int16_t from, int16_t captured) {
     for (;;) {
-        const int16_t r = getMouseSquare();
-        if (r == target) break;
-        if (r >= 0 && r <= 63) {
+        const Result r = getMouseSquare();
+        if (r == SquareResult(target)) break;
+        if (IsSquare(r)) {
             RispWrong();
             Riprova();
             ++NCorr;
             continue;
         }
-        if (MenuR()) return result::Menu;
-        if (r == result::Forward || r == result::Back) return r;
-        if (r == result::Answer) {  // free, and no wrong answer
+        if (MenuR()) return Result::Menu;
+        if (r == Result::Forward || r == Result::Back) return r;
+        if (r == Result::Answer) {  // free, and no wrong answer
             SaveTable();
             ClearTable();
             WrTxt(2, LRispEs[Lang]);
@@ -90,14 +90,14 @@ int16_t ExPassant(int16_t target, int16_t from, int16_t captured) {
             SMarkSquare(target);
             RestoreTable();
             present();
-            if (MenuR()) return result::Menu;
+            if (MenuR()) return Result::Menu;
         }
     }
     RispOk();
     MovePiece(from, target);
     ClearPiece(captured);
     getContinueSosp();
-    return result::Ok;
+    return Result::Ok;
 }
 
 const EnPassantEx EnPassant3b[2] = {
@@ -107,7 +107,7 @@ const EnPassantEx EnPassant3b[2] = {
 
 namespace {
 
-int16_t exercise(int16_t number) {
+Result exercise(int16_t number) {
     const EnPassantEx& ex = EnPassant3b[number - 1];
     ClearTable();
     WriteExXdiY(number, 2);
@@ -123,11 +123,11 @@ int16_t exercise(int16_t number) {
 
 }  // namespace
 
-int16_t ExerEnP0() {
+Result ExerEnP0() {
     return exercise(1);
 }
 
-int16_t ExerEnP1() {
+Result ExerEnP1() {
     return exercise(2);
 }
 
@@ -137,9 +137,9 @@ void ExerLess3_b() {
     while (!(solved[0] && solved[1])) {
         if (MenuR()) return;
         if (toggle && !solved[0])
-            solved[0] = ExerEnP0() == result::Ok;
+            solved[0] = ExerEnP0() == Result::Ok;
         else if (!solved[1])
-            solved[1] = ExerEnP1() == result::Ok;
+            solved[1] = ExerEnP1() == Result::Ok;
         toggle = !toggle;
     }
 }

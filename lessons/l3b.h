@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "app/testi.h"
+#include "input/input.h"  // Result
 
 // Wrong squares picked since the exercises last began.
 extern int16_t NCorr;
@@ -28,9 +29,9 @@ void L3b();
 void PresentL3b();
 // One question: the learner shows target, where the pawn on from lands when it takes the pawn
 // on captured. 64 solved, 65 or 66 an arrow, 110 the menu request.
-int16_t ExPassant(int16_t target, int16_t from, int16_t captured);
+Result ExPassant(int16_t target, int16_t from, int16_t captured);
 // The two exercises: the position played up to the double step, then the question.
-int16_t ExerEnP0();
-int16_t ExerEnP1();
+Result ExerEnP0();
+Result ExerEnP1();
 // Both exercises, alternating, until both are solved or the menu is asked for.
 void ExerLess3_b();

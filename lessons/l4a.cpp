@@ -194,7 +194,7 @@ void ViewSol3(int16_t from, int16_t to, int16_t king, int16_t show) {
     for (int16_t i = 0; i < n; ++i) SMarkSquare(line[i]);
 }
 
-int16_t MakeExL3(ExSerItem* entry) {
+Result MakeExL3(ExSerItem* entry) {
     const auto& ex = entry->rec<const ExRec>();
     const int16_t from = NameToSquare(ex.cnf[0].square), king = NameToSquare(ex.cnf[1].square);
     _ClearBoard();
@@ -202,21 +202,22 @@ int16_t MakeExL3(ExSerItem* entry) {
     _LightSq(from);
     present();
     for (;;) {
-        const int16_t r = getMouseSquare();
-        if (r >= 0 && r <= 63) {
+        const Result r = getMouseSquare();
+        if (IsSquare(r)) {
             DLightSq();
-            if (!_TestInSol(r, ex.sol, ex.nSol)) {
-                rules::NoteReason(rules::WhyNoCheck(ExPosition(ex.cnf, ex.nCnf), from, r));
-                return result::Wrong;
+            const int16_t to = SquareOf(r);
+            if (!_TestInSol(to, ex.sol, ex.nSol)) {
+                rules::NoteReason(rules::WhyNoCheck(ExPosition(ex.cnf, ex.nCnf), from, to));
+                return Result::Wrong;
             }
-            ViewSol3(from, r, king, 0);
-            return result::Ok;
+            ViewSol3(from, to, king, 0);
+            return Result::Ok;
         }
         if (MenuR()) {
             DLightSq();
-            return result::Menu;
+            return Result::Menu;
         }
-        if (result::isArrowOrHelp(r)) {
+        if (IsArrowOrHelp(r)) {
             DLightSq();
             return r;
         }
@@ -238,7 +239,7 @@ class Check : public SeriesRunner {
         WrTxt(1, (*L4aPieces[i])[Lang]);
         BackCol();
     }
-    int16_t make(int16_t i) override { return MakeExL3(&series[i]); }
+    Result make(int16_t i) override { return MakeExL3(&series[i]); }
     void showSolution(int16_t i) {
         const auto& ex = series[i].rec<const ExRec>();
         SaveTable();
@@ -260,7 +261,7 @@ class Check : public SeriesRunner {
 
 }  // namespace
 
-int16_t ExerR3(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count) {
+Result ExerR3(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count) {
     return Check(series, won, lost, percent, count).run();
 }
 

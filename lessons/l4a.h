@@ -22,9 +22,9 @@ extern int16_t &ScoreTot4a, &ScoreLost4a, &ScorePerCent4a;
 void L4a();
 void PresentScacco();
 // The exercises; returns -1 when none is left open, 110 on the menu request.
-int16_t ExerR3(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count);
+Result ExerR3(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count);
 // One pick of a checking square: 64 (the check then played and shown), 100, 65..68 or 110.
-int16_t MakeExL3(ExSerItem* entry);
+Result MakeExL3(ExSerItem* entry);
 // The piece goes from -> to and its line of attack up to the king flashes; with show the line
 // then stays marked until a key.
 void ViewSol3(int16_t from, int16_t to, int16_t king, int16_t show);

@@ -69,10 +69,6 @@ void page(const LangText& text) {
     drawCastlingPosition();
 }
 
-bool isSquare(int16_t code) {
-    return code >= 0 && code <= 63;
-}
-
 }  // namespace
 
 void PresentArr() {
@@ -163,61 +159,61 @@ void wrongCastling(const ExCnfItem* cnf, int16_t n) {
 }
 }  // namespace
 
-int16_t ExreArr0() {
+Result ExreArr0() {
     exercise(1, ExCnfArr0, L4b1);
     const std::initializer_list<const char*> diagonal = {"d5", "e6", "f7", "g8"};
     while (!MenuR()) {
-        const int16_t r = getYN();
-        if (MenuR()) return result::Menu;
-        if (r == result::Back || r == result::Forward) return r;
-        if (r == result::No) {
+        const Result r = getYN();
+        if (MenuR()) return Result::Menu;
+        if (r == Result::Back || r == Result::Forward) return r;
+        if (r == Result::No) {
             rules::ClearReason();
             RispOk();
-            return result::Ok;
+            return Result::Ok;
         }
-        if (r != result::Yes) continue;
+        if (r != Result::Yes) continue;
         // Why not: castled, the king would stand in the bishop's line.
         wrongCastling(ExCnfArr0, 6);
         ShowCastlingIntoCheck(diagonal);
-        if (MenuR()) return result::Menu;
+        if (MenuR()) return Result::Menu;
     }
-    return result::Menu;
+    return Result::Menu;
 }
 
-int16_t ExreArr1() {
+Result ExreArr1() {
     exercise(2, ExCnfArr1, L4b1);
     while (!MenuR()) {
-        const int16_t r = getYN();
-        if (MenuR()) return result::Menu;
-        if (r == result::Back || r == result::Forward) return r;
-        if (r == result::Yes) {
+        const Result r = getYN();
+        if (MenuR()) return Result::Menu;
+        if (r == Result::Back || r == Result::Forward) return r;
+        if (r == Result::Yes) {
             rules::ClearReason();
             RispOk();
             ArrOOB();
-            return result::Ok;
+            return Result::Ok;
         }
-        if (r == result::No) {
+        if (r == Result::No) {
             wrongCastling(ExCnfArr1, 6);
             Riprova();
         }
     }
-    return result::Menu;
+    return Result::Menu;
 }
 
 namespace {
 
 // Waits for the learner to pick the square; 64 when it is right, else an arrow or 110. A wrong
 // square is noted in err.
-int16_t pick(int16_t square) {
+Result pick(int16_t square) {
     for (;;) {
-        if (MenuR()) return result::Menu;
-        const int16_t r = getMouseSquare();
-        if (MenuR()) return result::Menu;
-        if (r == result::Back || r == result::Forward) return r;
-        if (!isSquare(r)) continue;
-        if (r == square) {
+        if (MenuR()) return Result::Menu;
+        const Result r = getMouseSquare();
+        if (MenuR()) return Result::Menu;
+        if (r == Result::Back || r == Result::Forward) return r;
+        if (!IsSquare(r)) continue;
+        if (SquareOf(r) == square) {
             RispOk();
-            return result::Ok;
+            return Result::Ok;
         }
         RispWrong();
         Riprova();
@@ -227,22 +223,22 @@ int16_t pick(int16_t square) {
 
 }  // namespace
 
-int16_t ExreArr2() {
+Result ExreArr2() {
     err = 0;
     exercise(3, ExCnfArr2, t4b29);
-    if (int16_t r = pick(sq("c1")); r != result::Ok) return r;
+    if (Result r = pick(sq("c1")); r != Result::Ok) return r;
     MovePiece(sq("e1"), sq("c1"));
     _ClearTable();
     _MyTxt(1, t4b33[Lang]);
     _WriteExXdiY(3, 3);
     MyRefTable();
-    if (int16_t r = pick(sq("d1")); r != result::Ok) return r;
+    if (Result r = pick(sq("d1")); r != Result::Ok) return r;
     MovePiece(sq("a1"), sq("d1"));
-    return result::Ok;
+    return Result::Ok;
 }
 
 void ExerArr() {
-    int16_t (*const exercises[3])() = {ExreArr0, ExreArr1, ExreArr2};
+    Result (*const exercises[3])() = {ExreArr0, ExreArr1, ExreArr2};
     bool done[3] = {false, false, false};
     // The nearest exercise still to do from current in a direction, current itself when it is
     // the only one, -1 when none is left.
@@ -255,13 +251,13 @@ void ExerArr() {
     };
     int current = 0;
     while (!MenuR() && current != -1 && !done[current]) {
-        const int16_t r = exercises[current]();
-        if (r == result::Ok) {
+        const Result r = exercises[current]();
+        if (r == Result::Ok) {
             done[current] = true;
             current = nearest(current, 1);
-        } else if (r == result::Back) {
+        } else if (r == Result::Back) {
             current = nearest(current, -1);
-        } else if (r == result::Forward) {
+        } else if (r == Result::Forward) {
             current = nearest(current, 1);
         }
     }

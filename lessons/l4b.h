@@ -29,8 +29,8 @@ void ShowCastlingIntoCheck(std::initializer_list<const char*> line);
 // is allowed.
 rules::Reason CastlingAnswer(const ExCnfItem* cnf, int16_t n);
 // The exercises: 64 solved, 65 or 66 an arrow, 110 the menu request.
-int16_t ExreArr0();
-int16_t ExreArr1();
-int16_t ExreArr2();
+Result ExreArr0();
+Result ExreArr1();
+Result ExreArr2();
 // The three exercises until all are solved; then the advice, after a wrong square in the third.
 void ExerArr();

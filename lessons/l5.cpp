@@ -98,7 +98,7 @@ class Series5 : public SeriesRunner {
         settextcolorvga(1, 0, 0);
     }
 
-    int16_t make(int16_t i) override {
+    Result make(int16_t i) override {
         return moves() ? MakeExL52(&series[i]) : MakeExL5(&series[i]);
     }
 
@@ -264,61 +264,61 @@ int16_t SelNumR5(const ExSerItem* series, int16_t start, int16_t count) {
     return SelOpen(series, start, count);
 }
 
-int16_t MakeExL5(ExSerItem* entry) {
+Result MakeExL5(ExSerItem* entry) {
     const auto& ex = entry->rec<const ExQuestion>();
     _ClearBoard();
     PrintConf(ex.cnf, ex.nCnf);
     _LightSq(firstSquare(ex));
     present();
     for (;;) {
-        int16_t r = getYN();
-        if (r == result::Yes || r == result::No) {
+        Result r = getYN();
+        if (r == Result::Yes || r == Result::No) {
             DLightSq();
-            if ((r == result::Yes) == (ex.yes == 1)) return result::Ok;
+            if ((r == Result::Yes) == (ex.yes == 1)) return Result::Ok;
             // The reason of the right answer: what the capture wins or loses.
             rules::NoteReason(rules::CaptureReason(ExPosition(ex.cnf, ex.nCnf), firstSquare(ex)));
-            return result::Wrong;
+            return Result::Wrong;
         }
         if (MenuR()) {
             DLightSq();
-            return result::Menu;
+            return Result::Menu;
         }
-        if (result::isArrowOrHelp(r)) {
+        if (IsArrowOrHelp(r)) {
             DLightSq();
             return r;
         }
     }
 }
 
-int16_t MakeExL52(ExSerItem* entry) {
+Result MakeExL52(ExSerItem* entry) {
     const auto& ex = entry->rec<const ExRec>();
     _ClearBoard();
     PrintConf(ex.cnf, ex.nCnf);
     present();
     for (;;) {
         int16_t from = 0, to = 0;
-        int16_t r = getMove(from, to);
-        if (r == result::Move) {
+        Result r = getMove(from, to);
+        if (r == Result::Move) {
             if (from != firstSquare(ex) || !_TestInSol(to, ex.sol, ex.nSol)) {
                 rules::NoteReason(rules::WhyLoses(ExPosition(ex.cnf, ex.nCnf), from, to));
-                return result::Wrong;
+                return Result::Wrong;
             }
             MovePiece(from, to);
-            return result::Ok;
+            return Result::Ok;
         }
-        if (MenuR()) return result::Menu;
-        if (result::isArrowOrHelp(r)) return r;
+        if (MenuR()) return Result::Menu;
+        if (IsArrowOrHelp(r)) return r;
     }
 }
 
-int16_t ExerR5(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
+Result ExerR5(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
                const LangText* const* names, const LangText* const* explain) {
     Series5 s(series, won, lost, percent, count, names);
     s.explain = explain;
     return s.run();
 }
 
-int16_t ExerR52(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
+Result ExerR52(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
                 const LangText* const* whoMoves, void (*const* helps)()) {
     Series5 s(series, won, lost, percent, count, whoMoves);
     s.helps = helps;

@@ -36,16 +36,16 @@ extern int16_t &ScoreTot5b, &ScoreLost5b, &ScorePerCent5b;
 void L5();
 void PresentL5();
 // The yes/no series: -1 when no question is left open, 110 on the menu request.
-int16_t ExerR5(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
-               const LangText* const* names, const LangText* const* explain);
+Result ExerR5(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
+              const LangText* const* names, const LangText* const* explain);
 // One question: 64 right, 100 wrong, 65..68, 110. OK does nothing.
-int16_t MakeExL5(ExSerItem* entry);
+Result MakeExL5(ExSerItem* entry);
 int16_t SelNumR5(const ExSerItem* series, int16_t start, int16_t count);
 // The move series: -1 when no exercise is left open, 110 on the menu request.
-int16_t ExerR52(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
-                const LangText* const* whoMoves, void (*const* helps)());
+Result ExerR52(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
+               const LangText* const* whoMoves, void (*const* helps)());
 // One move: 64 right (and played), 100 wrong, 65..68, 110. OK does nothing.
-int16_t MakeExL52(ExSerItem* entry);
+Result MakeExL52(ExSerItem* entry);
 void fHelp1();
 void fHelp2();
 void fHelp3();

@@ -81,7 +81,7 @@ class Series9 : public SeriesRunner {
         settextcolorvga(1, 0, 0);
     }
 
-    int16_t make(int16_t i) override { return MakeExL9(&series[i]); }
+    Result make(int16_t i) override { return MakeExL9(&series[i]); }
 
     void showHelp(int16_t i) override {
         drawPosition(rec(i));
@@ -217,8 +217,8 @@ int16_t SelNumR9(const ExSerItem* series, int16_t start, int16_t count) {
     return SelOpen(series, start, count);
 }
 
-int16_t ExerR9(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
-               const LangText* const* helps, const LangText* const* whoMoves) {
+Result ExerR9(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
+              const LangText* const* helps, const LangText* const* whoMoves) {
     MyTxt(2, L910[Lang]);
     Series9 s(series, won, lost, percent, count, helps, whoMoves);
     return s.run();

@@ -70,8 +70,8 @@ void page(const LangText& text) {
 }
 
 // The end of a pause of the presentation: the right arrow or the menu request stops it.
-bool stops(int16_t code) {
-    return code == result::Forward || MenuR();
+bool stops(Result code) {
+    return code == Result::Forward || MenuR();
 }
 
 // The file (or rank) demonstration: each of the eight framed in turn with its label and its
@@ -231,14 +231,14 @@ class Naming final : public SeriesWalk {
   private:
     int16_t& points(int16_t i) override { return series[i].points; }
     void heading(int16_t i) override { MarkSquare(series[i].square); }
-    int16_t make(int16_t i) override {
+    Result make(int16_t i) override {
         const ExNameItem& ex = series[i];
         char typed[3];
-        const int16_t r = gened(typed, 2, kFieldX, kFieldY, kFieldColor, kFieldBack);
-        if (r != result::Ok) return r;
-        if (typed[0] == ex.name[0] && typed[1] == ex.name[1]) return result::Ok;
+        const Result r = gened(typed, 2, kFieldX, kFieldY, kFieldColor, kFieldBack);
+        if (r != Result::Ok) return r;
+        if (typed[0] == ex.name[0] && typed[1] == ex.name[1]) return Result::Ok;
         rules::NoteReason(rules::NameMismatch(NameToSquare(typed), ex.square));
-        return result::Wrong;
+        return Result::Wrong;
     }
     void wrong(int16_t i) override {
         rules::SayReason(kReasonLine);
@@ -263,13 +263,13 @@ class Naming final : public SeriesWalk {
 
 }  // namespace
 
-int16_t ExerciseLess1(ExNameItem* series, int16_t& won, int16_t& lost, int16_t& percent) {
+Result ExerciseLess1(ExNameItem* series, int16_t& won, int16_t& lost, int16_t& percent) {
     _ClearTable();
     _WrTitle(1, L_ESERCIZI[Lang]);
     _WrTitle(3, t01000[Lang]);
     MyRefTable();
     getContinueSosp();
-    if (MenuR()) return result::Menu;
+    if (MenuR()) return Result::Menu;
     _MyTxt(3, t01010[Lang]);
     MyRefTable();
     return Naming(series, won, lost, percent).run();
@@ -279,7 +279,7 @@ int16_t ExerciseLess1(ExNameItem* series, int16_t& won, int16_t& lost, int16_t& 
 
 extern const LessonEntry Lesson1Entry;
 
-int16_t Less1() {
+Result Less1() {
     FreshIfFinished(Lesson1Entry);
     PresentBoard(t01001[Lang]);
     Less1Present();
@@ -290,12 +290,12 @@ int16_t Less1() {
     _ClearTable();
     _ClearBoard();
     present();
-    if (MenuR()) return result::Menu;
+    if (MenuR()) return Result::Menu;
 
-    int16_t follow = result::Back;
+    Result follow = Result::Back;
     if (SelectNumEx(ex11) != -1) {
         ExerciseLess1(ex11, ScoreTot1, ScoreLost1, ScorePerCent1);
-        if (MenuR()) return result::Menu;
+        if (MenuR()) return Result::Menu;
         ClearTable();
         if (ScorePerCent1 >= 60) {
             LessonComplete(ScoreTot1, ScorePerCent1);
@@ -305,20 +305,20 @@ int16_t Less1() {
         WriteScoreEnd(ScoreTot1, ScorePerCent1);
         getContinueSosp();
         // A menu request at this pause would otherwise wait behind the next question.
-        if (MenuR()) return result::Menu;
+        if (MenuR()) return Result::Menu;
         follow = SeconSerie();
-        if (MenuR()) return result::Menu;
+        if (MenuR()) return Result::Menu;
     }
 
-    if (follow != result::Back) return follow;
-    if (SelectNumEx(ex12) == -1) return -1;
+    if (follow != Result::Back) return follow;
+    if (SelectNumEx(ex12) == -1) return Result::Done;
     NumEx = 0;
     ExerciseLess1(ex12, ScoreTot2, ScoreLost2, ScorePerCent2);
-    if (MenuR()) return result::Menu;
+    if (MenuR()) return Result::Menu;
     ClearTable();
     if (ScorePerCent2 < 60) WrRepLess();
     LessonComplete(ScoreTot2, ScorePerCent2);
-    int16_t r = getContinueSosp();
+    Result r = getContinueSosp();
     ResetLesson(Lesson1Entry);
     return r;
 }

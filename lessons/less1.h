@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "input/input.h"  // Result
 #include "lessons/series.h"
 
 // One naming exercise: the square, its name (two characters, upper case, no terminator) and
@@ -26,10 +27,10 @@ extern int16_t &ScoreTot2, &ScoreLost2, &ScorePerCent2;
 
 // The lesson, from the menu: the code that ended it (110 for the menu request, -1 when nothing
 // was left to do).
-int16_t Less1();
+Result Less1();
 void Less1Present();
 // One series: -1 when no exercise is left open, 110 on the menu request.
-int16_t ExerciseLess1(ExNameItem* series, int16_t& won, int16_t& lost, int16_t& percent);
+Result ExerciseLess1(ExNameItem* series, int16_t& won, int16_t& lost, int16_t& percent);
 // The next open exercise from NumEx on, wrapping; NumEx becomes it, or -1.
 int16_t SelectNumEx(const ExNameItem* series);
 // The board with every square's name.

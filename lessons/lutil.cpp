@@ -21,10 +21,6 @@
 
 namespace {
 
-bool isSquare(int16_t code) {
-    return code >= 0 && code <= 63;
-}
-
 // A line in the title colour; the colour in force before comes back afterwards.
 void _WrTitleLine(int16_t line, const char* text) {
     settextcolorvga(1, 1, 0);
@@ -78,7 +74,7 @@ class MoveRunner : public SeriesRunner {
   protected:
     const ExRec& rec(int16_t i) const { return series[i].rec<const ExRec>(); }
     void heading(int16_t i) override { moveHeading(*titles[i], false); }
-    int16_t make(int16_t i) override { return MakeExLx(&series[i], why); }
+    Result make(int16_t i) override { return MakeExLx(&series[i], why); }
     void right(int16_t i) override {
         RispOk();
         ScoreRight(series[i].points, won);
@@ -163,7 +159,7 @@ class QueenRunner final : public SeriesRunner {
   private:
     const ExRec& rec(int16_t i) const { return series[i].rec<const ExRec>(); }
     void heading(int16_t) override { ClearBoard(); }
-    int16_t make(int16_t i) override { return MakeExL8(&series[i]); }
+    Result make(int16_t i) override { return MakeExL8(&series[i]); }
     void right(int16_t i) override {
         PrintPiece(kWhiteQueen, firstSolution(rec(i)));
         RispOk();
@@ -323,7 +319,7 @@ void HelpL2(const ExSerItem* help, const char* title) {
     present();
 }
 
-int16_t PresEx(const char* title) {
+Result PresEx(const char* title) {
     _ClearTable();
     settextcolorvga(1, 1, 0);
     _WrTxt(1, L_ESERCIZI[Lang]);
@@ -363,15 +359,15 @@ void ReviewTitleScreen(const char* title, const char* subtitle) {
     titleScreen(1, title, subtitle, nullptr);
 }
 
-bool Presentation(int16_t code, void (*show)()) {
+bool Presentation(Result code, void (*show)()) {
     if (MenuR()) return false;
-    if (code == result::Forward) return true;
+    if (code == Result::Forward) return true;
     do {
         if (MenuR()) return false;
         show();
         ClearBoard();
         if (MenuR()) return false;
-    } while (OkContinue() != result::Forward);
+    } while (OkContinue() != Result::Forward);
     return !MenuR();
 }
 
@@ -392,7 +388,7 @@ void WrTesto2(const char* title) {
 }
 
 bool PresentationStops() {
-    return getContinueSosp() == result::Forward || MenuR();
+    return getContinueSosp() == Result::Forward || MenuR();
 }
 
 // ---- Makers --------------------------------------------------------------------------------
@@ -404,7 +400,7 @@ rules::Position ExPosition(const ExCnfItem* cnf, int16_t n) {
     return pos;
 }
 
-int16_t MakeExL2(ExSerItem* entry, bool captures) {
+Result MakeExL2(ExSerItem* entry, bool captures) {
     auto& ex = entry->rec<ExMarkRec>();
     _ClearBoard();
     PrintConf(ex.cnf, ex.nCnf);
@@ -413,83 +409,85 @@ int16_t MakeExL2(ExSerItem* entry, bool captures) {
     _LightSq(NameToSquare(ex.cnf[0].square));
     present();
     for (;;) {
-        int16_t r = getMouseSquare();
-        if (isSquare(r)) {
+        Result r = getMouseSquare();
+        if (IsSquare(r)) {
+            const int16_t square = SquareOf(r);
             rules::ClearReason();
-            if (!_TestInSol(r, ex.sol, ex.nSol)) {
+            if (!_TestInSol(square, ex.sol, ex.nSol)) {
                 DLightSq();
                 const rules::Position pos = ExPosition(ex.cnf, ex.nCnf);
                 const int16_t from = firstSquare(ex);
-                rules::NoteReason(captures ? rules::WhyNoCapture(pos, from, r)
-                                           : rules::WhyNotReached(pos, from, r));
-                return result::Wrong;
+                rules::NoteReason(captures ? rules::WhyNoCapture(pos, from, square)
+                                           : rules::WhyNotReached(pos, from, square));
+                return Result::Wrong;
             }
-            MarkSquare(r);
-            ex.found[r] = 1;
+            MarkSquare(square);
+            ex.found[square] = 1;
             ProgressChanged();
             continue;
         }
         if (MenuR()) {
             DLightSq();
-            return result::Menu;
+            return Result::Menu;
         }
-        if (result::isArrowOrHelp(r)) {
+        if (IsArrowOrHelp(r)) {
             DLightSq();
             return r;
         }
-        if (r == result::Ok) {
+        if (r == Result::Ok) {
             rules::Reason left;
             left.why = rules::Why::SquaresLeft;
             for (int16_t k = 0; k < ex.nSol; ++k)
                 if (!ex.found[NameToSquare(ex.sol[k])]) ++left.count;
             DLightSq();
-            if (left.count == 0) return result::Ok;
+            if (left.count == 0) return Result::Ok;
             rules::NoteReason(left);
-            return result::Wrong;
+            return Result::Wrong;
         }
     }
 }
 
-int16_t MakeExLx(ExSerItem* entry, WhyWrong why) {
+Result MakeExLx(ExSerItem* entry, WhyWrong why) {
     const auto& ex = entry->rec<const ExRec>();
     _ClearBoard();
     PrintConf(ex.cnf, ex.nCnf);
     present();
     for (;;) {
         int16_t from = 0, to = 0;
-        int16_t r = getMove(from, to);
-        if (r == result::Move) {
-            if (from == firstSquare(ex) && to == firstSolution(ex)) return result::Ok;
+        Result r = getMove(from, to);
+        if (r == Result::Move) {
+            if (from == firstSquare(ex) && to == firstSolution(ex)) return Result::Ok;
             rules::NoteReason(why(ExPosition(ex.cnf, ex.nCnf), from, to));
-            return result::Wrong;
+            return Result::Wrong;
         }
-        if (MenuR()) return result::Menu;
-        if (result::isArrowOrHelp(r)) return r;
+        if (MenuR()) return Result::Menu;
+        if (IsArrowOrHelp(r)) return r;
     }
 }
 
-int16_t MakeExL8(ExSerItem* entry) {
+Result MakeExL8(ExSerItem* entry) {
     const auto& ex = entry->rec<const ExRec>();
     _ClearBoard();
     PrintConf(ex.cnf, ex.nCnf);
     present();
     for (;;) {
-        int16_t r = getMouseSquare();
-        if (isSquare(r)) {
-            if (r == firstSolution(ex)) return result::Ok;
+        Result r = getMouseSquare();
+        if (IsSquare(r)) {
+            if (SquareOf(r) == firstSolution(ex)) return Result::Ok;
             // The square of the queen that mates (the only square exercises): why not there.
-            rules::NoteReason(rules::WhyNotMateWith(ExPosition(ex.cnf, ex.nCnf), kWhiteQueen, r));
-            return result::Wrong;
+            rules::NoteReason(
+                rules::WhyNotMateWith(ExPosition(ex.cnf, ex.nCnf), kWhiteQueen, SquareOf(r)));
+            return Result::Wrong;
         }
-        if (MenuR()) return result::Menu;
-        if (result::isArrowOrHelp(r)) return r;
+        if (MenuR()) return Result::Menu;
+        if (IsArrowOrHelp(r)) return r;
     }
 }
 
 // OK while the second capture is awaited is ignored: the board keeps the first capture and
 // the recapture, and the learner still has the finishing capture to play. Going back to a
 // first capture there would leave a position with no right answer in it.
-int16_t MakeExL9(ExSerItem* entry) {
+Result MakeExL9(ExSerItem* entry) {
     const auto& ex = entry->rec<const ExAttackRec>();
     const int16_t target = NameToSquare(ex.target), first = NameToSquare(ex.first),
                   second = NameToSquare(ex.second), defender = NameToSquare(ex.defender);
@@ -501,10 +499,10 @@ int16_t MakeExL9(ExSerItem* entry) {
         _DelLine(6);
         MyRefTable();
         int16_t from = 0, to = 0;
-        int16_t r = getMove(from, to);
-        if (r != result::Move) {
-            if (MenuR()) return result::Menu;
-            if (result::isArrowOrHelp(r)) return r;
+        Result r = getMove(from, to);
+        if (r != Result::Move) {
+            if (MenuR()) return Result::Menu;
+            if (IsArrowOrHelp(r)) return r;
             continue;  // OK: the first capture is still awaited
         }
         rules::ClearReason();  // the learner's next answer
@@ -513,7 +511,7 @@ int16_t MakeExL9(ExSerItem* entry) {
         bool accepted = to == target && (from == first || (ex.orders == 2 && from == second));
         if (!accepted) {
             rules::NoteReason(rules::WhyLoses(pos, from, to));
-            return result::Wrong;
+            return Result::Wrong;
         }
         const int16_t finisher = from == first ? second : first;
         DelLine(9);
@@ -527,16 +525,16 @@ int16_t MakeExL9(ExSerItem* entry) {
         pos.put(-1, defender);
         for (;;) {
             r = getMove(from, to);
-            if (r == result::Move) {
+            if (r == Result::Move) {
                 if (from != finisher || to != target) {
                     rules::NoteReason(rules::WhyLoses(pos, from, to));
-                    return result::Wrong;
+                    return Result::Wrong;
                 }
                 MovePiece(from, to);
-                return result::Ok;
+                return Result::Ok;
             }
-            if (MenuR()) return result::Menu;
-            if (result::isArrowOrHelp(r)) return r;
+            if (MenuR()) return Result::Menu;
+            if (IsArrowOrHelp(r)) return r;
         }
     }
 }
@@ -559,7 +557,7 @@ void SeriesWalk::score(int16_t i) {
     WriteScore(points(i), won, percent);
 }
 
-int16_t SeriesWalk::run() {
+Result SeriesWalk::run() {
     int16_t& i = *at;
     // The selection and the arrows read the points through the walk.
     struct Points {
@@ -573,46 +571,46 @@ int16_t SeriesWalk::run() {
     for (;;) {
         rules::ClearReason();
         DelLine(9);
-        if (MenuR()) return result::Menu;
+        if (MenuR()) return Result::Menu;
         i = SelOpen(open, i, count);
-        if (i == -1) return -1;
+        if (i == -1) return Result::Done;
         heading(i);
         WriteExXdiY(static_cast<int16_t>(i + 1), count);
         score(i);
         const int16_t shown = i;
         bool next = false;
         while (!next) {
-            int16_t r = make(i);
+            Result r = make(i);
             switch (r) {
-                case result::Ok:
+                case Result::Ok:
                     rules::ClearReason();
                     right(i);
                     next = true;
                     break;
-                case result::Wrong:
+                case Result::Wrong:
                     rules::ClearReason();
                     RispWrong();
                     ScoreWrong(points(i), lost);
                     score(i);
                     wrong(i);
                     break;
-                case result::Back:
-                case result::Forward:
+                case Result::Back:
+                case Result::Forward:
                     StepExercise(r, open, i);
                     next = true;
                     break;
-                case result::Help:
+                case Result::Help:
                     showHelp(i);
                     // A menu request made at the help's pause is not lost to the next
                     // square pick, which reads the keyboard afresh.
-                    if (MenuR()) return result::Menu;
+                    if (MenuR()) return Result::Menu;
                     break;
-                case result::Answer:
+                case Result::Answer:
                     showAnswer(i);
-                    if (MenuR()) return result::Menu;
+                    if (MenuR()) return Result::Menu;
                     break;
                 default:
-                    if (MenuR()) return result::Menu;
+                    if (MenuR()) return Result::Menu;
                     break;
             }
         }
@@ -629,7 +627,7 @@ void MarkRunner::heading(int16_t i) {
         WrTesto2(title);
 }
 
-int16_t MarkRunner::make(int16_t i) {
+Result MarkRunner::make(int16_t i) {
     return MakeExL2(&series[i]);
 }
 
@@ -662,22 +660,22 @@ void MarkRunner::showSolution(int16_t i) {
     RestoreTable();
 }
 
-int16_t ExerR(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, const char* title,
+Result ExerR(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, const char* title,
               const ExSerItem* help, int16_t count) {
     return MarkRunner(series, won, lost, percent, count, title, help).run();
 }
 
-int16_t ExerRx(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
+Result ExerRx(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
                const ExSerItem* help, const LangText* const* titles, WhyWrong why) {
     return MoveRunner(series, won, lost, percent, count, help, titles, why).run();
 }
 
-int16_t ExerR6(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
+Result ExerR6(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
                const LangText* const* titles, const LangText* const* helps, WhyWrong why) {
     return MoveHelpRunner(series, won, lost, percent, count, titles, helps, why).run();
 }
 
-int16_t ExerR8(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
+Result ExerR8(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
                const LangText* const* helps) {
     return QueenRunner(series, won, lost, percent, count, helps).run();
 }

@@ -131,8 +131,8 @@ int16_t SelOpen(const Entries& series, int16_t start, int16_t count) {
 // The arrow icons within a series: left goes back to the nearest earlier entry still open (from
 // the first, to -1, which the next selection turns into the last), right on to the next one.
 template <typename Entries>
-void StepExercise(int16_t arrow, const Entries& series, int16_t& i) {
-    if (arrow != result::Back) {
+void StepExercise(Result arrow, const Entries& series, int16_t& i) {
+    if (arrow != Result::Back) {
         ++i;
         return;
     }
@@ -181,7 +181,7 @@ void PrintConf(const ExCnfItem* cnf, int16_t n);
 // board back.
 void HelpL2(const ExSerItem* help, const char* title);
 // The exercise heading screen: "EXERCISES" and the title; returns the code that ended the wait.
-int16_t PresEx(const char* title);
+Result PresEx(const char* title);
 // The heading of a marking exercise: the title, then the instruction (without or with captures).
 void WrTesto1(const char* title);
 void WrTesto2(const char* title);
@@ -195,7 +195,7 @@ void ReviewTitleScreen(const char* title, const char* subtitle);
 // After the pause that ended with code: the presentation, shown again for as long as the learner
 // answers the closing question with the left arrow; none at all when the pause ended with the
 // right arrow. False as soon as the menu was asked for.
-bool Presentation(int16_t code, void (*show)());
+bool Presentation(Result code, void (*show)());
 // The continue pause of a presentation: true when it must stop there (the right arrow, or the
 // menu request).
 bool PresentationStops();
@@ -225,14 +225,14 @@ using WhyWrong = rules::Reason (*)(const rules::Position&, int16_t from, int16_t
 // Mark every square the first piece can reach, then OK: 64 all found, 100 a wrong square or OK
 // too early (found squares stay found), 65..68, 110. With captures, the squares are those of
 // the pieces it can capture.
-int16_t MakeExL2(ExSerItem* entry, bool captures = false);
+Result MakeExL2(ExSerItem* entry, bool captures = false);
 // Play the right move with the first piece: 64, 100 another move, 65..68, 110. OK does nothing.
-int16_t MakeExLx(ExSerItem* entry, WhyWrong why = rules::WhyIllegal);
+Result MakeExLx(ExSerItem* entry, WhyWrong why = rules::WhyIllegal);
 // Point at the right square: 64, 100 another square, 65..68, 110. OK does nothing. The square
 // exercises are those of the mating queen: a wrong square is told why it does not mate.
-int16_t MakeExL8(ExSerItem* entry);
+Result MakeExL8(ExSerItem* entry);
 // Capture twice on the attacked piece: 64, 100 a wrong capture, 65..68, 110.
-int16_t MakeExL9(ExSerItem* entry);
+Result MakeExL9(ExSerItem* entry);
 
 // ---- Runners: a whole series ---------------------------------------------------------------
 // Each returns -1 when no open exercise is left, or 110 as soon as the menu was asked for;
@@ -246,13 +246,13 @@ class SeriesWalk {
     SeriesWalk(int16_t& won, int16_t& lost, int16_t& percent, int16_t count)
         : won(won), lost(lost), percent(percent), count(count) {}
     virtual ~SeriesWalk() = default;
-    int16_t run();
+    Result run();
 
   protected:
     // The points still to be won on entry i.
     virtual int16_t& points(int16_t i) = 0;
     virtual void heading(int16_t i) = 0;
-    virtual int16_t make(int16_t i) = 0;
+    virtual Result make(int16_t i) = 0;
     // A right answer: "RIGHT !", the points won, the score (a kind may show more).
     virtual void right(int16_t i);
     // After "WRONG !" and its point: the reason on the panel's reason lines, "Try again".
@@ -303,7 +303,7 @@ class MarkRunner : public SeriesRunner {
 
   protected:
     void heading(int16_t i) override;
-    int16_t make(int16_t i) override;
+    Result make(int16_t i) override;
     void showHelp(int16_t i) override;
     void showAnswer(int16_t i) override;
     // The answer's board: every square marked under "right", until a key.
@@ -315,17 +315,17 @@ class MarkRunner : public SeriesRunner {
 };
 
 // Marking exercises; help shows the help entry's example and costs nothing.
-int16_t ExerR(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, const char* title,
+Result ExerR(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, const char* title,
               const ExSerItem* help, int16_t count);
 // Move exercises under their titles; help plays the help entry's move (one point). why: the
 // question asked of a wrong move.
-int16_t ExerRx(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
+Result ExerRx(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
                const ExSerItem* help, const LangText* const* titles,
                WhyWrong why = rules::WhyIllegal);
 // Move exercises with a help text each (one point); a right move waits before going on.
-int16_t ExerR6(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
+Result ExerR6(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
                const LangText* const* titles, const LangText* const* helps,
                WhyWrong why = rules::WhyIllegal);
 // Square-pick exercises with a help text each (one point); the answer shows a white queen.
-int16_t ExerR8(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
+Result ExerR8(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
                const LangText* const* helps);

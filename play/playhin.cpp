@@ -88,16 +88,16 @@ bool forwardEnabled() {
 }
 
 int16_t takeForward() {
-    if (Less12 == 0) return result::Forward;
+    if (Less12 == 0) return ActionCode(Result::Forward);
     Less12 = 66;
-    return result::Menu;
+    return ActionCode(Result::Menu);
 }
 
 // The lesson-12 question; the learner's yes, or the menu request, ends the game (110).
 int16_t askRepeat() {
-    const int16_t answer = ReqLess12Repeat();
-    if (answer == result::Yes) Less12 = 120;
-    return answer == result::Yes || answer == result::Menu ? result::Menu : -1;
+    const Result answer = ReqLess12Repeat();
+    if (answer == Result::Yes) Less12 = 120;
+    return answer == Result::Yes || answer == Result::Menu ? ActionCode(Result::Menu) : -1;
 }
 
 // The answer icon: the lesson-12 question in a lesson-12 game, else the function-key menu.
@@ -142,11 +142,11 @@ int16_t pickStep(uint8_t* level) {
         case keycode::CtrlEnter:
             if (!enabled(3)) break;
             PremiIcon(5, 40, 14);
-            return result::Ok;
+            return ActionCode(Result::Ok);
         case keycode::CtrlLeft:
             if (!enabled(4)) break;
             PremiIcon(51, 40, 15);
-            return result::Back;
+            return ActionCode(Result::Back);
         case keycode::CtrlRight:
             if (!forwardEnabled()) break;
             PremiIcon(80, 40, 16);
@@ -154,7 +154,7 @@ int16_t pickStep(uint8_t* level) {
         case keycode::Question:
             if (!enabled(6)) break;
             PremiIcon(51, 11, 17);
-            return result::Help;
+            return ActionCode(Result::Help);
         case keycode::Bang: {
             PremiIcon(80, 11, 18);
             const int16_t r = takeAnswer(level);
@@ -165,9 +165,9 @@ int16_t pickStep(uint8_t* level) {
             // Alt+M's twin, so the lesson sees the menu request too: Lesson 13 keeps its game
             // and Lesson 12 goes back to the menu instead of on to its next game.
             MenuReq = 1;
-            return result::Menu;
+            return ActionCode(Result::Menu);
         case keycode::AltM:
-            return result::Menu;
+            return ActionCode(Result::Menu);
         case keycode::Insert:
         case keycode::Enter:
             // Insert (or Enter) picks the cursor's square; with the cursor on no square it picks nothing.
@@ -185,12 +185,12 @@ int16_t pickStep(uint8_t* level) {
     if (CursorPointer(x, y) == 0) return -1;
     const int16_t square = getSquareId(x, y);
     if (onBoard(square)) return square;
-    if (enabled(3) && TestOK(x, y)) return result::Ok;
-    if (enabled(4) && TestARRSX(x, y)) return result::Back;
+    if (enabled(3) && TestOK(x, y)) return ActionCode(Result::Ok);
+    if (enabled(4) && TestARRSX(x, y)) return ActionCode(Result::Back);
     if (forwardEnabled() && TestARRDX(x, y)) return takeForward();
     if (TestRISP(x, y)) return takeAnswer(level);
-    if (enabled(6) && TestHELP(x, y)) return result::Help;
-    if (TestVeldaro(x, y)) return result::Menu;
+    if (enabled(6) && TestHELP(x, y)) return ActionCode(Result::Help);
+    if (TestVeldaro(x, y)) return ActionCode(Result::Menu);
     return -1;
 }
 
@@ -431,7 +431,7 @@ int16_t getPlayerMove(int16_t turned, char* buffer, uint8_t* level, const uint8_
             NRefreshScreen();
             if (MaxPly < plies) {
                 MaxPly = static_cast<int16_t>(MaxPly * 2);
-                if (askRepeat() >= 0) return result::Menu;
+                if (askRepeat() >= 0) return ActionCode(Result::Menu);
             }
         } else if (PlayRefresh) {
             NFadePaletteIn(0, 255, 6);
@@ -440,7 +440,7 @@ int16_t getPlayerMove(int16_t turned, char* buffer, uint8_t* level, const uint8_
         // The space bar pressed while the engine thought: play now.
         if (stopflag) {
             stopflag = 0;
-            return result::Ok;
+            return ActionCode(Result::Ok);
         }
         actionPhase = 1;
     }
@@ -466,15 +466,15 @@ int16_t getPlayerMove(int16_t turned, char* buffer, uint8_t* level, const uint8_
         engineSquareName(turned, actionFrom, buffer);
         engineSquareName(turned, r, buffer + 2);
         actionPhase = 0;
-        return result::Move;
+        return ActionCode(Result::Move);
     }
 }
 
-int16_t ReqLess12Repeat() {
+Result ReqLess12Repeat() {
     SaveTable();
     ClearTable();
     MyTxt(1, L12_12[Lang]);
-    const int16_t answer = getYNSosp();
+    const Result answer = getYNSosp();
     RestoreTable();
     return answer;
 }

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "input/input.h"  // Result
+
 // PlayRefresh, Less12, MaxPly, NewGame, DefLevel and DefStrength, shared with the lessons.
 #include "lessons/playmode.h"
 
@@ -17,8 +19,11 @@ extern uint8_t stopflag;
 // The board is shown from Black's side.
 extern int16_t turned;
 
-// Action codes of the play screen besides the icon codes 64..67 and 110 (the Part of the
-// input services) and 120 (a move was entered).
+// The action codes of the play screen, as the engine reads them: the numbers of the icons
+// 64..67, the menu request 110 and a move entered 120 (ActionCode), and the function keys.
+constexpr int16_t ActionCode(Result r) {
+    return static_cast<int16_t>(r);
+}
 namespace playkey {
 constexpr int16_t F1 = 0x3B00, F2 = 0x3C00, F5 = 0x3F00, F7 = 0x4100, F8 = 0x4200;
 constexpr int16_t Space = 32, At = 64;
@@ -50,14 +55,14 @@ int16_t getKeyPlay(uint8_t* level);
 int16_t PlayMenu(uint8_t* level);
 // One pick: a square 0..63 or an action code.
 int16_t _getMouseSquare(uint8_t* level);
-// The learner's next action: 120 with the move's four characters (engine squares, "E2E4") and
-// a terminating zero in buffer, or another action code. input is the lesson's table of
-// disabled commands (byte k set: command k disabled). With wait 0 it takes one step and
+// The learner's next action: the move code 120 with the move's four characters (engine
+// squares, "E2E4") and a terminating zero in buffer, or another action code. input is the lesson's
+// table of disabled commands (byte k set: command k disabled). With wait 0 it takes one step and
 // answers 0 while no action is complete; a pick begun stays selected for the next call.
 int16_t getPlayerMove(int16_t turned, char* buffer, uint8_t* level, const uint8_t* input,
                       int16_t plies, int16_t wait = 1);
-// The lesson-12 question whether to start again: 120 yes, 130 no, 110 the menu request.
-int16_t ReqLess12Repeat();
+// The lesson-12 question whether to start again: Yes, No, or Menu for the menu request.
+[[nodiscard]] Result ReqLess12Repeat();
 
 // Panel writers; a line outside 1..13 is not shown.
 void CheckWarn(int16_t line, const char* text);

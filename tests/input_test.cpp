@@ -176,8 +176,9 @@ TEST_F(Input, KeyPressTakesAWaitingPressAndKey) {
     EXPECT_EQ(KeyPress(), 1);
     EXPECT_FALSE(platform::kbhit());
     EXPECT_EQ(MousePress(), 0);
-    EXPECT_EQ(IsIcon(64) + IsIcon(68) + IsIcon(110), 3);
-    EXPECT_EQ(IsIcon(63) + IsIcon(69) + IsIcon(70) + IsIcon(120), 0);
+    for (Result icon : {Result::Ok, Result::Answer, Result::Menu}) EXPECT_TRUE(IsIcon(icon));
+    for (Result other : {SquareResult(63), Result::Nothing, Result::Move, Result::Yes})
+        EXPECT_FALSE(IsIcon(other));
 }
 
 // A look at waiting input (a fade asking whether to end) leaves the press and the key for the
@@ -214,7 +215,7 @@ TEST_F(Input, EndAsksToQuitAndDecliningGoesOn) {
     hl::wait(20);  // nothing typed ahead for End to throw away
     hl::key('n');
     hl::key(10);
-    EXPECT_EQ(getMouseIcon(), result::Ok);
+    EXPECT_EQ(getMouseIcon(), Result::Ok);
     bool asked = false;
     for (const auto& t : hl::drawnTexts()) asked |= t.text == "Quit";
     EXPECT_TRUE(asked);
@@ -252,25 +253,47 @@ TEST_F(Input, EndThrowsAwayOneCharacterTypedAhead) {
 // ---- Icons ---------------------------------------------------------------------------------
 
 TEST_F(Input, ClicksHitTheIconRectanglesAndNotTheGaps) {
+    using enum Result;
     struct Case {
-        int x, y, code;
+        int x, y;
+        Result code;
     } cases[] = {
-        {5, 40, 64},   {48, 65, 64}, {51, 40, 65},  {75, 65, 65}, {80, 40, 66},
-        {104, 65, 66}, {51, 11, 67}, {75, 36, 67},  {80, 11, 68}, {104, 36, 68},
-        {49, 50, 70},  {50, 50, 70}, {76, 50, 70},  {79, 50, 70}, {60, 37, 70},
-        {60, 39, 70},  {4, 50, 70},  {105, 20, 70}, {90, 66, 70},
+        {5, 40, Ok},
+        {48, 65, Ok},
+        {51, 40, Back},
+        {75, 65, Back},
+        {80, 40, Forward},
+        {104, 65, Forward},
+        {51, 11, Help},
+        {75, 36, Help},
+        {80, 11, Answer},
+        {104, 36, Answer},
+        {49, 50, Nothing},
+        {50, 50, Nothing},
+        {76, 50, Nothing},
+        {79, 50, Nothing},
+        {60, 37, Nothing},
+        {60, 39, Nothing},
+        {4, 50, Nothing},
+        {105, 20, Nothing},
+        {90, 66, Nothing},
         // The Veldaro name plate asks for the menu, as Alt+M does.
-        {20, 20, 110}, {5, 11, 110}, {48, 36, 110}, {4, 20, 70}, {49, 20, 70}, {20, 38, 70},
+        {20, 20, Menu},
+        {5, 11, Menu},
+        {48, 36, Menu},
+        {4, 20, Nothing},
+        {49, 20, Nothing},
+        {20, 38, Nothing},
     };
     for (const Case& c : cases) {
         MenuReq = 0;
         clickHot(c.x, c.y);
         // Polls until the click came (a click on nothing leaves every poll at 70).
-        int16_t got = result::Nothing;
-        for (int k = 0; k < 40 && got == result::Nothing; ++k) got = _getMouseIcon();
+        Result got = Result::Nothing;
+        for (int k = 0; k < 40 && got == Result::Nothing; ++k) got = _getMouseIcon();
         EXPECT_EQ(got, c.code) << c.x << "," << c.y;
-        EXPECT_EQ(MenuReq, c.code == 110 ? 1 : 0) << c.x << "," << c.y;
-        EXPECT_EQ(_getMouseIcon(), 70);  // the release
+        EXPECT_EQ(MenuReq, c.code == Result::Menu ? 1 : 0) << c.x << "," << c.y;
+        EXPECT_EQ(_getMouseIcon(), Result::Nothing);  // the release
         EXPECT_TRUE(bufferAsBefore());
     }
 }
@@ -307,13 +330,15 @@ TEST_F(Input, GetMouseIconWaitsForAnIconKeyOrClick) {
     hl::key('x');
     clickHot(49, 50);
     hl::key(10);
-    EXPECT_EQ(getMouseIcon(), 64);
+    EXPECT_EQ(getMouseIcon(), Result::Ok);
     struct Case {
         bool extended;
-        int key, code;
-    } keys[] = {
-        {true, 0x73, 65}, {true, 0x74, 66}, {false, '?', 67}, {false, '!', 68}, {true, 0x32, 110},
-        {true, 0x4B, 65}, {true, 0x4D, 66}, {false, 27, 110}};  // Left, Right, Escape
+        int key;
+        Result code;
+    } keys[] = {{true, 0x73, Result::Back},    {true, 0x74, Result::Forward},
+                {false, '?', Result::Help},    {false, '!', Result::Answer},
+                {true, 0x32, Result::Menu},    {true, 0x4B, Result::Back},
+                {true, 0x4D, Result::Forward}, {false, 27, Result::Menu}};  // Left, Right, Escape
     for (const Case& c : keys) {
         hl::wait(10);
         c.extended ? ext(c.key) : hl::key(c.key);
@@ -326,25 +351,25 @@ TEST_F(Input, GetMouseIconDropsStaleInputFirst) {
     hl::wait(10);
     hl::key('?');
     platform::kbhit();
-    EXPECT_EQ(getMouseIcon(), 67);
+    EXPECT_EQ(getMouseIcon(), Result::Help);
 }
 
 TEST_F(Input, OnePollReportsIdleNothingOrAnIcon) {
-    EXPECT_EQ(__getMouseIcon(), 200);
+    EXPECT_EQ(__getMouseIcon(), Result::Idle);
     hl::key('x');
     platform::kbhit();
-    EXPECT_EQ(__getMouseIcon(), 70);
+    EXPECT_EQ(__getMouseIcon(), Result::Nothing);
     clickHot(77, 50);
     platform::kbhit();
-    EXPECT_EQ(__getMouseIcon(), 70);
-    EXPECT_EQ(__getMouseIcon(), 200);
+    EXPECT_EQ(__getMouseIcon(), Result::Nothing);
+    EXPECT_EQ(__getMouseIcon(), Result::Idle);
     clickHot(100, 20);
     platform::kbhit();
-    EXPECT_EQ(__getMouseIcon(), 68);
+    EXPECT_EQ(__getMouseIcon(), Result::Answer);
     ext(0x32);
     while (!platform::kbhit()) {
     }
-    EXPECT_EQ(__getMouseIcon(), 110);
+    EXPECT_EQ(__getMouseIcon(), Result::Menu);
 }
 
 // ---- Squares -------------------------------------------------------------------------------
@@ -373,7 +398,8 @@ TEST_F(NoMouseInput, TheCursorStaysOnTheBoard) {
         Sq_Hot = OldSq_Hot = static_cast<int16_t>(c.start);
         for (int a : c.arrows) ext(a);
         ext(0x52);  // Insert picks the cursor's square
-        EXPECT_EQ(getMouseSquare(), c.end) << "from " << c.start;
+        EXPECT_EQ(getMouseSquare(), SquareResult(static_cast<int16_t>(c.end)))
+            << "from " << c.start;
         EXPECT_EQ(Sq_Hot, c.end);
         EXPECT_TRUE(bufferAsBefore()) << "from " << c.start;  // the frame is off again
         for (int s = 0; s < 64; ++s) ASSERT_EQ(HotBuff[s], nullptr);
@@ -389,35 +415,35 @@ TEST_F(NoMouseInput, TheCursorFrameFollowsTheArrows) {
         onB1 = platform::videoContents()[getY(1) * 320 + getX(1)];
     });
     ext(0x52);
-    EXPECT_EQ(getMouseSquare(), 1);
+    EXPECT_EQ(getMouseSquare(), SquareResult(1));
     EXPECT_EQ(onA1, before[getY(0) * 320 + getX(0)]);
     EXPECT_EQ(onB1, kCursorColor);
     // The cursor comes back where it was left, and icons and the menu key still answer.
     ext(0x4D);
     hl::key('!');
-    EXPECT_EQ(getMouseSquare(), 68);
+    EXPECT_EQ(getMouseSquare(), Result::Answer);
     EXPECT_EQ(Sq_Hot, 2);
     hl::key(13);  // Enter and Space pick the square like Insert; plain Enter is not OK
-    EXPECT_EQ(getMouseSquare(), 2);
+    EXPECT_EQ(getMouseSquare(), SquareResult(2));
     hl::key(' ');
-    EXPECT_EQ(getMouseSquare(), 2);
+    EXPECT_EQ(getMouseSquare(), SquareResult(2));
     ext(0x32);
-    EXPECT_EQ(getMouseSquare(), 110);
+    EXPECT_EQ(getMouseSquare(), Result::Menu);
     hl::key(27);  // Escape asks for the menu like Alt+M
-    EXPECT_EQ(getMouseSquare(), 110);
+    EXPECT_EQ(getMouseSquare(), Result::Menu);
     EXPECT_TRUE(bufferAsBefore());
 }
 
 TEST_F(Input, ClicksPickSquaresAndIcons) {
     clickSquare(28);
-    EXPECT_EQ(getMouseSquare(), 28);
+    EXPECT_EQ(getMouseSquare(), SquareResult(28));
     // A click on a shared border goes to the lower square.
     clickHot(getX(1) - 2, getY(1) + 5);
-    EXPECT_EQ(getMouseSquare(), 0);
+    EXPECT_EQ(getMouseSquare(), SquareResult(0));
     // A click on neither the board nor an icon does nothing; an icon answers.
     clickHot(120, 100);
     clickHot(20, 50);
-    EXPECT_EQ(getMouseSquare(), 64);
+    EXPECT_EQ(getMouseSquare(), Result::Ok);
     EXPECT_EQ(Sq_Hot, 70);
     EXPECT_TRUE(bufferAsBefore());
 }
@@ -429,17 +455,17 @@ TEST_F(Input, ThePointerMovesTheCursorAndTheArrowsWorkWhileItRests) {
     hl::wait(100);
     ext(0x48);
     ext(0x52);
-    EXPECT_EQ(getMouseSquare(), 37);
+    EXPECT_EQ(getMouseSquare(), SquareResult(37));
     // Moving the pointer takes the cursor back.
     moveHot(midX(10), midY(10));
     hl::wait(100);
     ext(0x52);
-    EXPECT_EQ(getMouseSquare(), 10);
+    EXPECT_EQ(getMouseSquare(), SquareResult(10));
     // Insert with the pointer off the board gives no square.
     moveHot(120, 100);
     hl::wait(100);
     ext(0x52);
-    EXPECT_EQ(getMouseSquare(), 70);
+    EXPECT_EQ(getMouseSquare(), Result::Nothing);
     EXPECT_TRUE(bufferAsBefore());
 }
 
@@ -456,7 +482,7 @@ TEST_F(Input, AMoveIsAPieceAndATarget) {
     clickSquare(6);
     clickHot(120, 100);  // nothing: ignored while a piece is selected
     clickSquare(21);
-    EXPECT_EQ(getMove(from, to), 120);
+    EXPECT_EQ(getMove(from, to), Result::Move);
     EXPECT_EQ(from, 6);
     EXPECT_EQ(to, 21);
     EXPECT_EQ(LightSquare, -1);
@@ -466,13 +492,13 @@ TEST_F(Input, AMoveIsAPieceAndATarget) {
     uint8_t framed = 0;
     hl::checkpoint([&] { framed = PixlaneBuffer[getY(12) * 320 + getX(12)]; });
     clickHot(60, 20);
-    EXPECT_EQ(getMove(from, to), 67);
+    EXPECT_EQ(getMove(from, to), Result::Help);
     EXPECT_EQ(framed, kLightColor);
     EXPECT_EQ(LightSquare, -1);
     EXPECT_TRUE(bufferAsBefore());
     // An icon first answers at once.
     hl::key('!');
-    EXPECT_EQ(getMove(from, to), 68);
+    EXPECT_EQ(getMove(from, to), Result::Answer);
 }
 
 TEST_F(NoMouseInput, AMoveFromTheKeyboard) {
@@ -485,7 +511,7 @@ TEST_F(NoMouseInput, AMoveFromTheKeyboard) {
     ext(0x48);
     ext(0x48);
     ext(0x52);  // E4
-    EXPECT_EQ(getMove(from, to), 120);
+    EXPECT_EQ(getMove(from, to), Result::Move);
     EXPECT_EQ(from, 12);
     EXPECT_EQ(to, 28);
     EXPECT_TRUE(bufferAsBefore());
@@ -494,22 +520,24 @@ TEST_F(NoMouseInput, AMoveFromTheKeyboard) {
 // ---- Yes or no -----------------------------------------------------------------------------
 
 TEST_F(Input, YesAndNoLettersInEveryLanguage) {
+    using enum Result;
     struct Case {
         int lang;
         char key;
-        int16_t answer;
+        Result answer;
     } cases[] = {
-        {0, 'S', 120}, {0, 's', 120}, {0, 'N', 130}, {0, 'Y', 70},  {1, 'Y', 120},
-        {1, 'y', 120}, {1, 'N', 130}, {1, 'S', 70},  {2, 'O', 120}, {2, 'o', 120},
-        {2, 'N', 130}, {2, 'Y', 70},  {3, 'J', 120}, {3, 'j', 120}, {3, 'n', 130},
-        {3, 'Y', 70},  {4, 'S', 120}, {4, 's', 120}, {4, 'N', 130}, {4, 'O', 70},
+        {0, 'S', Yes}, {0, 's', Yes}, {0, 'N', No}, {0, 'Y', Nothing},
+        {1, 'Y', Yes}, {1, 'y', Yes}, {1, 'N', No}, {1, 'S', Nothing},
+        {2, 'O', Yes}, {2, 'o', Yes}, {2, 'N', No}, {2, 'Y', Nothing},
+        {3, 'J', Yes}, {3, 'j', Yes}, {3, 'n', No}, {3, 'Y', Nothing},
+        {4, 'S', Yes}, {4, 's', Yes}, {4, 'N', No}, {4, 'O', Nothing},
     };
     for (const Case& c : cases) {
         Lang = static_cast<int16_t>(c.lang);
         hl::clearDrawnTexts();
         hl::key(c.key);
         ext(0x32);  // answers when the letter did not
-        int16_t expected = c.answer == 70 ? 110 : c.answer;
+        Result expected = c.answer == Result::Nothing ? Result::Menu : c.answer;
         EXPECT_EQ(getYN(), expected) << c.lang << " " << c.key;
         while (platform::kbhit()) platform::getch();
         hl::key(c.key);
@@ -531,7 +559,7 @@ TEST_F(Input, TheBoxShowsTheWordsAndPutsBackWhatItCovered) {
         gap = v[75 * 320 + 55];
     });
     hl::key('j');
-    EXPECT_EQ(getYN(), 120);
+    EXPECT_EQ(getYN(), Result::Yes);
     EXPECT_EQ(yesFrame, 115);
     EXPECT_EQ(yesInside, 105);
     EXPECT_EQ(gap, before[75 * 320 + 55]);
@@ -551,22 +579,25 @@ TEST_F(Input, TheBoxShowsTheWordsAndPutsBackWhatItCovered) {
 }
 
 TEST_F(Input, ClicksOnTheButtons) {
+    using enum Result;
     struct Case {
         int x, y;
-        int16_t yn, sosp;  // 0: nothing, the next click answers
+        Result yn, sosp;  // Nothing: nothing, the next click answers
     } cases[] = {
-        {9, 71, 120, 120},  {50, 80, 120, 120},  {51, 75, 0, 0}, {59, 75, 0, 0},
-        {60, 75, 130, 130}, {102, 71, 130, 130}, {30, 70, 0, 0}, {30, 81, 0, 0},
-        {20, 50, 64, 0},    {90, 20, 68, 0},
+        {9, 71, Yes, Yes},          {50, 80, Yes, Yes},         {51, 75, Nothing, Nothing},
+        {59, 75, Nothing, Nothing}, {60, 75, No, No},           {102, 71, No, No},
+        {30, 70, Nothing, Nothing}, {30, 81, Nothing, Nothing}, {20, 50, Ok, Nothing},
+        {90, 20, Answer, Nothing},
     };
     for (const Case& c : cases) {
         for (bool sosp : {false, true}) {
             clickHot(c.x, c.y);
             clickHot(100, 75);  // no
-            int16_t want = sosp ? c.sosp : c.yn;
-            EXPECT_EQ(sosp ? getYNSosp() : getYN(), want ? want : 130) << c.x << "," << c.y;
+            Result want = sosp ? c.sosp : c.yn;
+            EXPECT_EQ(sosp ? getYNSosp() : getYN(), want != Nothing ? want : No)
+                << c.x << "," << c.y;
             // The click not used is still waiting; take it.
-            if (want) {
+            if (want != Nothing) {
                 int16_t st, pr, x, y;
                 for (int i = 0; i < 4; ++i) GetMousePress(0, st, pr, x, y);
             }
@@ -576,12 +607,12 @@ TEST_F(Input, ClicksOnTheButtons) {
 
 TEST_F(Input, OnlyTheYesNoBoxWithIconsAnswersIconKeys) {
     hl::key('!');
-    EXPECT_EQ(getYN(), 68);
+    EXPECT_EQ(getYN(), Result::Answer);
     hl::key('!');
     hl::key(10);
     ext(0x73);
     hl::key('n');
-    EXPECT_EQ(getYNSosp(), 130);
+    EXPECT_EQ(getYNSosp(), Result::No);
 }
 
 // ---- The square-name field -----------------------------------------------------------------
@@ -589,26 +620,32 @@ TEST_F(Input, OnlyTheYesNoBoxWithIconsAnswersIconKeys) {
 struct FieldCase {
     const char* name;
     std::vector<int> keys;  // plain keys; values above 255 are extended scan codes << 8
-    int16_t result;
+    Result result;
     const char* text;
 };
 
 TEST_F(Input, TheSquareNameFieldEditsAndConfirms) {
     std::vector<FieldCase> cases = {
-        {"typed and confirmed", {'e', '4', 13}, 64, "E4"},
-        {"Ctrl+Enter confirms too", {'H', '8', 10}, 64, "H8"},
-        {"Enter before the field is full", {'e', 13, '2', 13}, 64, "E2"},
-        {"letters and digits outside the board", {'i', 'z', '9', '0', 'a', 'x', '1', 13}, 64, "A1"},
-        {"a full field takes no more", {'a', '1', 'b', 13}, 64, "A1"},
-        {"backspace", {'a', 8, 'b', '2', 13}, 64, "B2"},
-        {"Ctrl+Backspace", {'a', '1', 127, '3', 13}, 64, "A3"},
-        {"Escape clears the field", {'c', 27, 'd', '5', 13}, 64, "D5"},
-        {"help", {'c', '?'}, 67, "C"},
-        {"answer", {'!'}, 68, ""},
-        {"back", {0x7300}, 65, ""},
-        {"forward", {'g', 0x7400}, 66, "G"},
-        {"menu", {'f', 0x3200}, 110, "F"},
-        {"delete and insert change nothing at the end", {'b', 0x5300, 0x5200, '7', 13}, 64, "B7"},
+        {"typed and confirmed", {'e', '4', 13}, Result::Ok, "E4"},
+        {"Ctrl+Enter confirms too", {'H', '8', 10}, Result::Ok, "H8"},
+        {"Enter before the field is full", {'e', 13, '2', 13}, Result::Ok, "E2"},
+        {"letters and digits outside the board",
+         {'i', 'z', '9', '0', 'a', 'x', '1', 13},
+         Result::Ok,
+         "A1"},
+        {"a full field takes no more", {'a', '1', 'b', 13}, Result::Ok, "A1"},
+        {"backspace", {'a', 8, 'b', '2', 13}, Result::Ok, "B2"},
+        {"Ctrl+Backspace", {'a', '1', 127, '3', 13}, Result::Ok, "A3"},
+        {"Escape clears the field", {'c', 27, 'd', '5', 13}, Result::Ok, "D5"},
+        {"help", {'c', '?'}, Result::Help, "C"},
+        {"answer", {'!'}, Result::Answer, ""},
+        {"back", {0x7300}, Result::Back, ""},
+        {"forward", {'g', 0x7400}, Result::Forward, "G"},
+        {"menu", {'f', 0x3200}, Result::Menu, "F"},
+        {"delete and insert change nothing at the end",
+         {'b', 0x5300, 0x5200, '7', 13},
+         Result::Ok,
+         "B7"},
     };
     for (const FieldCase& c : cases) {
         for (int k : c.keys) k > 255 ? ext(k >> 8) : hl::key(k);
@@ -629,10 +666,10 @@ TEST_F(Input, TheFieldsOkIconCountsOnlyWhenFull) {
     hl::wait(10);
     clickHot(20, 50);
     char buf[3];
-    EXPECT_EQ(gened(buf, 2, 40, 100, 1, 105), 64);
+    EXPECT_EQ(gened(buf, 2, 40, 100, 1, 105), Result::Ok);
     EXPECT_STREQ(buf, "E5");
     clickHot(90, 20);  // any other icon counts at once
-    EXPECT_EQ(gened(buf, 2, 40, 100, 1, 105), 68);
+    EXPECT_EQ(gened(buf, 2, 40, 100, 1, 105), Result::Answer);
     EXPECT_STREQ(buf, "");
 }
 
@@ -647,7 +684,7 @@ TEST_F(Input, TheFieldIsDrawnInItsColours) {
     hl::key('4');
     hl::key(13);
     char buf[3];
-    EXPECT_EQ(gened(buf, 2, 40, 100, 2, 105), 64);
+    EXPECT_EQ(gened(buf, 2, 40, 100, 2, 105), Result::Ok);
     EXPECT_EQ(frame, colarr[2]);
     EXPECT_EQ(inside, 105);
     EXPECT_EQ(hl::drawnTexts().back().text, "D4");

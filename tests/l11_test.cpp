@@ -54,8 +54,8 @@ TEST(Lesson11Data, TheMenuRunsTheLesson) {
 }
 
 TEST(Lesson11Data, ExerciseNumbersOutsideTheTenGoOn) {
-    EXPECT_EQ(ExL11(-1), result::Forward);
-    EXPECT_EQ(ExL11(10), result::Forward);
+    EXPECT_EQ(ExL11(-1), Result::Forward);
+    EXPECT_EQ(ExL11(10), Result::Forward);
 }
 
 // The program starts with every exercise at 0 points: the first entry starts all ten.

@@ -99,10 +99,10 @@ class Lesson2a : public testsupport::Shell {
         hl::clearDrawnTexts();
     }
     // One visit from the menu: the lesson, then the way out of it.
-    int16_t visit() {
+    Result visit() {
         MenuReq = 0;
         hl::clearDrawnTexts();
-        int16_t r = Less2_a();
+        Result r = Less2_a();
         ExitLess();
         return r;
     }
@@ -154,7 +154,7 @@ TEST_F(Lesson2a, ThePieceToPlaceShowsOnThePanel) {
             EXPECT_EQ(shown(platform::videoContents()), shown(PixlaneBuffer));
         });
         square(piece == kBlackKnight ? "B8" : "G1");
-        EXPECT_EQ(Pos(ex), result::Ok);
+        EXPECT_EQ(Pos(ex), Result::Ok);
         EXPECT_TRUE(looked);
         EXPECT_EQ(shown(PixlaneBuffer), before);
         EXPECT_EQ(shown(platform::videoContents()), before);
@@ -173,7 +173,7 @@ TEST_F(Lesson2a, RooksOnH1ThenA1AreRightAndH1TwiceIsWrong) {
     squares({"A1", "A8", "H8"});
     verdict();
     menuKey();
-    EXPECT_EQ(ExerLess2_a(Ess1, ScoreTot2_a, ScoreLost2_a, ScorePerCent2_a), result::Menu);
+    EXPECT_EQ(ExerLess2_a(Ess1, ScoreTot2_a, ScoreLost2_a, ScorePerCent2_a), Result::Menu);
     EXPECT_EQ(T1[0].square, NameToSquare("H1"));
     EXPECT_EQ(T1[1].square, NameToSquare("A1"));
     EXPECT_EQ(Ess1[0].points, 0);
@@ -195,11 +195,11 @@ TEST_F(Lesson2a, APawnOnA7IsWrongAndOkAndAnswerDoNothing) {
     okKey();
     answerKey();
     square("A7");
-    EXPECT_EQ(Pos(pawns), result::Wrong);
+    EXPECT_EQ(Pos(pawns), Result::Wrong);
     EXPECT_EQ(P[0].placed, -1);
     squares({"A2", "B2"});
     rightArrow();
-    EXPECT_EQ(Pos(pawns), result::Forward);
+    EXPECT_EQ(Pos(pawns), Result::Forward);
     EXPECT_EQ(P[1].square, NameToSquare("B2"));
     EXPECT_EQ(P[2].placed, -1);
 }
@@ -207,7 +207,7 @@ TEST_F(Lesson2a, APawnOnA7IsWrongAndOkAndAnswerDoNothing) {
 TEST_F(Lesson2a, AllThePiecesAreAskedInTableOrder) {
     lessonScreen();
     squares(kAllSquares);
-    EXPECT_EQ(Pos(Ess1[4]), result::Ok);
+    EXPECT_EQ(Pos(Ess1[4]), Result::Ok);
     for (int16_t k = 0; k < 32; ++k) {
         EXPECT_EQ(ALL[k].placed, 1) << k;
         EXPECT_EQ(ALL[k].square, NameToSquare(kAllSquares[k])) << k;
@@ -233,13 +233,13 @@ TEST_F(Lesson2a, PlacingWithTheKeyboardAlone) {
     for (int n = 0; n < 7; ++n) keys.push_back(-key::Left);
     keys.push_back(-key::Insert);  // A8
     for (int k : keys) extendedAfter(kSettleMs, -k);
-    EXPECT_EQ(Pos(Ess1[0]), result::Ok);
+    EXPECT_EQ(Pos(Ess1[0]), Result::Ok);
     EXPECT_EQ(T1[3].square, NameToSquare("A8"));
     // The icons from their keys.
     helpKey();
-    EXPECT_EQ(Pos(Ess2[0]), result::Help);
+    EXPECT_EQ(Pos(Ess2[0]), Result::Help);
     leftArrow();
-    EXPECT_EQ(Pos(Ess2[0]), result::Back);
+    EXPECT_EQ(Pos(Ess2[0]), Result::Back);
 }
 
 TEST_F(Lesson2a, HelpShowsTheStartingPositionAndCostsAPoint) {
@@ -263,7 +263,7 @@ TEST_F(Lesson2a, HelpShowsTheStartingPositionAndCostsAPoint) {
     squares({"A1", "A8", "H8"});
     verdict();
     menuKey();
-    EXPECT_EQ(ExerLess2_a(Ess1, ScoreTot2_a, ScoreLost2_a, ScorePerCent2_a), result::Menu);
+    EXPECT_EQ(ExerLess2_a(Ess1, ScoreTot2_a, ScoreLost2_a, ScorePerCent2_a), Result::Menu);
     EXPECT_TRUE(wrote("Correct placement"));
     EXPECT_EQ(ScoreLost2_a, 2);
     EXPECT_EQ(ScoreTot2_a, 0);
@@ -275,7 +275,7 @@ TEST_F(Lesson2a, HelpShowsTheStartingPositionAndCostsAPoint) {
     anyKey();
     helpKey();
     menuKey();
-    EXPECT_EQ(ExerLess2_a(Ess1, ScoreTot2_a, ScoreLost2_a, ScorePerCent2_a), result::Menu);
+    EXPECT_EQ(ExerLess2_a(Ess1, ScoreTot2_a, ScoreLost2_a, ScorePerCent2_a), Result::Menu);
     EXPECT_EQ(BuffTable, nullptr);
     EXPECT_EQ(Ess1[1].points, 2);
 }
@@ -296,7 +296,7 @@ TEST_F(Lesson2a, PresentationPutsThePiecesOnGroupByGroup) {
     settle();
     hl::checkpoint([] { EXPECT_TRUE(wrote("EXERCISES")); });
     menuKey();
-    EXPECT_EQ(visit(), result::Menu);
+    EXPECT_EQ(visit(), Result::Menu);
 
     struct Group {
         const char* name;
@@ -331,7 +331,7 @@ TEST_F(Lesson2a, TheLastPieceOfAGroupStaysWhileTheNextWaits) {
         }
     });
     menuKey();
-    EXPECT_EQ(visit(), result::Menu);
+    EXPECT_EQ(visit(), Result::Menu);
     EXPECT_EQ(Ess1[0].points, 2);
 }
 
@@ -346,7 +346,7 @@ TEST_F(Lesson2a, AFirstSeriesAtSixtyPercentEndsTheVisitAndTheNextGoesOn) {
     square("H7");
     verdict();
     anyKey();  // the final score
-    EXPECT_EQ(visit(), 70);
+    EXPECT_EQ(visit(), Result::Nothing);
     EXPECT_TRUE(wrote("Tot.6 Perc.60"));
     EXPECT_FALSE(wrote(advice));
     EXPECT_EQ(ScoreTot2_a, 6);
@@ -357,7 +357,7 @@ TEST_F(Lesson2a, AFirstSeriesAtSixtyPercentEndsTheVisitAndTheNextGoesOn) {
     settle();
     hl::checkpoint([] { EXPECT_TRUE(wrote("Bishops")); });  // the second series' first
     menuKey();
-    EXPECT_EQ(visit(), result::Menu);
+    EXPECT_EQ(visit(), Result::Menu);
     EXPECT_EQ(ScoreTot2_a, 6);
     EXPECT_EQ(Ess2[0].points, 2);
 }
@@ -366,11 +366,11 @@ TEST_F(Lesson2a, BelowSixtyPercentTheSecondSeriesIsOffered) {
     const std::string advice = firstLineOf(t0161[1]), offer = firstLineOf(t0190[1]);
     struct Case {
         std::function<void()> answer;  // to the offer
-        int16_t result;
+        Result result;
         bool second;
     } cases[] = {
-        {[] { okKey(), anyKey(), menuKey(); }, result::Menu, true},
-        {[] { anyKey(); }, result::Forward, false},
+        {[] { okKey(), anyKey(), menuKey(); }, Result::Menu, true},
+        {[] { anyKey(); }, Result::Forward, false},
     };
     for (const Case& c : cases) {
         ResetAllLessons();
@@ -395,7 +395,7 @@ TEST_F(Lesson2a, BelowSixtyPercentTheSecondSeriesIsOffered) {
     skipPresentation();
     anyKey();
     menuKey();
-    EXPECT_EQ(visit(), result::Menu);
+    EXPECT_EQ(visit(), Result::Menu);
     EXPECT_TRUE(wrote("Exer. 1 of 5"));
     EXPECT_TRUE(wrote("Bishops"));
 }
@@ -418,7 +418,7 @@ TEST_F(Lesson2a, TheSecondSeriesEndsWithTheScoreAndStartsTheLessonAfresh) {
         square("H7");
         verdict();
         anyKey();  // the final score
-        EXPECT_EQ(visit(), 70) << lost;
+        EXPECT_EQ(visit(), Result::Nothing) << lost;
         EXPECT_TRUE(wrote(lost ? "Tot.10 Perc.33" : "Tot.10 Perc.100")) << lost;
         EXPECT_EQ(wrote(advice), lost != 0) << lost;
         for (const PosExItem* series : {Ess1.begin(), Ess2.begin()})
@@ -448,7 +448,7 @@ TEST_F(Lesson2a, AMenuRequestAtTheLastRightStartsTheNextVisitAfresh) {
     anyKey();
     square("H7");
     menuKey(300);  // while "RIGHT !" blinks
-    EXPECT_EQ(visit(), result::Menu);
+    EXPECT_EQ(visit(), Result::Menu);
     EXPECT_EQ(Ess2[4].points, 0);
     EXPECT_EQ(ScoreTot2_aa, 10);  // no closing score, no reset
 
@@ -460,7 +460,7 @@ TEST_F(Lesson2a, AMenuRequestAtTheLastRightStartsTheNextVisitAfresh) {
         EXPECT_TRUE(wrote("Rooks"));
     });
     menuKey();
-    EXPECT_EQ(visit(), result::Menu);
+    EXPECT_EQ(visit(), Result::Menu);
     EXPECT_EQ(Ess1[0].points, 2);
     EXPECT_EQ(Ess2[4].points, 2);
     EXPECT_EQ(ScoreTot2_aa, 0);
@@ -471,7 +471,7 @@ TEST_F(Lesson2a, LeavingForTheMenuKeepsTheProgress) {
     anyKey();
     square("H1");
     menuKey();
-    EXPECT_EQ(visit(), result::Menu);
+    EXPECT_EQ(visit(), Result::Menu);
     EXPECT_EQ(T1[0].square, NameToSquare("H1"));
     EXPECT_EQ(Ess1[0].points, 2);
 
@@ -485,17 +485,17 @@ TEST_F(Lesson2a, LeavingForTheMenuKeepsTheProgress) {
     squares({"A1", "A8", "H8"});
     verdict();
     menuKey();
-    EXPECT_EQ(visit(), result::Menu);
+    EXPECT_EQ(visit(), Result::Menu);
     EXPECT_EQ(ScoreTot2_a, 2);
     EXPECT_EQ(Ess1[0].points, 0);
     EXPECT_TRUE(wrote("Knights"));
 
     // Alt+M on the title screen, and in the series' heading.
     menuKey();
-    EXPECT_EQ(visit(), result::Menu);
+    EXPECT_EQ(visit(), Result::Menu);
     skipPresentation();
     menuKey();
-    EXPECT_EQ(visit(), result::Menu);
+    EXPECT_EQ(visit(), Result::Menu);
     EXPECT_EQ(ScoreTot2_a, 2);
 }
 

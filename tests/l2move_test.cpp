@@ -212,10 +212,10 @@ class PieceLessons : public Shell {
         LessonAt(entry)->run();
         ExitLess();
     }
-    int16_t visit(const PieceLesson& l) {
+    Result visit(const PieceLesson& l) {
         MenuReq = 0;
         hl::clearDrawnTexts();
-        int16_t r = RunPieceLesson(l);
+        Result r = RunPieceLesson(l);
         ExitLess();
         return r;
     }
@@ -281,19 +281,19 @@ TEST_F(PieceLessons, WrongSquaresEndTheAttemptAndKeepWhatWasFound) {
         const char* what;
         ExSerItem* entry;
         std::vector<const char*> picks;
-        int16_t result;
+        Result result;
     } cases[] = {
-        {"bishop 1.5: D8 holds its own knight", &ExSer1A[4], {"B4", "D8"}, result::Wrong},
-        {"bishop 1.5 right", &ExSer1A[4], {"C3", "D2", "B6", "C7"}, result::Ok},
-        {"pawn 1.3: D5 is blocked", &ExSer1P[2], {"D5"}, result::Wrong},
-        {"pawn 1.3 right", &ExSer1P[2], {"C5"}, result::Ok},
-        {"the rook's own square", &ExSer2T[0], {"C6"}, result::Wrong},
-        {"the king's own square", &ExSer1K[0], {"C7", "D6"}, result::Wrong},
-        {"knight 1.4: H2 holds its own rook", &ExSer1C[3], {"H4", "H2"}, result::Wrong},
+        {"bishop 1.5: D8 holds its own knight", &ExSer1A[4], {"B4", "D8"}, Result::Wrong},
+        {"bishop 1.5 right", &ExSer1A[4], {"C3", "D2", "B6", "C7"}, Result::Ok},
+        {"pawn 1.3: D5 is blocked", &ExSer1P[2], {"D5"}, Result::Wrong},
+        {"pawn 1.3 right", &ExSer1P[2], {"C5"}, Result::Ok},
+        {"the rook's own square", &ExSer2T[0], {"C6"}, Result::Wrong},
+        {"the king's own square", &ExSer1K[0], {"C7", "D6"}, Result::Wrong},
+        {"knight 1.4: H2 holds its own rook", &ExSer1C[3], {"H4", "H2"}, Result::Wrong},
     };
     for (const Case& c : cases) {
         squares(c.picks);
-        if (c.result == result::Ok) okKey();
+        if (c.result == Result::Ok) okKey();
         EXPECT_EQ(MakeExL2(c.entry), c.result) << c.what;
     }
     // What was found before the wrong squares stays found.
@@ -311,7 +311,7 @@ TEST_F(PieceLessons, MarkingWithTheKeyboardAlone) {
     for (int k : {key::Right, key::Right, key::Up, key::Up, key::Insert, key::Up, key::Insert})
         extendedAfter(kSettleMs, k);
     okKey();
-    EXPECT_EQ(MakeExL2(&ExSer1P[0]), result::Ok);
+    EXPECT_EQ(MakeExL2(&ExSer1P[0]), Result::Ok);
     EXPECT_EQ(rec(ExSer1P[0]).found[NameToSquare("C3")], 1);
     EXPECT_EQ(rec(ExSer1P[0]).found[NameToSquare("C4")], 1);
 }
@@ -329,7 +329,7 @@ TEST_F(PieceLessons, TheInstructionTurnsToCapturesHalfWayThroughTheSeries) {
         for (int16_t n = 0; n < c.count; ++n) rightArrow();
         menuKey();
         int16_t won = 0, lost = 0, percent = 0;
-        EXPECT_EQ(ExerR(c.series, won, lost, percent, c.name, &HelpKing, c.count), result::Menu);
+        EXPECT_EQ(ExerR(c.series, won, lost, percent, c.name, &HelpKing, c.count), Result::Menu);
         // Each heading: the instruction's lines, the line that says OK ends the exercise on
         // line 8, then the counter.
         std::vector<std::string> instructions;
@@ -407,7 +407,7 @@ TEST_F(PieceLessons, TheRightArrowAtTheFirstPauseGoesStraightToTheExercises) {
         EXPECT_TRUE(wrote("LESSON 2.c"));
     });
     menuKey();
-    EXPECT_EQ(visit(RookLesson), result::Menu);
+    EXPECT_EQ(visit(RookLesson), Result::Menu);
     EXPECT_FALSE(wrote(title));
     EXPECT_EQ(ExSer1T[0].points, 2);
 }
@@ -483,7 +483,7 @@ TEST_F(PieceLessons, ThePresentationMayBeSeenAgain) {
     rightArrow(1000);                 // ended at its first page
     rightArrow(1000);                 // on to the exercises
     menuKey();
-    EXPECT_EQ(visit(KnightLesson), result::Menu);
+    EXPECT_EQ(visit(KnightLesson), Result::Menu);
     int titles = 0;
     for (const auto& t : panelTexts())
         if (t.text == title) ++titles;
@@ -500,7 +500,7 @@ TEST_F(PieceLessons, AFirstSeriesAtSixtyPercentEndsTheVisitWithoutTheSecond) {
     anyKey();
     answerRight(ExSer1A[4]);
     anyKey();  // the final score
-    EXPECT_EQ(visit(BishopLesson), result::Nothing);
+    EXPECT_EQ(visit(BishopLesson), Result::Nothing);
     EXPECT_TRUE(wrote("Tot.6 Perc.60"));
     EXPECT_FALSE(wrote(advice));
     EXPECT_FALSE(wrote("Exer. 1 of 5"));
@@ -514,7 +514,7 @@ TEST_F(PieceLessons, AFirstSeriesAtSixtyPercentEndsTheVisitWithoutTheSecond) {
         EXPECT_EQ(IsPiece(NameToSquare("H3")), kWhiteBishop);
     });
     menuKey();
-    EXPECT_EQ(visit(BishopLesson), result::Menu);
+    EXPECT_EQ(visit(BishopLesson), Result::Menu);
     EXPECT_EQ(ScoreTot1A, 6);
 }
 
@@ -522,8 +522,8 @@ TEST_F(PieceLessons, BelowSixtyPercentTheSecondSeriesIsOffered) {
     const std::string advice = firstLineOf(t0161[1]), offer = firstLineOf(t0190[1]);
     struct Case {
         bool accept;
-        int16_t result;
-    } cases[] = {{true, result::Menu}, {false, result::Forward}};
+        Result result;
+    } cases[] = {{true, Result::Menu}, {false, Result::Forward}};
     for (const Case& c : cases) {
         resetAll();
         finishAllBut(ExSer1A, 5, 4);
@@ -564,7 +564,7 @@ TEST_F(PieceLessons, TheSecondSeriesEndsWithTheScoreAndStartsTheLessonAfresh) {
         verdict();
         answerRight(ExSer2D[4]);
         anyKey();  // the final score
-        EXPECT_EQ(visit(QueenLesson), result::Nothing) << lost;
+        EXPECT_EQ(visit(QueenLesson), Result::Nothing) << lost;
         EXPECT_TRUE(wrote(lost ? "Tot.9 Perc.30" : "Tot.9 Perc.90")) << lost;
         EXPECT_EQ(wrote(advice), lost != 0) << lost;
         for (ExSerItem* series : {ExSer1D.begin(), ExSer2D.begin()})
@@ -589,7 +589,7 @@ TEST_F(PieceLessons, AMenuRequestAtTheLastRightStartsTheNextVisitAfresh) {
     squares({"F1", "G1"});
     okKey();
     menuKey(300);  // while "RIGHT !" blinks
-    EXPECT_EQ(visit(RookLesson), result::Menu);
+    EXPECT_EQ(visit(RookLesson), Result::Menu);
     EXPECT_EQ(ExSer2T[4].points, 0);
     EXPECT_EQ(ScoreTot2T, 10);  // no closing score, no reset
 
@@ -602,7 +602,7 @@ TEST_F(PieceLessons, AMenuRequestAtTheLastRightStartsTheNextVisitAfresh) {
         for (int16_t s = 0; s < 64; ++s) ASSERT_EQ(BrdCnf[s].mark, kNoMark) << s;
     });
     menuKey();
-    EXPECT_EQ(visit(RookLesson), result::Menu);
+    EXPECT_EQ(visit(RookLesson), Result::Menu);
     EXPECT_EQ(ExSer2T[4].points, 2);
     EXPECT_EQ(ScoreTot2T, 0);
 
@@ -633,11 +633,11 @@ TEST_F(PieceLessons, ReviewSixAcceptsOnlyTheEmptySquare) {
     lessonScreen();
     struct Case {
         std::vector<const char*> picks;
-        int16_t result;
-    } cases[] = {{{"A2"}, result::Wrong}, {{"C1"}, result::Wrong}, {{"B1"}, result::Ok}};
+        Result result;
+    } cases[] = {{{"A2"}, Result::Wrong}, {{"C1"}, Result::Wrong}, {{"B1"}, Result::Ok}};
     for (const Case& c : cases) {
         squares(c.picks);
-        if (c.result == result::Ok) okKey();
+        if (c.result == Result::Ok) okKey();
         EXPECT_EQ(MakeExL2(&ExSer1B[5]), c.result) << c.picks[0];
     }
 }
@@ -670,7 +670,7 @@ TEST_F(PieceLessons, ReviewPromotionsOfferTheColourOfThePawn) {
             EXPECT_EQ(BrdCnf[NameToSquare(c.to)].mark, kNoMark) << c.to;
         });
         anyKey();
-        EXPECT_EQ(Exerl(ExSer1B, ScoreTotFin, ScoreLostFin, ScorePerCentFin, 10), -1);
+        EXPECT_EQ(Exerl(ExSer1B, ScoreTotFin, ScoreLostFin, ScorePerCentFin, 10), Result::Done);
         EXPECT_EQ(ScoreTotFin, 2);
         EXPECT_TRUE(hl::scriptDone());
     }
@@ -699,7 +699,7 @@ TEST_F(PieceLessons, ReviewHelpShowsThePiecesOwnExampleForOnePoint) {
     helpKey();  // on an exercise worth nothing now
     anyKey();
     menuKey();
-    EXPECT_EQ(Exerl(ExSer1B, ScoreTotFin, ScoreLostFin, ScorePerCentFin, 10), result::Menu);
+    EXPECT_EQ(Exerl(ExSer1B, ScoreTotFin, ScoreLostFin, ScorePerCentFin, 10), Result::Menu);
     EXPECT_EQ(ExSer1B[2].points, 0);
     EXPECT_EQ(ScoreLostFin, 2);  // one for the help, one left for the answer
     EXPECT_EQ(ScoreTotFin, 0);

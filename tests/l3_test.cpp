@@ -50,7 +50,7 @@ class Lesson3 : public Shell {
         hl::clearDrawnTexts();
     }
     // The 3a exercises from their instruction on, left through the menu at the end.
-    int16_t exercises() { return Exer3_a(ExSer3b, ScoreTot3a, ScoreLost3a, ScorePerCent3a, 10); }
+    Result exercises() { return Exer3_a(ExSer3b, ScoreTot3a, ScoreLost3a, ScorePerCent3a, 10); }
     template <typename Lesson>
     void visit(Lesson lesson) {
         MenuReq = 0;
@@ -85,7 +85,7 @@ TEST_F(Lesson3, MarkingTheCapturesWithOkTooEarlyAndAWrongSquare) {
     okKey();
     verdict();
     menuKey();
-    EXPECT_EQ(exercises(), result::Menu);
+    EXPECT_EQ(exercises(), Result::Menu);
     EXPECT_EQ(ExSer3b[1].points, 0);
     EXPECT_EQ(ScoreTot3a, 0);  // solved with nothing left to win
     EXPECT_EQ(ScoreLost3a, 2);
@@ -112,7 +112,7 @@ TEST_F(Lesson3, ThreeWrongAnswersCostTwoPointsAndAFourthNothing) {
     okKey();
     verdict();
     menuKey();
-    EXPECT_EQ(exercises(), result::Menu);
+    EXPECT_EQ(exercises(), Result::Menu);
     EXPECT_EQ(ScoreLost3a, 2);
     EXPECT_EQ(ScoreTot3a, 0);
     EXPECT_EQ(panelCount("WRONG !"), 3 * 3);
@@ -143,7 +143,7 @@ TEST_F(Lesson3, HelpShowsHowThePieceMovesForAPoint) {
     okKey();
     verdict();
     menuKey();
-    EXPECT_EQ(exercises(), result::Menu);
+    EXPECT_EQ(exercises(), Result::Menu);
     EXPECT_EQ(ScoreTot3a, 1);
     EXPECT_EQ(ScoreLost3a, 1);
     EXPECT_EQ(ScorePerCent3a, 50);
@@ -173,7 +173,7 @@ TEST_F(Lesson3, TheAnswerGivesUpThePointsAndTheExerciseCanStillBeDone) {
     okKey();
     verdict();
     menuKey();
-    EXPECT_EQ(exercises(), result::Menu);
+    EXPECT_EQ(exercises(), Result::Menu);
     EXPECT_EQ(ExSer3b[3].points, 0);
     EXPECT_EQ(ScoreTot3a, 0);
     EXPECT_EQ(ScoreLost3a, 2);
@@ -200,7 +200,7 @@ TEST_F(Lesson3, ArrowsSearchFromTheLastAndFromTheFirst) {
         c.arrow(300);
         settle();
         menuKey();
-        EXPECT_EQ(exercises(), result::Menu);
+        EXPECT_EQ(exercises(), Result::Menu);
         auto names = panelTexts(1, 1);
         ASSERT_EQ(names.size(), 2u);
         EXPECT_EQ(names[0].text, "White Bishop");
@@ -214,7 +214,7 @@ TEST_F(Lesson3, ArrowsSearchFromTheLastAndFromTheFirst) {
     rightArrow();
     settle();
     menuKey();
-    EXPECT_EQ(exercises(), result::Menu);
+    EXPECT_EQ(exercises(), Result::Menu);
     auto names = panelTexts(1, 1);
     ASSERT_EQ(names.size(), 3u);
     EXPECT_EQ(names[2].text, "White Bishop");

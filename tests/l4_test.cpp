@@ -86,8 +86,8 @@ class Lesson4 : public Shell {
         lesson();
         ExitLess();
     }
-    int16_t checks() { return ExerR3(ExSer4a, ScoreTot4a, ScoreLost4a, ScorePerCent4a, 10); }
-    int16_t mates() {
+    Result checks() { return ExerR3(ExSer4a, ScoreTot4a, ScoreLost4a, ScorePerCent4a, 10); }
+    Result mates() {
         return ExerRx(ExSer4c, ScoreTot4c, ScoreLost4c, ScorePerCent4c, 10, &Help4c, L4cMoves);
     }
 };
@@ -129,7 +129,7 @@ TEST_F(Lesson4, EitherCheckingSquareIsRightAndOkDoesNothing) {
     shot("l4a-flash");
     played();
     menuKey();
-    EXPECT_EQ(checks(), result::Menu);
+    EXPECT_EQ(checks(), Result::Menu);
     EXPECT_EQ(ScoreTot4a, 2);
     EXPECT_EQ(ExSer4a[0].points, 0);
     EXPECT_TRUE(wrote("White Rook"));
@@ -157,7 +157,7 @@ TEST_F(Lesson4, HelpAndAnswerShowTheFirstSquareForAPointEach) {
     square("f1");  // still open, for nothing
     played();
     menuKey();
-    EXPECT_EQ(checks(), result::Menu);
+    EXPECT_EQ(checks(), Result::Menu);
     EXPECT_EQ(ScoreLost4a, 2);
     EXPECT_EQ(ScoreTot4a, 0);
     EXPECT_EQ(panelCount("right"), 3);
@@ -184,7 +184,7 @@ TEST_F(Lesson4, KnightAndPawnChecksShowTheirLines) {
         square("a8");  // wrong: one more point
         verdict();
         menuKey();
-        EXPECT_EQ(checks(), result::Menu);
+        EXPECT_EQ(checks(), Result::Menu);
         EXPECT_EQ(ExSer4a[c.exercise - 1].points, 0) << c.exercise;
         EXPECT_EQ(ScoreLost4a, 2) << c.exercise;
         EXPECT_TRUE(wrote("WRONG !"));
@@ -471,7 +471,7 @@ TEST_F(Lesson4, AMateNeedsTheRightPieceAndSquare) {
     hl::checkpoint([] { expectPieces({{"c1", kBlackRook}, {"c6", kNoPiece}}); });
     played();
     menuKey();
-    EXPECT_EQ(mates(), result::Menu);
+    EXPECT_EQ(mates(), Result::Menu);
     EXPECT_EQ(ScoreLost4c, 2);
     EXPECT_EQ(ScoreTot4c, 0);
     EXPECT_EQ(panelCount("WRONG !"), 2 * 3);
@@ -498,7 +498,7 @@ TEST_F(Lesson4, MateHelpCostsAPointAndTheAnswerTheRest) {
         EXPECT_EQ(ExSer4c[0].points, 0);
     });
     menuKey();
-    EXPECT_EQ(mates(), result::Menu);
+    EXPECT_EQ(mates(), Result::Menu);
     EXPECT_EQ(ScoreLost4c, 2);
     EXPECT_TRUE(wrote("possible solution"));
     EXPECT_TRUE(wrote("right"));
@@ -578,7 +578,7 @@ TEST_F(Lesson4, CheckAndMateWithTheKeyboardAlone) {
     keys({{key::Right, 5}, {key::Insert, 1}});  // f1: the rook checks along the first rank
     played();
     menuKey();
-    EXPECT_EQ(checks(), result::Menu);
+    EXPECT_EQ(checks(), Result::Menu);
     EXPECT_EQ(ScoreTot4a, 2);
 
     MenuReq = 0;
@@ -587,7 +587,7 @@ TEST_F(Lesson4, CheckAndMateWithTheKeyboardAlone) {
     keys({{key::Down, 5}, {key::Insert, 1}});                // c1: mate
     played();
     menuKey();
-    EXPECT_EQ(mates(), result::Menu);
+    EXPECT_EQ(mates(), Result::Menu);
     EXPECT_EQ(ScoreTot4c, 2);
 }
 

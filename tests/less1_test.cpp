@@ -107,11 +107,11 @@ class Lesson1 : public testsupport::Shell {
         NRefreshScreen();
         hl::clearDrawnTexts();
     }
-    int16_t series1() { return ExerciseLess1(ex11, ScoreTot1, ScoreLost1, ScorePerCent1); }
-    int16_t visit() {
+    Result series1() { return ExerciseLess1(ex11, ScoreTot1, ScoreLost1, ScorePerCent1); }
+    Result visit() {
         MenuReq = 0;
         hl::clearDrawnTexts();
-        int16_t r = Less1();
+        Result r = Less1();
         ExitLess();
         return r;
     }
@@ -126,7 +126,7 @@ TEST_F(Lesson1, TypedNamesAreJudgedAndScored) {
     answer("h8");  // wrong with nothing left to lose
     answer("G3");  // right, for nothing
     menuKey();
-    EXPECT_EQ(series1(), result::Menu);
+    EXPECT_EQ(series1(), Result::Menu);
     EXPECT_EQ(ex11[0].points, 0);
     EXPECT_EQ(ex11[1].points, 0);
     EXPECT_EQ(ScoreTot1, 2);
@@ -159,7 +159,7 @@ TEST_F(Lesson1, HelpCostsAPointAndTheAnswerTheRest) {
     anyKey();
     answer("E5");  // the field is offered again
     menuKey();
-    EXPECT_EQ(series1(), result::Menu);
+    EXPECT_EQ(series1(), Result::Menu);
     EXPECT_EQ(ex11[0].points, 0);
     EXPECT_EQ(ScoreTot1, 0);
     EXPECT_EQ(ScoreLost1, 2);
@@ -265,7 +265,7 @@ TEST_F(Lesson1, TheArrowsMoveThroughTheSeriesAndWrapAround) {
     settle();
     hl::checkpoint([] { EXPECT_EQ(NumEx, 1); });
     menuKey();
-    EXPECT_EQ(series1(), result::Menu);
+    EXPECT_EQ(series1(), Result::Menu);
     std::vector<std::string> counters;
     for (const auto& t : panel(10, 10)) counters.push_back(t.text);
     EXPECT_EQ(counters, (std::vector<std::string>{"Exer. 1 of 5", "Exer. 5 of 5", "Exer. 1 of 5",
@@ -282,7 +282,7 @@ TEST_F(Lesson1, AFirstSeriesAtSixtyPercentEndsTheVisitAndTheNextGoesOn) {
     anyKey();  // the series' heading
     answer("H4");
     anyKey();  // the final score
-    EXPECT_EQ(visit(), 70);
+    EXPECT_EQ(visit(), Result::Nothing);
     EXPECT_TRUE(wrote("Tot.6 Perc.60"));
     EXPECT_FALSE(wrote(advice));
     EXPECT_EQ(ScoreTot1, 6);  // no reset
@@ -292,7 +292,7 @@ TEST_F(Lesson1, AFirstSeriesAtSixtyPercentEndsTheVisitAndTheNextGoesOn) {
     settle();
     hl::checkpoint([] { EXPECT_NE(BrdCnf[59].mark, kNoMark) << "D8, the second series' first"; });
     menuKey();
-    EXPECT_EQ(visit(), result::Menu);
+    EXPECT_EQ(visit(), Result::Menu);
     EXPECT_EQ(ScoreTot1, 6);
     EXPECT_EQ(ex12[0].points, 2);
 }
@@ -301,11 +301,11 @@ TEST_F(Lesson1, BelowSixtyPercentTheSecondSeriesIsOffered) {
     const std::string advice = firstLineOf(t0161[1]), offer = firstLineOf(t0190[1]);
     struct Case {
         std::function<void()> reply;  // to the offer
-        int16_t result;
+        Result result;
         bool second;
     } cases[] = {
-        {[] { okKey(), anyKey(), menuKey(); }, result::Menu, true},
-        {[] { anyKey(); }, result::Forward, false},
+        {[] { okKey(), anyKey(), menuKey(); }, Result::Menu, true},
+        {[] { anyKey(); }, Result::Forward, false},
     };
     for (const Case& c : cases) {
         reset();
@@ -340,7 +340,7 @@ TEST_F(Lesson1, TheSecondSeriesEndsWithTheScoreAndStartsTheLessonAfresh) {
         anyKey();
         answer("B4");
         anyKey();  // the final score
-        EXPECT_EQ(visit(), 70) << lost;
+        EXPECT_EQ(visit(), Result::Nothing) << lost;
         EXPECT_TRUE(wrote(lost ? "Tot.10 Perc.33" : "Tot.10 Perc.100")) << lost;
         EXPECT_EQ(wrote(advice), lost != 0) << lost;
         for (const ExNameItem* series : {ex11.begin(), ex12.begin()})
@@ -361,7 +361,7 @@ TEST_F(Lesson1, AVisitWithEveryExerciseDoneStartsAfresh) {
     skipPresentations();
     anyKey();
     menuKey();
-    EXPECT_EQ(visit(), result::Menu);
+    EXPECT_EQ(visit(), Result::Menu);
     EXPECT_TRUE(wrote("Exer. 1 of 5"));
     EXPECT_TRUE(wrote("Tot.0 Perc.0"));
     EXPECT_EQ(ex11[0].points, 2);

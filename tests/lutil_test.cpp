@@ -177,23 +177,25 @@ void move(const char* from, const char* to) {
     square(from);
     square(to);
 }
-void icon(int16_t code) {
+void icon(Result code) {
     settle();
     switch (code) {
-        case result::Ok:
+        case Result::Ok:
             testsupport::clickHot(20, 50);
             break;
-        case result::Back:
+        case Result::Back:
             testsupport::clickHot(60, 50);
             break;
-        case result::Forward:
+        case Result::Forward:
             testsupport::clickHot(90, 50);
             break;
-        case result::Help:
+        case Result::Help:
             testsupport::clickHot(60, 20);
             break;
-        case result::Answer:
+        case Result::Answer:
             testsupport::clickHot(90, 20);
+            break;
+        default:
             break;
     }
 }
@@ -219,8 +221,8 @@ TEST_F(Framework, MarkingKeepsTheFoundSquaresAfterAnEarlyOk) {
     ExMarkRec ex = markRec(kA2B1, 2);
     ExSerItem entry{&ex, 2};
     square("A2");
-    icon(result::Ok);
-    EXPECT_EQ(MakeExL2(&entry), result::Wrong);
+    icon(Result::Ok);
+    EXPECT_EQ(MakeExL2(&entry), Result::Wrong);
     EXPECT_EQ(ex.found[NameToSquare("A2")], 1);
     EXPECT_EQ(ex.found[NameToSquare("B1")], 0);
 
@@ -229,12 +231,12 @@ TEST_F(Framework, MarkingKeepsTheFoundSquaresAfterAnEarlyOk) {
     hl::checkpoint([] { EXPECT_NE(BrdCnf[8].mark, kNoMark); });
     square("A2");
     square("A1");
-    EXPECT_EQ(MakeExL2(&entry), result::Wrong);
+    EXPECT_EQ(MakeExL2(&entry), Result::Wrong);
     EXPECT_EQ(LightSquare, -1);
 
     square("B1");
-    icon(result::Ok);
-    EXPECT_EQ(MakeExL2(&entry), result::Ok);
+    icon(Result::Ok);
+    EXPECT_EQ(MakeExL2(&entry), Result::Ok);
 }
 
 TEST_F(Framework, MarkingWithTheKeyboardAlone) {
@@ -250,17 +252,17 @@ TEST_F(Framework, MarkingWithTheKeyboardAlone) {
     }
     settle();
     hl::key(key::CtrlEnter);
-    EXPECT_EQ(MakeExL2(&entry), result::Ok);
+    EXPECT_EQ(MakeExL2(&entry), Result::Ok);
 
     struct Case {
         std::function<void()> input;
-        int16_t code;
+        Result code;
     } cases[] = {
-        {[] { hl::extended(key::CtrlLeft); }, result::Back},
-        {[] { hl::extended(key::CtrlRight); }, result::Forward},
-        {[] { hl::key('?'); }, result::Help},
-        {[] { hl::key('!'); }, result::Answer},
-        {[] { hl::extended(key::AltM); }, result::Menu},
+        {[] { hl::extended(key::CtrlLeft); }, Result::Back},
+        {[] { hl::extended(key::CtrlRight); }, Result::Forward},
+        {[] { hl::key('?'); }, Result::Help},
+        {[] { hl::key('!'); }, Result::Answer},
+        {[] { hl::extended(key::AltM); }, Result::Menu},
     };
     for (const Case& c : cases) {
         settle();
@@ -273,21 +275,21 @@ TEST_F(Framework, MoveAndSquareMakersIgnoreOk) {
     const ExRec rook{2, kRookA1, 1, kA4};
     ExRec rec = rook;
     ExSerItem entry{&rec, 2};
-    int16_t (*lx)(ExSerItem*) = [](ExSerItem* e) { return MakeExLx(e); };
+    Result (*lx)(ExSerItem*) = [](ExSerItem* e) { return MakeExLx(e); };
     struct Case {
         const char* what;
-        int16_t (*maker)(ExSerItem*);
+        Result (*maker)(ExSerItem*);
         std::function<void()> input;
-        int16_t code;
+        Result code;
     } cases[] = {
         {"move after OK", lx,
          [] {
-             icon(result::Ok);
+             icon(Result::Ok);
              move("A1", "A4");
          },
-         result::Ok},
-        {"other move", lx, [] { move("A1", "A3"); }, result::Wrong},
-        {"other piece", lx, [] { move("C3", "A4"); }, result::Wrong},
+         Result::Ok},
+        {"other move", lx, [] { move("A1", "A3"); }, Result::Wrong},
+        {"other piece", lx, [] { move("C3", "A4"); }, Result::Wrong},
         {"empty square first is no move", lx,
          [] {
              square("B2");
@@ -295,18 +297,18 @@ TEST_F(Framework, MoveAndSquareMakersIgnoreOk) {
              hl::key(key::CtrlEnter);
              move("A1", "A4");
          },
-         result::Ok},
-        {"help", lx, [] { icon(result::Help); }, result::Help},
-        {"menu", lx, [] { menuKey(); }, result::Menu},
+         Result::Ok},
+        {"help", lx, [] { icon(Result::Help); }, Result::Help},
+        {"menu", lx, [] { menuKey(); }, Result::Menu},
         {"square after OK", MakeExL8,
          [] {
-             icon(result::Ok);
+             icon(Result::Ok);
              square("a4");
          },
-         result::Ok},
-        {"other square", MakeExL8, [] { square("A1"); }, result::Wrong},
-        {"answer", MakeExL8, [] { icon(result::Answer); }, result::Answer},
-        {"menu", MakeExL8, [] { menuKey(); }, result::Menu},
+         Result::Ok},
+        {"other square", MakeExL8, [] { square("A1"); }, Result::Wrong},
+        {"answer", MakeExL8, [] { icon(Result::Answer); }, Result::Answer},
+        {"menu", MakeExL8, [] { menuKey(); }, Result::Menu},
     };
     for (const Case& c : cases) {
         c.input();
@@ -324,7 +326,7 @@ TEST_F(Framework, DoubleAttackOrders) {
         const char* what;
         int16_t orders;
         std::function<void()> input;
-        int16_t code;
+        Result code;
         int16_t onTarget;  // the piece on E5 afterwards
     } cases[] = {
         {"first, then second", 1,
@@ -334,8 +336,8 @@ TEST_F(Framework, DoubleAttackOrders) {
              move("B2", "E5");
              slowly();
          },
-         result::Ok, kWhiteBishop},
-        {"second first is wrong with one order", 1, [] { move("B2", "E5"); }, result::Wrong,
+         Result::Ok, kWhiteBishop},
+        {"second first is wrong with one order", 1, [] { move("B2", "E5"); }, Result::Wrong,
          kBlackKnight},
         {"second first with two orders", 2,
          [] {
@@ -344,41 +346,41 @@ TEST_F(Framework, DoubleAttackOrders) {
              move("E1", "E5");
              slowly();
          },
-         result::Ok, kWhiteRook},
+         Result::Ok, kWhiteRook},
         {"first, then a wrong second move", 2,
          [] {
              move("E1", "E5");
              slowly();
              move("B2", "C3");
          },
-         result::Wrong, kBlackPawn},
-        {"a capture elsewhere", 2, [] { move("E1", "E4"); }, result::Wrong, kBlackKnight},
+         Result::Wrong, kBlackPawn},
+        {"a capture elsewhere", 2, [] { move("E1", "E4"); }, Result::Wrong, kBlackKnight},
         // OK while the second capture is awaited changes nothing.
         {"OK between the captures", 1,
          [] {
              move("E1", "E5");
              slowly();
-             icon(result::Ok);
+             icon(Result::Ok);
              move("B2", "E5");
              slowly();
          },
-         result::Ok, kWhiteBishop},
+         Result::Ok, kWhiteBishop},
         {"OK before the first capture", 1,
          [] {
-             icon(result::Ok);
+             icon(Result::Ok);
              move("E1", "E5");
              slowly();
              move("B2", "E5");
              slowly();
          },
-         result::Ok, kWhiteBishop},
+         Result::Ok, kWhiteBishop},
         {"help between the captures", 1,
          [] {
              move("E1", "E5");
              slowly();
-             icon(result::Help);
+             icon(Result::Help);
          },
-         result::Help, kBlackPawn},
+         Result::Help, kBlackPawn},
     };
     for (const Case& c : cases) {
         ExAttackRec ex{4, kAttack, c.orders, "E5", "E1", "B2", "D6"};
@@ -422,7 +424,7 @@ struct Series {
                                          : ExSerItem{&recs[n], points[n]});
         help = k == Kind::R ? ExSerItem{&helpMark, 2} : ExSerItem{&helpRec, 2};
     }
-    int16_t run() {
+    Result run() {
         MenuReq = 0;  // the menu has read its keys since the last menu request
         auto n = static_cast<int16_t>(items.size());
         switch (kind) {
@@ -435,13 +437,13 @@ struct Series {
             case Kind::R8:
                 return ExerR8(items.data(), won, lost, percent, n, kHelps);
         }
-        return 0;
+        return Result::Nothing;
     }
     // The right answer, and a wrong one.
     void right() const {
         if (kind == Kind::R) {
             square("A4");
-            icon(result::Ok);
+            icon(Result::Ok);
         } else if (kind == Kind::R8) {
             square("A4");
         } else {
@@ -472,7 +474,7 @@ TEST_F(Framework, WrongAnswersCostThePointsOneByOneAndTheExerciseStays) {
         s.wrong();  // nothing left to lose
         s.right();  // answered for no points
         menuKey();
-        EXPECT_EQ(s.run(), result::Menu);
+        EXPECT_EQ(s.run(), Result::Menu);
         EXPECT_EQ(s.items[0].points, 0);
         EXPECT_EQ(s.lost, 2);
         EXPECT_EQ(s.won, 0);
@@ -485,7 +487,7 @@ TEST_F(Framework, WrongAnswersCostThePointsOneByOneAndTheExerciseStays) {
         // Back later: the selection starts on the open exercise.
         hl::clearDrawnTexts();
         menuKey();
-        EXPECT_EQ(s.run(), result::Menu);
+        EXPECT_EQ(s.run(), Result::Menu);
         EXPECT_EQ(counters(), std::vector<int>{2});
         EXPECT_EQ(s.items[1].points, 2);
     }
@@ -512,7 +514,7 @@ TEST_F(Framework, AReasonStandsUnderTheVerdictUntilTheNextAnswer) {
     square("A4");  // the next answer
     hl::checkpoint([] { EXPECT_EQ(reasonLines(), before); });
     menuKey();
-    EXPECT_EQ(s.run(), result::Menu);
+    EXPECT_EQ(s.run(), Result::Menu);
     const auto texts = panel();
     auto at = [&](const std::string& text) {
         return std::find_if(texts.begin(), texts.end(),
@@ -536,7 +538,7 @@ TEST_F(Framework, RightAnswersScoreAndTheSeriesEnds) {
         s.right();
         s.wrong();  // 2 won, 1 lost
         s.right();
-        EXPECT_EQ(s.run(), -1);
+        EXPECT_EQ(s.run(), Result::Done);
         EXPECT_EQ(s.won, 3);
         EXPECT_EQ(s.lost, 1);
         EXPECT_EQ(s.percent, 75);
@@ -548,7 +550,7 @@ TEST_F(Framework, RightAnswersScoreAndTheSeriesEnds) {
 
 TEST_F(Framework, ASeriesWithNothingOpenEndsAtOnce) {
     Series s(Kind::R8, {0, 0, 0});
-    EXPECT_EQ(s.run(), -1);
+    EXPECT_EQ(s.run(), Result::Done);
     EXPECT_TRUE(counters().empty());
     EXPECT_TRUE(hl::scriptDone());
 }
@@ -556,21 +558,21 @@ TEST_F(Framework, ASeriesWithNothingOpenEndsAtOnce) {
 TEST_F(Framework, ArrowsGoToTheNearestOpenExercise) {
     struct Case {
         std::vector<int16_t> points;
-        std::vector<int16_t> arrows;
+        std::vector<Result> arrows;
         std::vector<int> shown;
     } cases[] = {
         // First current and open, last done, the one before the last open: left stays.
-        {{2, 2, 2, 0}, {result::Back}, {1, 1}},
-        {{2, 0, 0, 2}, {result::Back, result::Back}, {1, 4, 1}},
-        {{2, 0, 2, 2}, {result::Forward, result::Forward, result::Forward}, {1, 3, 4, 1}},
-        {{2, 2, 0, 2}, {result::Forward, result::Forward, result::Back}, {1, 2, 4, 2}},
+        {{2, 2, 2, 0}, {Result::Back}, {1, 1}},
+        {{2, 0, 0, 2}, {Result::Back, Result::Back}, {1, 4, 1}},
+        {{2, 0, 2, 2}, {Result::Forward, Result::Forward, Result::Forward}, {1, 3, 4, 1}},
+        {{2, 2, 0, 2}, {Result::Forward, Result::Forward, Result::Back}, {1, 2, 4, 2}},
     };
     for (const Case& c : cases) {
         Series s(Kind::R8, c.points);
         hl::clearDrawnTexts();
-        for (int16_t a : c.arrows) icon(a);
+        for (Result a : c.arrows) icon(a);
         menuKey();
-        EXPECT_EQ(s.run(), result::Menu);
+        EXPECT_EQ(s.run(), Result::Menu);
         EXPECT_EQ(counters(), c.shown);
     }
 }
@@ -593,7 +595,7 @@ TEST_F(Framework, HelpIsFreeOnlyInTheMarkingRunner) {
                  "as the lessons' instructions do in their longest languages");
         hl::clearDrawnTexts();
         for (int n = 0; n < 3; ++n) {  // three helps: never below 0
-            icon(result::Help);
+            icon(Result::Help);
             if (c.kind == Kind::Rx) slowly();
             if (n == 0) {
                 settle();
@@ -620,7 +622,7 @@ TEST_F(Framework, HelpIsFreeOnlyInTheMarkingRunner) {
             EXPECT_EQ(BrdCnf[NameToSquare("E3")].mark, kNoMark);
         });
         menuKey();
-        EXPECT_EQ(s.run(), result::Menu);
+        EXPECT_EQ(s.run(), Result::Menu);
         EXPECT_TRUE(drew(c.shown));
         EXPECT_EQ(s.items[0].points, c.points);
         EXPECT_EQ(s.lost, c.lost);
@@ -635,7 +637,7 @@ TEST_F(Framework, TheAnswerShowsTheSolutionAndForfeitsThePoints) {
         MyTxt(2, "An instruction long enough to need most of the lines of the panel, "
                  "as the lessons' instructions do in their longest languages");
         hl::clearDrawnTexts();
-        icon(result::Answer);
+        icon(Result::Answer);
         if (k == Kind::Rx || k == Kind::R6) slowly();
         settle();
         hl::checkpoint([k] {
@@ -660,7 +662,7 @@ TEST_F(Framework, TheAnswerShowsTheSolutionAndForfeitsThePoints) {
         });
         s.wrong();  // a wrong answer now costs nothing
         menuKey();
-        EXPECT_EQ(s.run(), result::Menu);
+        EXPECT_EQ(s.run(), Result::Menu);
         EXPECT_TRUE(drew("right"));
         EXPECT_EQ(s.items[0].points, 0);
         EXPECT_EQ(s.lost, 2);
@@ -682,7 +684,7 @@ TEST_F(Framework, WhatEachSuccessShows) {
         });
         anyKey();
         menuKey();
-        EXPECT_EQ(s.run(), result::Menu);
+        EXPECT_EQ(s.run(), Result::Menu);
         EXPECT_EQ(s.won, 2);
     }
     // The headings: the marking runner's instruction changes at the half of the series, the
@@ -692,14 +694,14 @@ TEST_F(Framework, WhatEachSuccessShows) {
     hl::clearDrawnTexts();
     settle();
     hl::checkpoint([&] { first = joined(2, 8), hl::clearDrawnTexts(); });
-    icon(result::Forward);
+    icon(Result::Forward);
     settle();
     hl::checkpoint([&] { second = joined(2, 8), hl::clearDrawnTexts(); });
-    icon(result::Forward);
+    icon(Result::Forward);
     settle();
     hl::checkpoint([&] { third = joined(2, 8); });
     menuKey();
-    EXPECT_EQ(marks.run(), result::Menu);
+    EXPECT_EQ(marks.run(), Result::Menu);
     EXPECT_EQ(count("Lesson"), 1);  // the third heading's
     const std::string ok = std::string(" ") + tuMarkOk[1];
     EXPECT_EQ(first, tu0002[1] + ok);
@@ -708,24 +710,24 @@ TEST_F(Framework, WhatEachSuccessShows) {
     Series moves(Kind::Rx, {2});
     hl::clearDrawnTexts();
     menuKey();
-    EXPECT_EQ(moves.run(), result::Menu);
+    EXPECT_EQ(moves.run(), Result::Menu);
     EXPECT_TRUE(drew("Title"));
 }
 
 TEST_F(Framework, AMenuRequestAtAHelpPauseEndsTheSeries) {
     for (Kind k : kAllKinds) {
         Series s(k, {2});
-        icon(result::Help);
+        icon(Result::Help);
         if (k == Kind::Rx) slowly();
         menuKey();
-        EXPECT_EQ(s.run(), result::Menu) << static_cast<int>(k);
+        EXPECT_EQ(s.run(), Result::Menu) << static_cast<int>(k);
         EXPECT_TRUE(hl::scriptDone());
     }
 }
 
 TEST_F(Framework, TheExerciseHeadingScreenReturnsWhatEndedIt) {
     for (auto [scan, code] :
-         {std::pair{key::CtrlRight, result::Forward}, std::pair{key::AltM, result::Menu}}) {
+         {std::pair{key::CtrlRight, Result::Forward}, std::pair{key::AltM, Result::Menu}}) {
         hl::clearDrawnTexts();
         settle();
         hl::extended(scan);

@@ -121,19 +121,19 @@ TEST_F(Panel, AWordWiderThanThePanelStandsAloneAndTheWrapEnds) {
 struct PauseCase {
     const char* what;
     void (*input)();
-    int16_t result;
+    Result result;
 };
 
 TEST_F(Panel, ContinuePauseResults) {
     PauseCase cases[] = {
-        {"plain key", [] { hl::key('a'); }, 70},
-        {"Enter", [] { hl::key(13); }, 70},
-        {"Ctrl+Enter", [] { hl::key(10); }, 64},
-        {"Ctrl+Right", [] { hl::extended(platform::key::CtrlRight); }, 66},
-        {"help", [] { hl::key('?'); }, 67},
-        {"Alt+M", [] { hl::extended(platform::key::AltM); }, 110},
-        {"click on OK", [] { testsupport::clickHot(20, 50); }, 64},
-        {"click on the board", [] { testsupport::clickHot(200, 100); }, 70},
+        {"plain key", [] { hl::key('a'); }, Result::Nothing},
+        {"Enter", [] { hl::key(13); }, Result::Nothing},
+        {"Ctrl+Enter", [] { hl::key(10); }, Result::Ok},
+        {"Ctrl+Right", [] { hl::extended(platform::key::CtrlRight); }, Result::Forward},
+        {"help", [] { hl::key('?'); }, Result::Help},
+        {"Alt+M", [] { hl::extended(platform::key::AltM); }, Result::Menu},
+        {"click on OK", [] { testsupport::clickHot(20, 50); }, Result::Ok},
+        {"click on the board", [] { testsupport::clickHot(200, 100); }, Result::Nothing},
     };
     for (const PauseCase& c : cases) {
         hl::wait(100);
@@ -159,23 +159,23 @@ TEST_F(Panel, RepeatOrContinueIgnoresTheOtherIcons) {
     }
     hl::wait(400);
     hl::extended(platform::key::CtrlLeft);
-    EXPECT_EQ(OkContinue(), 65);
+    EXPECT_EQ(OkContinue(), Result::Back);
     EXPECT_TRUE(drew("Left Arrow"));
     hl::wait(400);
     hl::key(10);
     hl::wait(400);
     hl::extended(platform::key::AltM);
-    EXPECT_EQ(OkContinue(), 66);
+    EXPECT_EQ(OkContinue(), Result::Forward);
     EXPECT_EQ(MenuReq, 1);
 }
 
 TEST_F(Panel, SecondSeriesIsOfferedWithOkOnly) {
     PauseCase cases[] = {
-        {"Ctrl+Enter", [] { hl::key(10); }, 65},
-        {"click on OK", [] { testsupport::clickHot(20, 50); }, 65},
-        {"a key", [] { hl::key('x'); }, 66},
-        {"help", [] { hl::key('?'); }, 66},
-        {"Alt+M", [] { hl::extended(platform::key::AltM); }, 66},
+        {"Ctrl+Enter", [] { hl::key(10); }, Result::Back},
+        {"click on OK", [] { testsupport::clickHot(20, 50); }, Result::Back},
+        {"a key", [] { hl::key('x'); }, Result::Forward},
+        {"help", [] { hl::key('?'); }, Result::Forward},
+        {"Alt+M", [] { hl::extended(platform::key::AltM); }, Result::Forward},
     };
     for (const PauseCase& c : cases) {
         hl::wait(100);

@@ -197,7 +197,7 @@ TEST_F(Play, TurnedBoardPickNamesEngineSquares) {
     EXPECT_EQ(IsPiece(PlaySquare(1, NameToSquare("E1"))), kWhiteKing);
     boardSquare(0);
     boardSquare(16);
-    EXPECT_EQ(action(), result::Move);
+    EXPECT_EQ(action(), ActionCode(Result::Move));
     EXPECT_STREQ(move, "H8H6");
 }
 
@@ -208,7 +208,7 @@ TEST_F(Play, EmptySquareThenSameSquareTwice) {
     square("G1");
     hl::checkpoint([] { EXPECT_EQ(LightSquare, NameToSquare("G1")); });
     square("F3");
-    EXPECT_EQ(action(), result::Move);
+    EXPECT_EQ(action(), ActionCode(Result::Move));
     EXPECT_STREQ(move, "G1F3");
     EXPECT_EQ(LightSquare, -1);
 }
@@ -225,7 +225,7 @@ TEST_F(Play, KeyboardAloneMovesTheCursorAndPicks) {
     extendedKey(key::Up);
     extendedKey(key::Up);
     extendedKey(key::Insert);
-    EXPECT_EQ(action(), result::Move);
+    EXPECT_EQ(action(), ActionCode(Result::Move));
     EXPECT_STREQ(move, "E2E4");
 }
 
@@ -240,7 +240,7 @@ TEST_F(Play, DisabledCommandsDoNothingAtAll) {
     testsupport::clickHot(92, 52);  // the right arrow
     look([&] { EXPECT_EQ(screen(), before) << "a disabled command drew something"; });
     plainKey(key::CtrlEnter);  // OK is enabled
-    EXPECT_EQ(action(input), result::Ok);
+    EXPECT_EQ(action(input), ActionCode(Result::Ok));
 }
 
 TEST_F(Play, IconsAndKeysGiveTheirActions) {
@@ -249,13 +249,13 @@ TEST_F(Play, IconsAndKeysGiveTheirActions) {
         std::function<void()> input;
         int16_t expected;
     } cases[] = {
-        {"OK icon", [] { testsupport::clickHot(20, 52); }, result::Ok},
-        {"left arrow", [] { testsupport::clickHot(63, 52); }, result::Back},
-        {"right arrow", [] { testsupport::clickHot(92, 52); }, result::Forward},
-        {"help icon", [] { testsupport::clickHot(63, 23); }, result::Help},
-        {"Ctrl+Left", [] { extendedKey(key::CtrlLeft); }, result::Back},
-        {"?", [] { plainKey('?'); }, result::Help},
-        {"Alt+M", [] { extendedKey(key::AltM); }, result::Menu},
+        {"OK icon", [] { testsupport::clickHot(20, 52); }, ActionCode(Result::Ok)},
+        {"left arrow", [] { testsupport::clickHot(63, 52); }, ActionCode(Result::Back)},
+        {"right arrow", [] { testsupport::clickHot(92, 52); }, ActionCode(Result::Forward)},
+        {"help icon", [] { testsupport::clickHot(63, 23); }, ActionCode(Result::Help)},
+        {"Ctrl+Left", [] { extendedKey(key::CtrlLeft); }, ActionCode(Result::Back)},
+        {"?", [] { plainKey('?'); }, ActionCode(Result::Help)},
+        {"Alt+M", [] { extendedKey(key::AltM); }, ActionCode(Result::Menu)},
         {"F2", [] { extendedKey(key::F2); }, playkey::F2},
         {"F7", [] { extendedKey(key::F7); }, playkey::F7},
         {"F1 confirmed",
@@ -272,7 +272,7 @@ TEST_F(Play, IconsAndKeysGiveTheirActions) {
          },
          playkey::F2},
         // The mouse's way to the menu, and to the entries of the "!" list.
-        {"the Veldaro plate", [] { testsupport::clickHot(25, 20); }, result::Menu},
+        {"the Veldaro plate", [] { testsupport::clickHot(25, 20); }, ActionCode(Result::Menu)},
         {"a click on F2's text",
          [] {
              plainKey('!');
@@ -304,7 +304,7 @@ TEST_F(Play, IconsAndKeysGiveTheirActions) {
 TEST_F(Play, SpaceBarWhileThinkingPlaysNow) {
     // Read between the moves of the search: the next reading answers "play a move" at once.
     stopflag = 1;
-    EXPECT_EQ(action(), result::Ok);
+    EXPECT_EQ(action(), ActionCode(Result::Ok));
     EXPECT_EQ(stopflag, 0);
 
     // The engine thinking at level 9 stops at the space bar once its first iteration is done
@@ -404,7 +404,7 @@ TEST_F(Play, LessonTwelveQuestionAndRightArrow) {
     look([] { EXPECT_EQ(lastAt(9, lineY(1)).rfind("Do you want", 0), 0u); });
     plainKey('N');
     extendedKey(key::CtrlRight);  // replay is disabled, but the right arrow leaves the game
-    EXPECT_EQ(action(kLesson12Input), result::Menu);
+    EXPECT_EQ(action(kLesson12Input), ActionCode(Result::Menu));
     EXPECT_EQ(MaxPly, 32);
     EXPECT_EQ(Less12, 66);
 
@@ -412,7 +412,7 @@ TEST_F(Play, LessonTwelveQuestionAndRightArrow) {
     Less12 = 1;
     plainKey('!');
     plainKey('Y');
-    EXPECT_EQ(action(kLesson12Input), result::Menu);
+    EXPECT_EQ(action(kLesson12Input), ActionCode(Result::Menu));
     EXPECT_EQ(MaxPly, 32);
     EXPECT_EQ(Less12, 120);
 
@@ -420,7 +420,7 @@ TEST_F(Play, LessonTwelveQuestionAndRightArrow) {
     Less12 = 1;
     plainKey('!');
     extendedKey(key::AltM);
-    EXPECT_EQ(action(kLesson12Input), result::Menu);
+    EXPECT_EQ(action(kLesson12Input), ActionCode(Result::Menu));
     EXPECT_EQ(Less12, 1);
     EXPECT_EQ(MenuR(), 1);
 }

@@ -684,13 +684,13 @@ struct Learner {
         for (const e::MoveRec& m : enginetest::generated())
             if (!e::illegalmove(m)) legal.push_back(m);
         if (searching) e::redosearchline(olddepth);
-        if (legal.empty() || moves >= 150) return result::Menu;
+        if (legal.empty() || moves >= 150) return ActionCode(Result::Menu);
         seed = seed * 1103515245u + 12345u;
         const e::MoveRec m = legal[(seed >> 16) % legal.size()];
         std::snprintf(buffer, 5, "%c%c%c%c", 'A' + (m.oldsquare & 7), '1' + (m.oldsquare >> 4),
                       'A' + (m.newsquare & 7), '1' + (m.newsquare >> 4));
         ++moves;
-        return result::Move;
+        return ActionCode(Result::Move);
     }
     static void show(const e::MoveRec& m, bool back) {
         realShow(m, back);
