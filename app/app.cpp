@@ -55,9 +55,10 @@ void VeldaroMain() {
         prcolare = 102;
         prcolbke = 105;
         if (const LessonEntry* lesson = LessonAt(NLess)) {
-            lesson->run();
+            const Result end = lesson->run();
             ProgressChanged();
-            if (!MenuReq) SoundCue(platform::Cue::LessonEnd);  // it ran to its end
+            if (end != Result::Menu) SoundCue(platform::Cue::LessonEnd);  // it ran to its end
+
             ExitLess();
         }
         if (NLess >= 0 && NLess < kLessonSlots) {

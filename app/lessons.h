@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/texts.h"
+#include "input/input.h"
 
 // The menu's entries: two columns of twelve.
 constexpr int16_t kLessonSlots = 24;
@@ -21,7 +22,8 @@ struct LessonEntry {
     int16_t slot;           // its menu entry, 0 .. kLessonSlots - 1
     const char* number;     // the entry's number, the same in every language: "2.a"
     const LangText* title;  // the entry's title
-    void (*run)();          // the lesson, from the menu
+    Result (*run)();        // the lesson, from the menu: Menu when the learner left it for the menu
+
     // Its exercises for veldaro-lessons, in series and exercise order; none when it has none.
     void (*dump)(ExerciseWriter& out) = nullptr;
     // What the progress file keeps of it, its series, their scores and any counter of its own,

@@ -276,7 +276,7 @@ Result OkContinue() {
     _WrTxt(6, t0181[Lang]);
     NRefreshScreen();
     for (;;) {
-        if (MenuR()) return Result::Forward;
+        if (MenuR()) return Result::Menu;
         Result r = getMouseIcon();
         if (r == Result::Back || r == Result::Forward) return r;
     }
@@ -302,6 +302,7 @@ Result SeconSerie() {
     for (;;) {
         Result r = __getMouseIcon();
         if (r == Result::Idle) continue;
+        if (r == Result::Menu) return r;
         return r == Result::Ok ? Result::Back : Result::Forward;
     }
 }

@@ -40,13 +40,14 @@ void Riprova();
 // The continue pause: "continue" blinks on line 13 until an icon is clicked or its key typed;
 // answers the icon (110 for the menu request), or Nothing for a click or key that is none.
 Result getContinueSosp();
-// The closing question of a presentation: Back to see it again, Forward to go on (also when the
-// menu was asked for, which the caller then reads).
-[[nodiscard]] Result OkContinue();
+// The closing question of a presentation: Back to see it again, Forward to go on, or Menu.
+Result OkContinue();
 void WrRepEx();
 void WrRepLess();
-// Whether to repeat the first series: OK answers Back (repeat), any other icon Forward.
-[[nodiscard]] Result SeconSerie();
+// Whether to repeat the first series: OK answers Back (repeat), the menu request Menu, any
+// other icon Forward.
+Result SeconSerie();
+
 // The yes/no box over the current screen: 1 yes, 0 no.
 int16_t MySure(const char* question);
 // A message box that waits for a key or a click; up to two lines may follow the message (the

@@ -23,7 +23,7 @@ int16_t CursorPointer(int16_t& x, int16_t& y);
 // Lets the learner pick a board square, with the mouse or with the cursor (arrow keys, Insert
 // to pick): a square (SquareResult), an icon code 64..68, 110, or 70 (Insert while the cursor is
 // on no square).
-[[nodiscard]] Result getMouseSquare();
+Result getMouseSquare();
 // Lets the learner enter a move: a square with a piece, then a target. 120 with from and to
 // set, or an icon code 64..68 or 110. Picking the selected piece again drops the selection.
-[[nodiscard]] Result getMove(int16_t& from, int16_t& to);
+Result getMove(int16_t& from, int16_t& to);

@@ -140,6 +140,10 @@ int16_t MenuR() {
     return MenuReq;
 }
 
+Result MenuOr(Result r) {
+    return MenuR() ? Result::Menu : r;
+}
+
 void PremiIcon(int16_t x, int16_t y, int16_t picture) {
     size_t len = NSpriteRecLen(picture);
     if (len < 1500) len = 1500;

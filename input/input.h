@@ -9,12 +9,13 @@
 
 #include "base/texts.h"  // LangText, Lang, and the yes and no words YL, NL
 
-// What the input services answer, and with them the exercises and series built on them. A
-// board square 0..63 travels as a Result too, made with SquareResult and read with SquareOf.
-// The icon, menu and move codes keep their numbers: the play screen hands them to the engine as
-// its action codes.
-enum class Result : int16_t {
-    Done = -1,     // a series or lesson with no exercise left open
+// What the input services answer, and with them the exercises, series and steps of a lesson
+// built on them: a step that waits answers with the outcome of its wait, so a menu request
+// travels back as Menu, and no caller may drop an outcome unread. A board square 0..63
+// travels as a Result too, made with SquareResult and read with SquareOf. The icon, menu and
+// move codes keep their numbers: the play screen hands them to the engine as its action codes.
+enum class [[nodiscard]] Result : int16_t {
+    Done = -1,     // a step, series or lesson that ran to its end (no exercise left open)
     Ok = 64,       // OK icon; an exercise solved
     Back = 65,     // left-arrow icon (back, repeat)
     Forward = 66,  // right-arrow icon (forward, continue)
@@ -75,6 +76,9 @@ int16_t PauseOrInput(unsigned ms);
 // Reads one waiting key if no menu request is pending (a key other than Alt+M or Escape is
 // lost); returns MenuReq.
 int16_t MenuR();
+// The menu request as a step's outcome, for a step whose pauses answer with none (an
+// animation that a key cuts short): Menu when MenuR says the menu was asked for, else r.
+Result MenuOr(Result r = Result::Done);
 
 // True for the icons 64..68 and the menu request 110.
 constexpr bool IsIcon(Result r) {
@@ -105,10 +109,10 @@ int16_t TestVeldaro(int16_t x, int16_t y);
 
 // The icon under a click, tested in the order OK, left, right, answer, help (the hit one shown
 // pressed), then the name plate (110); or 70.
-[[nodiscard]] Result IconAt(int16_t x, int16_t y);
+Result IconAt(int16_t x, int16_t y);
 // The icon a key stands for: the five icon keys with their press shown (the plain Left and
 // Right arrows too, where no square is being picked), Alt+M and Escape as 110 without; any other key 70.
-[[nodiscard]] Result IconKey(int16_t key);
+Result IconKey(int16_t key);
 
 // One poll of the left button: the presses it reported and the pointer's hot spot.
 struct MousePoll {
@@ -118,20 +122,19 @@ struct MousePoll {
 MousePoll PollMouse();
 
 // Waits for an icon, clicked or by its key: 64..68 or 110.
-[[nodiscard]] Result getMouseIcon();
+Result getMouseIcon();
 // One non-blocking poll of mouse and keyboard: 64..68, 110, 70 (a click or key that is no
 // icon) or 200 (nothing happened).
-[[nodiscard]] Result __getMouseIcon();
+Result __getMouseIcon();
 // One non-blocking mouse poll: the code of a pressed icon, else 70.
-[[nodiscard]] Result _getMouseIcon();
+Result _getMouseIcon();
 
 // A yes/no question in the box (9, 69)-(102, 80), icons allowed: Yes, No, 64..68 or 110.
-[[nodiscard]] Result getYN();
+Result getYN();
 // The same box without icons: Yes, No or 110.
-[[nodiscard]] Result getYNSosp();
+Result getYNSosp();
 // A field for typing a square name: buf holds len + 1 bytes; letters a..h and digits 1..8 are
 // taken in upper case, Escape clears the field. Returns 64 when the full name is confirmed
 // (Enter, Ctrl+Enter or the OK icon), another icon code 65..68, or 110. The typed text stays in
 // buf.
-[[nodiscard]] Result gened(char* buf, int16_t len, int16_t x, int16_t y, int16_t color,
-                           uint8_t back);
+Result gened(char* buf, int16_t len, int16_t x, int16_t y, int16_t color, uint8_t back);

@@ -115,7 +115,7 @@ void ask(const LangText& who, const LangText& instruction) {
 // The answer icon's solution: "right" on the cleared panel, the move after a pause, until a
 // key; board and panel come back. A double attack is first drawn afresh, as it may stand
 // half played.
-void demonstrate(int16_t from, int16_t to, unsigned pauseMs, const ExAttackRec* redraw) {
+Result demonstrate(int16_t from, int16_t to, unsigned pauseMs, const ExAttackRec* redraw) {
     SaveBoard();
     SaveTable();
     _ClearTable();
@@ -127,9 +127,10 @@ void demonstrate(int16_t from, int16_t to, unsigned pauseMs, const ExAttackRec* 
     present();
     platform::delayMs(pauseMs);
     MovePiece(from, to);
-    getContinueSosp();
+    Result r = getContinueSosp();
     _RestoreBoard();
     RestoreTable();
+    return r;
 }
 
 // A move exercise: the right move is played, the answer icon shows it; why is the question a
@@ -139,7 +140,6 @@ Result moveExercise(int16_t n, const LangText& instruction, WhyWrong why) {
     const ExRec& ex = rec(n);
     const Result r = MakeExL11(&ExSer11[n], why);
     if (r == Result::Ok) MovePiece(firstSquare(ex), firstSolution(ex));
-    if (r == Result::Answer) demonstrate(firstSquare(ex), firstSolution(ex), 500, nullptr);
     return r;
 }
 
@@ -153,8 +153,8 @@ void castlingQuestion(int16_t n) {
 }
 
 // The lesson's walk through its ten exercises: help is charged a point and shows nothing
-// (only the double attack reports it), the answer was already shown by the exercise, and a
-// right answer waits for a key.
+// (only the double attack reports it), the answer icon (which only the move exercises and the
+// double attack answer) plays the solution, and a right answer waits for a key.
 class Series11 : public SeriesRunner {
   public:
     Series11() : SeriesRunner(ExSer11, ScoreTot11, ScoreLost11, ScorePerCent11, 10) {}
@@ -165,14 +165,21 @@ class Series11 : public SeriesRunner {
         ClearBoard();
     }
     Result make(int16_t i) override { return ExL11(i); }
-    void right(int16_t i) override {
-        SeriesRunner::right(i);
-        getContinueSosp();
+    Result right(int16_t i) override {
+        sayRight(i);
+        return getContinueSosp();
     }
-    void showHelp(int16_t i) override { charge(i); }
-    void showAnswer(int16_t i) override {
+    Result showHelp(int16_t i) override {
+        charge(i);
+        return Result::Done;
+    }
+    Result showAnswer(int16_t i) override {
+        const Result r =
+            i == 8 ? demonstrate(sq(ExL11_8.first), sq(ExL11_8.target), 300, &ExL11_8)
+                   : demonstrate(firstSquare(rec(i)), firstSolution(rec(i)), 500, nullptr);
         ScoreShown(series[i].points, lost);
         score(i);
+        return r;
     }
 };
 
@@ -218,7 +225,7 @@ Result ExPassant11(int16_t target, int16_t from, int16_t captured) {
             ClearPiece(captured);
             return Result::Ok;
         }
-        if (MenuR()) return Result::Menu;
+        if (MenuOr(r) == Result::Menu) return Result::Menu;
         if (r == Result::Back || r == Result::Forward) return r;
     }
 }
@@ -256,7 +263,7 @@ Result L11_2() {
     castlingQuestion(2);
     while (!MenuR()) {
         const Result r = getYN();
-        if (MenuR()) return Result::Menu;
+        if (MenuOr(r) == Result::Menu) return Result::Menu;
         if (r == Result::Back || r == Result::Forward) return r;
         if (r == Result::No) return Result::Ok;
         if (r != Result::Yes) continue;
@@ -266,7 +273,7 @@ Result L11_2() {
         RispWrong();
         rules::NoteReason(CastlingAnswer(ExCnf11_2, std::size(ExCnf11_2)));
         rules::SayReason();
-        ShowCastlingIntoCheck({});
+        if (ShowCastlingIntoCheck({}) == Result::Menu) return Result::Menu;
     }
     return Result::Menu;
 }
@@ -275,7 +282,7 @@ Result L11_3() {
     castlingQuestion(3);
     while (!MenuR()) {
         const Result r = getYN();
-        if (r == Result::Back || r == Result::Forward) return r;
+        if (r == Result::Menu || r == Result::Back || r == Result::Forward) return r;
         if (r == Result::Yes) {
             ArrOOOB();
             return Result::Ok;
@@ -307,9 +314,7 @@ Result L11_7() {
 
 Result L11_8() {
     ask(Lmn, L910);
-    const Result r = MakeExL9(&ExSer11[8]);
-    if (r == Result::Answer) demonstrate(sq(ExL11_8.first), sq(ExL11_8.target), 300, &ExL11_8);
-    return r;
+    return MakeExL9(&ExSer11[8]);
 }
 
 Result L11_9() {
@@ -330,19 +335,18 @@ Result Ex11() {
     return s.run();
 }
 
-void L11() {
+Result L11() {
     ReviewTitleScreen(L_11000[Lang], L_11001[Lang]);
-    getContinueSosp();
-    if (MenuR()) return;
+    if (MenuOr(getContinueSosp()) == Result::Menu) return Result::Menu;
     FreshIfFinished(Lesson11Entry);
     ClearTable();
-    Ex11();
+    const Result walk = Ex11();
     ClearTable();
     ClearBoard();
-    if (MenuR()) return;
+    if (MenuOr(walk) == Result::Menu) return Result::Menu;
     present();
     LessonComplete(ScoreTot11, ScorePerCent11);
-    getContinueSosp();
+    return getContinueSosp();
 }
 
 // ---- In the menu ---------------------------------------------------------------------------

@@ -22,7 +22,7 @@ extern Score Score11;
 extern int16_t &ScoreTot11, &ScoreLost11, &ScorePerCent11;
 
 // The lesson, from menu entry 11.
-void L11();
+Result L11();
 // The runner: -1 when every exercise is finished, else 110 on the menu request.
 Result Ex11();
 // Exercise n (0..9) once: 64 right, 100 wrong, 65 or 66 an arrow, 67 help (only exercise 9),

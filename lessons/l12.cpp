@@ -78,27 +78,29 @@ void title(const LangText& lesson) {
     present();
 }
 
-// The title's wait, then the presentation until the learner goes on: false when the menu was
-// requested.
-bool presentation(void (*show)()) {
-    if (getContinueSosp() == Result::Forward) return !MenuR();
+// The title's wait, then the presentation until the learner goes on: Menu when the menu was
+// requested, else Done.
+Result presentation(void (*show)()) {
+    if (getContinueSosp() == Result::Forward) return MenuOr();
     for (;;) {
-        if (MenuR()) return false;
+        if (MenuR()) return Result::Menu;
         show();
-        if (MenuR()) return false;
+        if (MenuR()) return Result::Menu;
         ClearBoard();
-        if (OkContinue() == Result::Forward) return !MenuR();
+        const Result r = OkContinue();
+        if (r == Result::Back) continue;
+        return MenuOr(r) == Result::Menu ? Result::Menu : Result::Done;
     }
 }
 
-// A game from the set position, started again while the learner asks for it.
-void exercise(const std::array<int8_t, 64>& position, int16_t budget) {
+// A game from the set position, started again while the learner asks for it; Menu when the
+// learner left it for the menu.
+Result exercise(const std::array<int8_t, 64>& position, int16_t budget) {
     ClearBoard();
     ClearTable();
     _MyTxt(1, L12_11[Lang]);
     present();
-    getContinueSosp();
-    if (MenuR()) return;
+    if (MenuOr(getContinueSosp()) == Result::Menu) return Result::Menu;
     do {
         NewGame = 1;
         Less12 = 1;
@@ -106,6 +108,7 @@ void exercise(const std::array<int8_t, 64>& position, int16_t budget) {
         MainPlay(1, 0, 1, position.data(), 1, L12Input, kOutput, 1);
     } while (Less12 == 120);
     Less12 = 0;
+    return MenuOr();  // the play screen's Alt+M
 }
 
 }  // namespace
@@ -136,29 +139,29 @@ void PresentL12b() {
     pages(list);
 }
 
-void L12Exer1() {
-    exercise(L12Pos, 16);
+Result L12Exer1() {
+    return exercise(L12Pos, 16);
 }
 
-void L12Exer1b() {
-    exercise(L12bPos, 36);
+Result L12Exer1b() {
+    return exercise(L12bPos, 36);
 }
 
-void L12() {
+Result L12() {
     MSi = 20;
     LoadGraphOrExit(".\\spr\\_board.spr");
     NFillWind(0, 0, 319, 199, 0);
     NPlotBlob(0, 0, 1);
     title(L_12);
     NFadePaletteIn(0, 255, 6);
-    if (!presentation(PresentL12)) return;
-    L12Exer1();
-    if (MenuR()) return;
+    if (presentation(PresentL12) == Result::Menu) return Result::Menu;
+    if (L12Exer1() == Result::Menu) return Result::Menu;
     ClearBoard();
     title(L_12b);
-    if (!presentation(PresentL12b)) return;
-    L12Exer1b();
-    if (!MenuR()) LessonFinished();
+    if (presentation(PresentL12b) == Result::Menu) return Result::Menu;
+    if (L12Exer1b() == Result::Menu) return Result::Menu;
+    LessonFinished();
+    return Result::Done;
 }
 
 // ---- In the menu ---------------------------------------------------------------------------

@@ -6,11 +6,13 @@
 #include <array>
 #include <cstdint>
 
-void L12();
+#include "input/input.h"
+
+Result L12();
 void PresentL12();
 void PresentL12b();
-void L12Exer1();
-void L12Exer1b();
+Result L12Exer1();
+Result L12Exer1b();
 
 // The set positions (board piece codes a1..h8, -1 empty) and the lesson-12 input table: every
 // command but moving disabled (the answer icon and the right arrow act in lesson-12 mode).

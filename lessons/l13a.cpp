@@ -23,7 +23,7 @@ std::array<int8_t, 64> L13Pos = initialPosition();
 const uint8_t L13Input[10] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 const uint8_t L13Output[11] = {1, 2, 3, 0, 0, 5, 6, 7, 8, 10, 13};
 
-void L13a() {
+Result L13a() {
     PlayRefresh = 1;
     MSi = 20;
     LoadGraphOrExit(".\\spr\\_board.spr");
@@ -36,11 +36,12 @@ void L13a() {
     if (NewGame && ResumeFreePlay()) NewGame = 0;  // the game of an earlier run goes on
     for (;;) {
         MainPlay(DefLevel, 0, 1, L13Pos.data(), NewGame, L13Input, L13Output, 0);
-        if (MenuR()) break;
+        if (MenuR()) break;  // the play screen's Alt+M
         NewGame = 1;
         L13Pos = initialPosition();
     }
     NewGame = 0;
+    return Result::Menu;  // free play is left for the menu only
 }
 
 // ---- In the menu ---------------------------------------------------------------------------

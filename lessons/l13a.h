@@ -6,7 +6,9 @@
 #include <array>
 #include <cstdint>
 
-void L13a();
+#include "input/input.h"
+
+Result L13a();
 
 // The position Lesson 13's next new game starts from, and its tables.
 extern std::array<int8_t, 64> L13Pos;

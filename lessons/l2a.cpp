@@ -220,7 +220,7 @@ Result Pos(PosExItem& ex) {
                 unshow(save);
                 break;
             }
-            if (MenuR()) {
+            if (MenuOr(r) == Result::Menu) {
                 unshow(save);
                 return Result::Menu;
             }
@@ -235,24 +235,24 @@ Result Pos(PosExItem& ex) {
 
 namespace {
 
-// The help: the whole starting position under "Correct placement". Returns false when the
-// learner asked for the menu at its pause; the panel and the board are back in the buffer
-// either way.
-bool showStart() {
+// The help: the whole starting position under "Correct placement", until a key (its outcome).
+// The panel and the board are back in the buffer either way, on the screen unless the learner
+// asked for the menu.
+Result showStart() {
     SaveTable();
     SaveBoard();
     ClearTable();
     WrTxt(4, ta2004[Lang]);
     DrawStartBoard();
-    getContinueSosp();
-    if (MenuR()) {
+    const Result r = MenuOr(getContinueSosp());
+    if (r == Result::Menu) {
         _RestoreBoard();
         _RestoreTable();
-        return false;
+        return r;
     }
     RestoreBoard();
     RestoreTable();
-    return true;
+    return r;
 }
 
 // The walk of a placement series: the pieces of the exercise placed one by one; a wrong
@@ -271,12 +271,13 @@ class Placing final : public SeriesWalk {
         rules::SayReason(kReasonLine);
         Riprova();
     }
-    void showHelp(int16_t i) override {
-        if (!showStart()) return;
+    Result showHelp(int16_t i) override {
+        if (showStart() == Result::Menu) return Result::Menu;
         ScoreWrong(series[i].points, lost);
         score(i);
+        return Result::Done;
     }
-    void showAnswer(int16_t) override {}  // the placements offer no answer
+    Result showAnswer(int16_t) override { return Result::Done; }  // the placements offer none
 
     PosExItem* series;
 };
@@ -290,8 +291,7 @@ Result ExerLess2_a(PosExItem* series, int16_t& won, int16_t& lost, int16_t& perc
     _WrTxt(2, ta2000[Lang]);
     settextcolorvga(1, 0, 0);
     MyRefTable();
-    getContinueSosp();
-    if (MenuR()) return Result::Menu;
+    if (MenuOr(getContinueSosp()) == Result::Menu) return Result::Menu;
     _ClearTable();
     MyTxt(2, ta2003[Lang]);
     return Placing(series, won, lost, percent).run();
@@ -317,24 +317,25 @@ Result Less2_a() {
     NFadePaletteIn(0, 255, 6);
     NSetPalette();
 
-    if (getContinueSosp() == Result::Forward) {
-        if (MenuR()) return Result::Menu;
-    } else {
-        do {
+    Result code = getContinueSosp();
+    if (code != Result::Forward) {
+        do {  // the presentation, again on the left arrow
             if (MenuR()) return Result::Menu;
             Less2_aPresent();
             ClearTable();
             ClearBoard();
-        } while (OkContinue() != Result::Forward);
+        } while ((code = OkContinue()) == Result::Back);
+    } else if (MenuR()) {
+        return Result::Menu;
     }
-    if (MenuR()) return Result::Menu;
+    if (MenuOr(code) == Result::Menu) return Result::Menu;
 
     Result follow = Result::Back;
     if (SelNum(Ess1, 0) != -1) {
-        ExerLess2_a(Ess1, ScoreTot2_a, ScoreLost2_a, ScorePerCent2_a);
+        const Result walk = ExerLess2_a(Ess1, ScoreTot2_a, ScoreLost2_a, ScorePerCent2_a);
         ClearTable();
         ClearBoard();
-        if (MenuR()) return Result::Menu;
+        if (MenuOr(walk) == Result::Menu) return Result::Menu;
         present();
         if (ScorePerCent2_a >= 60) {
             LessonComplete(ScoreTot2_a, ScorePerCent2_a);
@@ -342,20 +343,19 @@ Result Less2_a() {
         }
         WrRepEx();
         WriteScoreEnd(ScoreTot2_a, ScorePerCent2_a);
-        getContinueSosp();
-        // A menu request at this pause would otherwise wait behind the next question.
-        if (MenuR()) return Result::Menu;
-        follow = SeconSerie();
-        if (MenuR()) return Result::Menu;
+        if (MenuOr(getContinueSosp()) == Result::Menu) return Result::Menu;
+        follow = MenuOr(SeconSerie());
     }
 
     if (follow != Result::Back) return follow;
     if (SelNum(Ess2, 0) == -1) return Result::Done;
-    ExerLess2_a(Ess2, ScoreTot2_aa, ScoreLost2_aa, ScorePerCent2_aa);
+    const Result walk = ExerLess2_a(Ess2, ScoreTot2_aa, ScoreLost2_aa, ScorePerCent2_aa);
     ClearTable();
     ClearBoard();
-    if (MenuR()) return Result::Menu;
+    if (MenuOr(walk) == Result::Menu) return Result::Menu;
+
     present();
+
     if (ScorePerCent2_aa < 60) WrRepLess();
     LessonComplete(ScoreTot2_aa, ScorePerCent2_aa);
     Result r = getContinueSosp();
@@ -367,9 +367,5 @@ Result Less2_a() {
 
 void DumpL2a(ExerciseWriter& out);
 Kept* const kept[] = {&Ess1, &Ess2, &Score2_a, &Score2_aa};
-extern const LessonEntry Lesson2aEntry = {.slot = 1,
-                                          .number = "2.a",
-                                          .title = &tm200a,
-                                          .run = [] { Less2_a(); },
-                                          .dump = DumpL2a,
-                                          .kept = kept};
+extern const LessonEntry Lesson2aEntry = {
+    .slot = 1, .number = "2.a", .title = &tm200a, .run = Less2_a, .dump = DumpL2a, .kept = kept};

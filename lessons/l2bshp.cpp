@@ -106,6 +106,6 @@ extern const LessonEntry Lesson2dEntry = {
     .slot = 4,
     .number = "2.d",
     .title = &tm200d,
-    .run = [] { L2Bishop(); },
+    .run = L2Bishop,
     .dump = [](ExerciseWriter& out) { DumpPieceLesson(out, "2d", BishopLesson); },
     .kept = kept};

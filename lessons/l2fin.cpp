@@ -68,16 +68,19 @@ void title(int16_t line, const LangText& text) {
     BackCol();
 }
 
-void promote(int16_t exercise) {
+// The promotion that ends exercise's right answer, if it has one, until a key (its outcome).
+Result promote(int16_t exercise) {
     for (const Promotion& p : Promotions) {
         if (p.exercise != exercise) continue;
         const int16_t from = NameToSquare(p.from), to = NameToSquare(p.to);
         SMarkSquare(to);
         MovePiece(from, to);
         PrintPiece(SelPromotePawn(to), to);
-        getContinueSosp();
+        const Result r = getContinueSosp();
         DelLine(9);
+        return r;
     }
+    return Result::Done;
 }
 
 }  // namespace
@@ -120,9 +123,9 @@ class Review final : public MarkRunner {
         _WrTxt(1, (*TitlesFin[i])[Lang]);
         BackCol();
     }
-    void right(int16_t i) override {
-        MarkRunner::right(i);
-        promote(i);
+    Result right(int16_t i) override {
+        sayRight(i);
+        return promote(i);
     }
 };
 
@@ -164,21 +167,24 @@ Result L2fin() {
     present();
     NFadePaletteIn(0, 255, 6);
     NSetPalette();
-    getContinueSosp();
-    if (MenuR()) return Result::Menu;
+    if (MenuOr(getContinueSosp()) == Result::Menu) return Result::Menu;
 
     // The entry guard leaves an open exercise: a series finished on an earlier visit, whose
     // grade was lost to a menu request, starts afresh instead of showing its old score for good.
     ClearTable();
     _WrMarkOk(_MyTxt(2, tb2002fin[Lang]));
     MyRefTable();
-    Exerl(ExSer1B, ScoreTotFin, ScoreLostFin, ScorePerCentFin, 10);
+    const Result walk = Exerl(ExSer1B, ScoreTotFin, ScoreLostFin, ScorePerCentFin, 10);
     ClearTable();
     ClearBoard();
-    if (MenuR()) return Result::Menu;
+    if (MenuOr(walk) == Result::Menu) return Result::Menu;
+
     present();
     LessonComplete(ScoreTotFin, ScorePerCentFin);
-    getContinueSosp();
+    if (getContinueSosp() == Result::Menu) {  // left before the grade: the review still ends
+        Reset2fin();
+        return Result::Menu;
+    }
     GradeFin(ScorePerCentFin);
     Reset2fin();
     return getContinueSosp();
@@ -188,9 +194,5 @@ Result L2fin() {
 
 void DumpL2fin(ExerciseWriter& out);
 Kept* const kept[] = {&ExSer1B, &ScoreFin};
-extern const LessonEntry Lesson2hEntry = {.slot = 8,
-                                          .number = "2.h",
-                                          .title = &tm200h,
-                                          .run = [] { L2fin(); },
-                                          .dump = DumpL2fin,
-                                          .kept = kept};
+extern const LessonEntry Lesson2hEntry = {
+    .slot = 8, .number = "2.h", .title = &tm200h, .run = L2fin, .dump = DumpL2fin, .kept = kept};

@@ -144,6 +144,6 @@ extern const LessonEntry Lesson2bEntry = {
     .slot = 2,
     .number = "2.b",
     .title = &tm200b,
-    .run = [] { L2King(); },
+    .run = L2King,
     .dump = [](ExerciseWriter& out) { DumpPieceLesson(out, "2b", KingLesson); },
     .kept = kept};

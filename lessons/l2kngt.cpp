@@ -108,6 +108,6 @@ extern const LessonEntry Lesson2fEntry = {
     .slot = 6,
     .number = "2.f",
     .title = &tm200f,
-    .run = [] { L2Knight(); },
+    .run = L2Knight,
     .dump = [](ExerciseWriter& out) { DumpPieceLesson(out, "2f", KnightLesson); },
     .kept = kept};

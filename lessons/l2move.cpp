@@ -68,28 +68,27 @@ Result RunPieceLesson(const PieceLesson& l) {
     NFadePaletteIn(0, 255, 6);
     NSetPalette();
 
-    if (getContinueSosp() == Result::Forward) {
-        if (MenuR()) return Result::Menu;
-    } else {
-        do {
+    Result code = getContinueSosp();
+    if (code != Result::Forward) {
+        do {  // the presentation, again on the left arrow
             if (MenuR()) return Result::Menu;
             l.present();
             if (MenuR()) return Result::Menu;
             ClearBoard();
-        } while (OkContinue() != Result::Forward);
+        } while ((code = OkContinue()) == Result::Back);
+    } else if (MenuR()) {
+        return Result::Menu;
     }
-    // OkContinue answers a menu request as "go on": it must not reach the heading's pause.
-    if (MenuR()) return Result::Menu;
+    if (MenuOr(code) == Result::Menu) return Result::Menu;
 
     Result follow = Result::Back;
     if (SelNumR(l.series1, 0, l.count) != -1) {
-        PresEx(l.number[Lang]);
-        if (MenuR()) return Result::Menu;
-        ExerR(l.series1, l.score1.won, l.score1.lost, l.score1.percent, l.name[Lang], l.help,
-              l.count);
+        if (MenuOr(PresEx(l.number[Lang])) == Result::Menu) return Result::Menu;
+        const Result walk = ExerR(l.series1, l.score1.won, l.score1.lost, l.score1.percent,
+                                  l.name[Lang], l.help, l.count);
         ClearTable();
         ClearBoard();
-        if (MenuR()) return Result::Menu;
+        if (MenuOr(walk) == Result::Menu) return Result::Menu;
         present();
         if (l.score1.percent >= 60) {
             LessonComplete(l.score1.won, l.score1.percent);
@@ -97,11 +96,8 @@ Result RunPieceLesson(const PieceLesson& l) {
         }
         WrRepEx();
         WriteScoreEnd(l.score1.won, l.score1.percent);
-        getContinueSosp();
-        // A menu request at this pause would otherwise wait behind the next question.
-        if (MenuR()) return Result::Menu;
-        follow = SeconSerie();
-        if (MenuR()) return Result::Menu;
+        if (MenuOr(getContinueSosp()) == Result::Menu) return Result::Menu;
+        follow = MenuOr(SeconSerie());
     }
     if (follow != Result::Back) return follow;
 
@@ -110,13 +106,15 @@ Result RunPieceLesson(const PieceLesson& l) {
         LessonComplete(l.score2.won, l.score2.percent);
         return getContinueSosp();
     }
-    PresEx(l.number[Lang]);
-    if (MenuR()) return Result::Menu;
-    ExerR(l.series2, l.score2.won, l.score2.lost, l.score2.percent, l.name[Lang], l.help, l.count);
+    if (MenuOr(PresEx(l.number[Lang])) == Result::Menu) return Result::Menu;
+    const Result walk = ExerR(l.series2, l.score2.won, l.score2.lost, l.score2.percent,
+                              l.name[Lang], l.help, l.count);
     ClearTable();
     ClearBoard();
-    if (MenuR()) return Result::Menu;
+    if (MenuOr(walk) == Result::Menu) return Result::Menu;
+
     present();
+
     if (l.score2.percent < 60) WrRepLess();
     LessonComplete(l.score2.won, l.score2.percent);
     Result r = getContinueSosp();

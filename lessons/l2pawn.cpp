@@ -166,6 +166,6 @@ extern const LessonEntry Lesson2gEntry = {
     .slot = 7,
     .number = "2.g",
     .title = &tm200g,
-    .run = [] { L2Pawn(); },
+    .run = L2Pawn,
     .dump = [](ExerciseWriter& out) { DumpPieceLesson(out, "2g", PawnLesson); },
     .kept = kept};

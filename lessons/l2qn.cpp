@@ -116,6 +116,6 @@ extern const LessonEntry Lesson2eEntry = {
     .slot = 5,
     .number = "2.e",
     .title = &tm200e,
-    .run = [] { L2Queen(); },
+    .run = L2Queen,
     .dump = [](ExerciseWriter& out) { DumpPieceLesson(out, "2e", QueenLesson); },
     .kept = kept};

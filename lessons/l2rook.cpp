@@ -109,6 +109,6 @@ extern const LessonEntry Lesson2cEntry = {
     .slot = 3,
     .number = "2.c",
     .title = &tm200c,
-    .run = [] { L2Rook(); },
+    .run = L2Rook,
     .dump = [](ExerciseWriter& out) { DumpPieceLesson(out, "2c", RookLesson); },
     .kept = kept};

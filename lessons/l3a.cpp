@@ -88,11 +88,12 @@ class Capture final : public MarkRunner {
         BackCol();
     }
     Result make(int16_t i) override { return MakeExL2(&series[i], true); }
-    void showAnswer(int16_t i) override {
-        showSolution(i);
+    Result showAnswer(int16_t i) override {
+        const Result r = showSolution(i);
         present();
         ScoreShown(series[i].points, lost);
         score(i);
+        return r;
     }
 };
 
@@ -102,7 +103,7 @@ Result Exer3_a(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent,
     _ClearTable();
     _WrMarkOk(_MyTxt(2, t3010[Lang]));
     MyRefTable();
-    getContinueSosp();
+    if (getContinueSosp() == Result::Menu) return Result::Menu;
     return Capture(series, won, lost, percent, count).run();
 }
 
@@ -110,21 +111,23 @@ void ResetL3a() {
     ResetLesson(Lesson3aEntry);
 }
 
-void L3a() {
+Result L3a() {
     TitleScreen(t3000[Lang], t3001[Lang]);
-    getContinueSosp();
-    if (MenuR()) return;
+    if (MenuOr(getContinueSosp()) == Result::Menu) return Result::Menu;
 
     ClearTable();
-    if (SelNumR(ExSer3b, 0, 10) != -1)
-        Exer3_a(ExSer3b, ScoreTot3a, ScoreLost3a, ScorePerCent3a, 10);
+    const Result walk = SelNumR(ExSer3b, 0, 10) != -1
+                            ? Exer3_a(ExSer3b, ScoreTot3a, ScoreLost3a, ScorePerCent3a, 10)
+                            : Result::Done;
     ClearTable();
     ClearBoard();
-    if (MenuR()) return;
+    if (MenuOr(walk) == Result::Menu) return Result::Menu;
+
     present();
     LessonComplete(ScoreTot3a, ScorePerCent3a);
-    getContinueSosp();
+    const Result r = getContinueSosp();
     ResetL3a();
+    return r;
 }
 
 // ---- In the menu ---------------------------------------------------------------------------

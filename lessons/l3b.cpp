@@ -78,7 +78,7 @@ Result ExPassant(int16_t target, int16_t from, int16_t captured) {
             ++NCorr;
             continue;
         }
-        if (MenuR()) return Result::Menu;
+        if (MenuOr(r) == Result::Menu) return Result::Menu;
         if (r == Result::Forward || r == Result::Back) return r;
         if (r == Result::Answer) {  // free, and no wrong answer
             SaveTable();
@@ -86,18 +86,18 @@ Result ExPassant(int16_t target, int16_t from, int16_t captured) {
             WrTxt(2, LRispEs[Lang]);
             MarkSquare(target);
             present();
-            getContinueSosp();
+            const Result seen = getContinueSosp();
             SMarkSquare(target);
             RestoreTable();
             present();
-            if (MenuR()) return Result::Menu;
+            if (MenuOr(seen) == Result::Menu) return Result::Menu;
         }
     }
     RispOk();
     MovePiece(from, target);
     ClearPiece(captured);
-    getContinueSosp();
-    return Result::Ok;
+    // Solved either way; the learner may leave for the menu at the pause.
+    return getContinueSosp() == Result::Menu ? Result::Menu : Result::Ok;
 }
 
 const EnPassantEx EnPassant3b[2] = {
@@ -131,28 +131,30 @@ Result ExerEnP1() {
     return exercise(2);
 }
 
-void ExerLess3_b() {
+Result ExerLess3_b() {
     NCorr = 0;
     bool toggle = true, solved[2] = {false, false};
+    Result r = Result::Done;
     while (!(solved[0] && solved[1])) {
-        if (MenuR()) return;
+        if (MenuOr(r) == Result::Menu) return Result::Menu;
         if (toggle && !solved[0])
-            solved[0] = ExerEnP0() == Result::Ok;
+            solved[0] = (r = ExerEnP0()) == Result::Ok;
         else if (!solved[1])
-            solved[1] = ExerEnP1() == Result::Ok;
+            solved[1] = (r = ExerEnP1()) == Result::Ok;
         toggle = !toggle;
     }
+    return r;
 }
 
-void L3b() {
+Result L3b() {
     TitleScreen(t3000b[Lang], t3001[Lang], t3002b[Lang]);
-    if (!Presentation(getContinueSosp(), PresentL3b)) return;
-    PresEx(t3000b[Lang]);
-    if (MenuR()) return;
-    ExerLess3_b();
+    if (Presentation(getContinueSosp(), PresentL3b) == Result::Menu) return Result::Menu;
+    if (MenuOr(PresEx(t3000b[Lang])) == Result::Menu) return Result::Menu;
+    const Result walk = ExerLess3_b();
     ClearTable();
     ClearBoard();
-    if (MenuR()) return;
+    if (MenuOr(walk) == Result::Menu) return Result::Menu;
+
     present();
     if (NCorr < 2) {
         settextcolorvga(1, 1, 0);
@@ -162,7 +164,7 @@ void L3b() {
     _MyTxt(2, t3041b[Lang]);
     present();
     LessonFinished();
-    getContinueSosp();
+    return getContinueSosp();
 }
 
 // ---- In the menu ---------------------------------------------------------------------------

@@ -25,13 +25,15 @@ struct EnPassantEx {
 extern const EnPassantEx EnPassant3b[2];
 
 // The lesson, from the menu.
-void L3b();
+Result L3b();
 void PresentL3b();
 // One question: the learner shows target, where the pawn on from lands when it takes the pawn
-// on captured. 64 solved, 65 or 66 an arrow, 110 the menu request.
+// on captured. Ok solved, Back or Forward an arrow, Menu the menu request (also asked for at
+// the pause after a right answer).
+
 Result ExPassant(int16_t target, int16_t from, int16_t captured);
 // The two exercises: the position played up to the double step, then the question.
 Result ExerEnP0();
 Result ExerEnP1();
 // Both exercises, alternating, until both are solved or the menu is asked for.
-void ExerLess3_b();
+Result ExerLess3_b();

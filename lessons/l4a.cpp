@@ -178,7 +178,7 @@ int16_t LineOfAttack(int16_t piece, int16_t to, int16_t king, int16_t* line) {
     return n;
 }
 
-void ViewSol3(int16_t from, int16_t to, int16_t king, int16_t show) {
+void ViewSol3(int16_t from, int16_t to, int16_t king) {
     MovePiece(from, to);
     int16_t line[7];
     const int16_t n = LineOfAttack(IsPiece(to), to, king, line);
@@ -188,10 +188,16 @@ void ViewSol3(int16_t from, int16_t to, int16_t king, int16_t show) {
         for (int16_t i = 0; i < n; ++i) SMarkSquare(line[i]);
         platform::delayMs(250);
     }
-    if (!show) return;
+}
+
+Result ShowSol3(int16_t from, int16_t to, int16_t king) {
+    ViewSol3(from, to, king);
+    int16_t line[7];
+    const int16_t n = LineOfAttack(IsPiece(to), to, king, line);
     for (int16_t i = 0; i < n; ++i) MarkSquare(line[i]);
-    getContinueSosp();
+    const Result r = getContinueSosp();
     for (int16_t i = 0; i < n; ++i) SMarkSquare(line[i]);
+    return r;
 }
 
 Result MakeExL3(ExSerItem* entry) {
@@ -210,10 +216,10 @@ Result MakeExL3(ExSerItem* entry) {
                 rules::NoteReason(rules::WhyNoCheck(ExPosition(ex.cnf, ex.nCnf), from, to));
                 return Result::Wrong;
             }
-            ViewSol3(from, to, king, 0);
+            ViewSol3(from, to, king);
             return Result::Ok;
         }
-        if (MenuR()) {
+        if (MenuOr(r) == Result::Menu) {
             DLightSq();
             return Result::Menu;
         }
@@ -240,23 +246,24 @@ class Check : public SeriesRunner {
         BackCol();
     }
     Result make(int16_t i) override { return MakeExL3(&series[i]); }
-    void showSolution(int16_t i) {
+    Result showSolution(int16_t i) {
         const auto& ex = series[i].rec<const ExRec>();
         SaveTable();
         SaveBoard();
         _ClearTable();
         _WrTxt(2, LRispEs[Lang]);
         MyRefTable();
-        ViewSol3(NameToSquare(ex.cnf[0].square), NameToSquare(ex.sol[0]),
-                 NameToSquare(ex.cnf[1].square), 1);
+        const Result r = ShowSol3(NameToSquare(ex.cnf[0].square), NameToSquare(ex.sol[0]),
+                                  NameToSquare(ex.cnf[1].square));
         _RestoreBoard();
         _RestoreTable();
         ScoreWrong(series[i].points, lost);
         present();
         score(i);
+        return r;
     }
-    void showHelp(int16_t i) override { showSolution(i); }
-    void showAnswer(int16_t i) override { showSolution(i); }
+    Result showHelp(int16_t i) override { return showSolution(i); }
+    Result showAnswer(int16_t i) override { return showSolution(i); }
 };
 
 }  // namespace
@@ -269,26 +276,29 @@ void ResetL4a() {
     ResetLesson(Lesson4aEntry);
 }
 
-void L4a() {
+Result L4a() {
     FreshIfFinished(Lesson4aEntry);
     TitleScreen(t400[Lang], t401[Lang]);
-    if (!Presentation(getContinueSosp(), PresentScacco)) return;
-    PresEx(t400[Lang]);
-    if (MenuR()) return;
+    if (Presentation(getContinueSosp(), PresentScacco) == Result::Menu) return Result::Menu;
+    if (MenuOr(PresEx(t400[Lang])) == Result::Menu) return Result::Menu;
     ClearTable();
     _MyTxt(2, t420[Lang]);
     MyRefTable();
-    ExerR3(ExSer4a, ScoreTot4a, ScoreLost4a, ScorePerCent4a, 10);
+    const Result walk = ExerR3(ExSer4a, ScoreTot4a, ScoreLost4a, ScorePerCent4a, 10);
     ClearTable();
     ClearBoard();
-    if (MenuR()) return;
+    if (MenuOr(walk) == Result::Menu) return Result::Menu;
+
     present();
     LessonComplete(ScoreTot4a, ScorePerCent4a);
-    getContinueSosp();
-    ClearTable();
-    WriteGrade(ScorePerCent4a);
-    getContinueSosp();
+    Result r = getContinueSosp();
+    if (r != Result::Menu) {  // the grade, unless the learner leaves before it
+        ClearTable();
+        WriteGrade(ScorePerCent4a);
+        r = getContinueSosp();
+    }
     ResetL4a();
+    return r;
 }
 
 // ---- In the menu ---------------------------------------------------------------------------

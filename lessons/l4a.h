@@ -19,15 +19,18 @@ extern Score Score4a;
 extern int16_t &ScoreTot4a, &ScoreLost4a, &ScorePerCent4a;
 
 // The lesson, from the menu.
-void L4a();
+Result L4a();
 void PresentScacco();
-// The exercises; returns -1 when none is left open, 110 on the menu request.
+// The exercises; returns Done when none is left open, Menu on the menu request.
 Result ExerR3(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count);
-// One pick of a checking square: 64 (the check then played and shown), 100, 65..68 or 110.
+// One pick of a checking square: Ok (the check then played and shown), Wrong, an arrow, help,
+// answer or Menu.
+
 Result MakeExL3(ExSerItem* entry);
-// The piece goes from -> to and its line of attack up to the king flashes; with show the line
-// then stays marked until a key.
-void ViewSol3(int16_t from, int16_t to, int16_t king, int16_t show);
+// The piece goes from -> to and its line of attack up to the king flashes.
+void ViewSol3(int16_t from, int16_t to, int16_t king);
+// ViewSol3, then the line stays marked until a key (its outcome).
+Result ShowSol3(int16_t from, int16_t to, int16_t king);
 // The squares ViewSol3 flashes, the king's last; returns how many (at most seven).
 int16_t LineOfAttack(int16_t piece, int16_t to, int16_t king, int16_t* line);
 void ResetL4a();

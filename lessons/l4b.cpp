@@ -118,7 +118,7 @@ void exercise(int16_t number, const ExCnfItem (&pieces)[N], const LangText& ques
 
 }  // namespace
 
-void ShowCastlingIntoCheck(std::initializer_list<const char*> line) {
+Result ShowCastlingIntoCheck(std::initializer_list<const char*> line) {
     SaveTable();
     SaveBoard();
     ClearTable();
@@ -126,13 +126,14 @@ void ShowCastlingIntoCheck(std::initializer_list<const char*> line) {
     present();
     ArrOOB();
     for (const char* s : line) MarkSquare(sq(s));
-    getContinueSosp();
+    const Result r = getContinueSosp();
     // Panel and board come back before a menu request is obeyed, so no saved panel is left
     // behind.
     _RestoreTable();
     _RestoreBoard();
     markAll(line, false);
     present();
+    return r;
 }
 
 rules::Reason CastlingAnswer(const ExCnfItem* cnf, int16_t n) {
@@ -164,7 +165,7 @@ Result ExreArr0() {
     const std::initializer_list<const char*> diagonal = {"d5", "e6", "f7", "g8"};
     while (!MenuR()) {
         const Result r = getYN();
-        if (MenuR()) return Result::Menu;
+        if (MenuOr(r) == Result::Menu) return Result::Menu;
         if (r == Result::Back || r == Result::Forward) return r;
         if (r == Result::No) {
             rules::ClearReason();
@@ -174,8 +175,7 @@ Result ExreArr0() {
         if (r != Result::Yes) continue;
         // Why not: castled, the king would stand in the bishop's line.
         wrongCastling(ExCnfArr0, 6);
-        ShowCastlingIntoCheck(diagonal);
-        if (MenuR()) return Result::Menu;
+        if (MenuOr(ShowCastlingIntoCheck(diagonal)) == Result::Menu) return Result::Menu;
     }
     return Result::Menu;
 }
@@ -184,7 +184,7 @@ Result ExreArr1() {
     exercise(2, ExCnfArr1, L4b1);
     while (!MenuR()) {
         const Result r = getYN();
-        if (MenuR()) return Result::Menu;
+        if (MenuOr(r) == Result::Menu) return Result::Menu;
         if (r == Result::Back || r == Result::Forward) return r;
         if (r == Result::Yes) {
             rules::ClearReason();
@@ -202,13 +202,13 @@ Result ExreArr1() {
 
 namespace {
 
-// Waits for the learner to pick the square; 64 when it is right, else an arrow or 110. A wrong
-// square is noted in err.
+// Waits for the learner to pick the square; Ok when it is right, else an arrow or Menu. A
+// wrong square is noted in err.
 Result pick(int16_t square) {
     for (;;) {
         if (MenuR()) return Result::Menu;
         const Result r = getMouseSquare();
-        if (MenuR()) return Result::Menu;
+        if (MenuOr(r) == Result::Menu) return Result::Menu;
         if (r == Result::Back || r == Result::Forward) return r;
         if (!IsSquare(r)) continue;
         if (SquareOf(r) == square) {
@@ -237,7 +237,7 @@ Result ExreArr2() {
     return Result::Ok;
 }
 
-void ExerArr() {
+Result ExerArr() {
     Result (*const exercises[3])() = {ExreArr0, ExreArr1, ExreArr2};
     bool done[3] = {false, false, false};
     // The nearest exercise still to do from current in a direction, current itself when it is
@@ -250,8 +250,9 @@ void ExerArr() {
         return -1;
     };
     int current = 0;
-    while (!MenuR() && current != -1 && !done[current]) {
-        const Result r = exercises[current]();
+    Result r = Result::Done;
+    while (MenuOr(r) != Result::Menu && current != -1 && !done[current]) {
+        r = exercises[current]();
         if (r == Result::Ok) {
             done[current] = true;
             current = nearest(current, 1);
@@ -261,22 +262,25 @@ void ExerArr() {
             current = nearest(current, 1);
         }
     }
-    if (MenuR() || err == 0) return;
+    if (MenuOr(r) == Result::Menu) return Result::Menu;
+    if (err == 0) return Result::Done;
     ClearTable();
     MyTxt(1, t4b40[Lang]);
-    getContinueSosp();
+    return getContinueSosp();
 }
 
-void L4b() {
+Result L4b() {
     TitleScreen(t4b00[Lang], t4b001[Lang]);
-    if (!Presentation(getContinueSosp(), PresentArr)) return;
-    PresEx(t4b00[Lang]);
-    ExerArr();
+    if (Presentation(getContinueSosp(), PresentArr) == Result::Menu) return Result::Menu;
+    const Result heading = PresEx(t4b00[Lang]);
+    const Result walk = heading == Result::Menu ? heading : ExerArr();
     ClearTable();
     ClearBoard();
-    if (MenuR()) return;
+    if (MenuOr(walk) == Result::Menu) return Result::Menu;
+
     present();
     LessonFinished();
+    return Result::Done;
 }
 
 // ---- In the menu ---------------------------------------------------------------------------

@@ -18,19 +18,20 @@ extern int16_t err;
 extern const ExCnfItem ExCnfArr0[6], ExCnfArr1[6], ExCnfArr2[5];
 
 // The lesson, from the menu.
-void L4b();
+Result L4b();
 void PresentArr();
 // Why black may not castle short: "It is illegal to castle..." on the cleared panel, the
 // castling played, the squares of the line that attacks the king's path marked, until a key;
-// then panel and board as they were.
-void ShowCastlingIntoCheck(std::initializer_list<const char*> line);
+// then panel and board as they were. Answers the wait's outcome.
+Result ShowCastlingIntoCheck(std::initializer_list<const char*> line);
 // The answer to a castling question on a placement list, for the verdict: the rule that
 // forbids the castling of the king on its square towards the rook in its corner, or that it
 // is allowed.
 rules::Reason CastlingAnswer(const ExCnfItem* cnf, int16_t n);
-// The exercises: 64 solved, 65 or 66 an arrow, 110 the menu request.
+// The exercises: Ok solved, Back or Forward an arrow, Menu the menu request.
 Result ExreArr0();
 Result ExreArr1();
 Result ExreArr2();
-// The three exercises until all are solved; then the advice, after a wrong square in the third.
-void ExerArr();
+// The three exercises until all are solved (or Menu); then the advice, after a wrong square in
+// the third.
+Result ExerArr();

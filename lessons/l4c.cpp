@@ -121,25 +121,26 @@ void ResetL4c() {
     ResetLesson(Lesson4cEntry);
 }
 
-void L4c() {
+Result L4c() {
     FreshIfFinished(Lesson4cEntry);
     TitleScreen(t4c00[Lang], t4c01[Lang]);
-    if (!Presentation(getContinueSosp(), PresentScaccoMatto)) return;
-    PresEx(t4c00[Lang]);
-    if (MenuR()) return;
+    if (Presentation(getContinueSosp(), PresentScaccoMatto) == Result::Menu) return Result::Menu;
+    if (MenuOr(PresEx(t4c00[Lang])) == Result::Menu) return Result::Menu;
     ClearTable();
     _MyTxt(2, L8e0[Lang]);
     MyRefTable();
-    ExerRx(ExSer4c, ScoreTot4c, ScoreLost4c, ScorePerCent4c, 10, &Help4c, L4cMoves,
-           rules::WhyNotMate);
+    const Result walk = ExerRx(ExSer4c, ScoreTot4c, ScoreLost4c, ScorePerCent4c, 10, &Help4c,
+                               L4cMoves, rules::WhyNotMate);
     ClearTable();
     ClearBoard();
-    if (MenuR()) return;
+    if (MenuOr(walk) == Result::Menu) return Result::Menu;
+
     present();
     if (ScorePerCent4c < 60) WrRepLess();
     LessonComplete(ScoreTot4c, ScorePerCent4c);
-    getContinueSosp();
+    const Result r = getContinueSosp();
     ResetL4c();
+    return r;
 }
 
 // ---- In the menu ---------------------------------------------------------------------------

@@ -17,6 +17,6 @@ extern Score Score4c;
 extern int16_t &ScoreTot4c, &ScoreLost4c, &ScorePerCent4c;
 
 // The lesson, from the menu.
-void L4c();
+Result L4c();
 void PresentScaccoMatto();
 void ResetL4c();

@@ -78,6 +78,21 @@ int16_t firstSquare(const Rec& ex) {
     return NameToSquare(ex.cnf[0].square);
 }
 
+// The help of a move exercise: its squares marked and its text, until a key.
+Result markAndTell(const L5HelpItem& item) {
+    SaveTable();
+    SaveBoard();
+    ClearTable();
+    for (const char* s = item.marks; *s; s += 2) MarkSquare(NameToSquare(s));
+    if (item.text) MyTxt(1, (*item.text)[Lang]);
+    const Result r = getContinueSosp();
+    for (const char* s = item.marks; *s; s += 2) _SMarkSquare(NameToSquare(s));
+    _RestoreTable();
+    _RestoreBoard();
+    present();
+    return r;
+}
+
 // The two series of the lesson on the framework's walk through a series: the questions answer
 // yes or no, show the general hint as help and explain the answer; the move exercises have a
 // help each and show every accepted move as the answer. Neither waits after a right answer.
@@ -87,7 +102,7 @@ class Series5 : public SeriesRunner {
             const LangText* const* headings)
         : SeriesRunner(series, won, lost, percent, count), headings(headings) {}
     const LangText* const* explain = nullptr;  // the questions
-    void (*const* helps)() = nullptr;          // the move exercises
+    const L5HelpItem* helps = nullptr;         // the move exercises
 
   private:
     bool moves() const { return helps != nullptr; }
@@ -102,71 +117,51 @@ class Series5 : public SeriesRunner {
         return moves() ? MakeExL52(&series[i]) : MakeExL5(&series[i]);
     }
 
-    void right(int16_t i) override {
-        RispOk();
-        ScoreRight(series[i].points, won);
-        score(i);
-    }
-
-    void showHelp(int16_t i) override {
-        if (moves())
-            helps[i]();
-        else
-            note(L5Help);
+    Result showHelp(int16_t i) override {
+        const Result r = moves() ? markAndTell(helps[i]) : note(L5Help);
         ScoreWrong(series[i].points, lost);
         score(i);
+        return r;
     }
 
-    void showAnswer(int16_t i) override {
-        if (moves())
-            playEvery(series[i].rec<const ExRec>());
-        else
-            note(*explain[i]);
+    Result showAnswer(int16_t i) override {
+        const Result r = moves() ? playEvery(series[i].rec<const ExRec>()) : note(*explain[i]);
         ScoreShown(series[i].points, lost);
         score(i);
+        return r;
     }
 
     // A text on the cleared panel until a key; the panel comes back.
-    static void note(const LangText& text) {
+    static Result note(const LangText& text) {
         SaveTable();
         ClearTable();
         MyTxt(1, text[Lang]);
-        getContinueSosp();
+        const Result r = getContinueSosp();
         RestoreTable();
+        return r;
     }
 
-    // Every accepted move in turn, each from the exercise's position.
-    static void playEvery(const ExRec& ex) {
+    // Every accepted move in turn, each from the exercise's position, until a key each (the
+    // menu request ends them).
+    static Result playEvery(const ExRec& ex) {
         SaveTable();
         ClearTable();
         SaveBoard();
         MyTxt(1, LRispEs[Lang]);
-        for (int16_t k = 0; k < ex.nSol; ++k) {
+        Result r = Result::Done;
+        for (int16_t k = 0; k < ex.nSol && r != Result::Menu; ++k) {
             RestoreBoard();
             platform::delayMs(1000);
             MovePiece(firstSquare(ex), NameToSquare(ex.sol[k]));
-            getContinueSosp();
+            r = getContinueSosp();
         }
         RestoreBoard();
         RestoreTable();
+        return r;
     }
 
     const LangText* const* headings;
 };
-
-// The help of a move exercise: its squares marked and its text, until a key.
-void markAndTell(const L5HelpItem& item) {
-    SaveTable();
-    SaveBoard();
-    ClearTable();
-    for (const char* s = item.marks; *s; s += 2) MarkSquare(NameToSquare(s));
-    if (item.text) MyTxt(1, (*item.text)[Lang]);
-    getContinueSosp();
-    for (const char* s = item.marks; *s; s += 2) _SMarkSquare(NameToSquare(s));
-    _RestoreTable();
-    _RestoreBoard();
-    present();
-}
 
 }  // namespace
 
@@ -191,37 +186,11 @@ const L5HelpItem L5Helps[8] = {
     {"h2f2e3h6f6", &L5h_4},  {"", &L5h_5}, {"", &L5h_6},
     {"d1d3h5", &L5h_7},      {"", &L5h_8},
 };
-void (*const funHelp[8])() = {fHelp1, fHelp2, fHelp3, fHelp4, fHelp5, fHelp6, fHelp7, fHelp8};
 
 Score Score5a{"Score5a"};
 int16_t &ScoreTot5a = Score5a.won, &ScoreLost5a = Score5a.lost, &ScorePerCent5a = Score5a.percent;
 Score Score5b{"Score5b"};
 int16_t &ScoreTot5b = Score5b.won, &ScoreLost5b = Score5b.lost, &ScorePerCent5b = Score5b.percent;
-
-void fHelp1() {
-    markAndTell(L5Helps[0]);
-}
-void fHelp2() {
-    markAndTell(L5Helps[1]);
-}
-void fHelp3() {
-    markAndTell(L5Helps[2]);
-}
-void fHelp4() {
-    markAndTell(L5Helps[3]);
-}
-void fHelp5() {
-    markAndTell(L5Helps[4]);
-}
-void fHelp6() {
-    markAndTell(L5Helps[5]);
-}
-void fHelp7() {
-    markAndTell(L5Helps[6]);
-}
-void fHelp8() {
-    markAndTell(L5Helps[7]);
-}
 
 // ---- The presentation ----------------------------------------------------------------------
 
@@ -253,7 +222,7 @@ void PresentL5() {
     MyTxt(1, L54[Lang]);
     if (PresentationStops()) return;
     MovePiece(NameToSquare("e7"), NameToSquare("e5"));
-    getContinueSosp();
+    PresentationEnds();
     ClearTable();
     ClearBoard();
 }
@@ -279,7 +248,7 @@ Result MakeExL5(ExSerItem* entry) {
             rules::NoteReason(rules::CaptureReason(ExPosition(ex.cnf, ex.nCnf), firstSquare(ex)));
             return Result::Wrong;
         }
-        if (MenuR()) {
+        if (MenuOr(r) == Result::Menu) {
             DLightSq();
             return Result::Menu;
         }
@@ -306,7 +275,7 @@ Result MakeExL52(ExSerItem* entry) {
             MovePiece(from, to);
             return Result::Ok;
         }
-        if (MenuR()) return Result::Menu;
+        if (MenuOr(r) == Result::Menu) return Result::Menu;
         if (IsArrowOrHelp(r)) return r;
     }
 }
@@ -319,7 +288,7 @@ Result ExerR5(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, 
 }
 
 Result ExerR52(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
-                const LangText* const* whoMoves, void (*const* helps)()) {
+               const LangText* const* whoMoves, const L5HelpItem* helps) {
     Series5 s(series, won, lost, percent, count, whoMoves);
     s.helps = helps;
     return s.run();
@@ -331,45 +300,47 @@ void ResetL5() {
 
 // ---- The lesson ----------------------------------------------------------------------------
 
-void L5() {
+Result L5() {
     FreshIfFinished(Lesson5Entry);
     TitleScreen(L5000[Lang], L5001[Lang]);
-    if (!Presentation(getContinueSosp(), PresentL5)) return;
+    if (Presentation(getContinueSosp(), PresentL5) == Result::Menu) return Result::Menu;
     ClearTable();
     ClearBoard();
-    PresEx(L5000[Lang]);
-    if (MenuR()) return;
+    if (MenuOr(PresEx(L5000[Lang])) == Result::Menu) return Result::Menu;
 
     if (SelNumR5(ExSer5A, 0, 5) != -1) {
         ClearTable();
         ClearBoard();
         MyTxt(2, L5e0[Lang]);
-        ExerR5(ExSer5A, ScoreTot5a, ScoreLost5a, ScorePerCent5a, 5, L5PieceNames, L5Explain);
+        const Result walk =
+            ExerR5(ExSer5A, ScoreTot5a, ScoreLost5a, ScorePerCent5a, 5, L5PieceNames, L5Explain);
         ClearTable();
         ClearBoard();
-        if (MenuR()) return;
+        if (MenuOr(walk) == Result::Menu) return Result::Menu;
         present();
         WriteScoreEnd(ScoreTot5a, ScorePerCent5a);
-        getContinueSosp();
-        if (MenuR()) return;
+        if (MenuOr(getContinueSosp()) == Result::Menu) return Result::Menu;
     }
 
     ClearTable();
-    if (SelNumRx(ExSer5B, 0, 8) != -1) {
-        ClearBoard();
-        MyTxt(2, L5e20[Lang]);
-        ExerR52(ExSer5B, ScoreTot5b, ScoreLost5b, ScorePerCent5b, 8, L5WhoMoves, funHelp);
-        ClearTable();
-        ClearBoard();
-        if (MenuR()) return;
-        present();
+    if (SelNumRx(ExSer5B, 0, 8) == -1) {
+        if (MenuR()) return Result::Menu;
         LessonComplete(ScoreTot5b, ScorePerCent5b);
-        getContinueSosp();
-        ResetL5();
-    } else if (!MenuR()) {
-        LessonComplete(ScoreTot5b, ScorePerCent5b);
-        getContinueSosp();
+
+        return getContinueSosp();
     }
+    ClearBoard();
+    MyTxt(2, L5e20[Lang]);
+    const Result walk =
+        ExerR52(ExSer5B, ScoreTot5b, ScoreLost5b, ScorePerCent5b, 8, L5WhoMoves, L5Helps);
+    ClearTable();
+    ClearBoard();
+    if (MenuOr(walk) == Result::Menu) return Result::Menu;
+    present();
+    LessonComplete(ScoreTot5b, ScorePerCent5b);
+    const Result r = getContinueSosp();
+    ResetL5();
+    return r;
 }
 
 // ---- In the menu ---------------------------------------------------------------------------

@@ -119,48 +119,45 @@ void ResetL6() {
     ResetLesson(Lesson6Entry);
 }
 
-void L6() {
+Result L6() {
     FreshIfFinished(Lesson6Entry);
     TitleScreen(L6000[Lang], L6001[Lang]);
-    getContinueSosp();
-    if (MenuR()) return;
-    PresEx(L6000[Lang]);
+    if (MenuOr(getContinueSosp()) == Result::Menu) return Result::Menu;
+    const Result heading = PresEx(L6000[Lang]);
     ClearTable();
-    if (MenuR()) return;
+    if (MenuOr(heading) == Result::Menu) return Result::Menu;
 
     if (SelNumRx(ExSer6A, 0, 8) != -1) {
         ClearTable();
         ClearBoard();
         MyTxt(2, L6e20[Lang]);
-        ExerR6(ExSer6A, ScoreTot6a, ScoreLost6a, ScorePerCent6a, 8, L6WhoMovesA, L6HelpA,
-               rules::WhyLoses);
+        const Result walk = ExerR6(ExSer6A, ScoreTot6a, ScoreLost6a, ScorePerCent6a, 8, L6WhoMovesA,
+                                   L6HelpA, rules::WhyLoses);
         ClearTable();
         ClearBoard();
-        if (MenuR()) return;
+        if (MenuOr(walk) == Result::Menu) return Result::Menu;
         present();
         WriteScoreEnd(ScoreTot6a, ScorePerCent6a);
-        getContinueSosp();
-        // A menu request at this pause would otherwise wait behind the second series.
-        if (MenuR()) return;
+        if (MenuOr(getContinueSosp()) == Result::Menu) return Result::Menu;
     }
 
     ClearTable();
     if (SelNumRx(ExSer6B, 0, 6) == -1) {
         LessonComplete(ScoreTot6b, ScorePerCent6b);
-        getContinueSosp();
-        return;
+        return getContinueSosp();
     }
     ClearBoard();
     MyTxt(2, L6e201[Lang]);
-    ExerR6(ExSer6B, ScoreTot6b, ScoreLost6b, ScorePerCent6b, 6, L6WhoMovesB, L6HelpB,
-           rules::WhyLoses);
+    const Result walk = ExerR6(ExSer6B, ScoreTot6b, ScoreLost6b, ScorePerCent6b, 6, L6WhoMovesB,
+                               L6HelpB, rules::WhyLoses);
     ClearTable();
     ClearBoard();
-    if (MenuR()) return;
+    if (MenuOr(walk) == Result::Menu) return Result::Menu;
     present();
     LessonComplete(ScoreTot6b, ScorePerCent6b);
-    getContinueSosp();
+    const Result r = getContinueSosp();
     ResetL6();
+    return r;
 }
 
 // ---- In the menu ---------------------------------------------------------------------------

@@ -234,25 +234,22 @@ void PresentL7() {
     PresentationStops();
 }
 
-void L7() {
+Result L7() {
     FreshIfFinished(Lesson7Entry);
     TitleScreen(L7000[Lang], L7001[Lang]);
-    getContinueSosp();
-    if (MenuR()) return;
+    if (MenuOr(getContinueSosp()) == Result::Menu) return Result::Menu;
 
     if (SelNumRx(ExSer7A, 0, 5) != -1) {
-        PresEx(L7000[Lang]);
-        if (MenuR()) return;
+        if (MenuOr(PresEx(L7000[Lang])) == Result::Menu) return Result::Menu;
         ClearTable();
         ClearBoard();
         MyTxt(2, L7e0[Lang]);
-        ExerR6(ExSer7A, ScoreTot7a, ScoreLost7a, ScorePerCent7a, 5, L7WhoMovesA, L7HelpA,
-               rules::WhyNoCheck);
+        const Result walk = ExerR6(ExSer7A, ScoreTot7a, ScoreLost7a, ScorePerCent7a, 5, L7WhoMovesA,
+                                   L7HelpA, rules::WhyNoCheck);
         ClearTable();
-        if (MenuR()) return;
+        if (MenuOr(walk) == Result::Menu) return Result::Menu;
         WriteScoreEnd(ScoreTot7a, ScorePerCent7a);
-        getContinueSosp();
-        if (MenuR()) return;
+        if (MenuOr(getContinueSosp()) == Result::Menu) return Result::Menu;
     }
 
     ClearTable();
@@ -262,28 +259,29 @@ void L7() {
     _MyTxt(5, L7002[Lang]);
     settextcolorvga(1, 0, 0);
     present();
-    if (!Presentation(getContinueSosp(), PresentL7)) return;
-    PresEx(L7000[Lang]);
-    if (MenuR()) return;
+    if (Presentation(getContinueSosp(), PresentL7) == Result::Menu) return Result::Menu;
+    if (MenuOr(PresEx(L7000[Lang])) == Result::Menu) return Result::Menu;
 
-    if (SelNumRx(ExSer7B, 0, 10) != -1) {
+    if (SelNumRx(ExSer7B, 0, 10) == -1) {
+        if (MenuR()) return Result::Menu;
         ClearTable();
-        ClearBoard();
-        MyTxt(2, L7e02[Lang]);
-        ExerR6(ExSer7B, ScoreTot7b, ScoreLost7b, ScorePerCent7b, 10, L7WhoMovesB, L7HelpB,
-               rules::WhyLoses);
-        ClearTable();
-        ClearBoard();
-        if (MenuR()) return;
-        present();
+
         LessonComplete(ScoreTot7b, ScorePerCent7b);
-        getContinueSosp();
-        ResetL7();
-    } else if (!MenuR()) {
-        ClearTable();
-        LessonComplete(ScoreTot7b, ScorePerCent7b);
-        getContinueSosp();
+        return getContinueSosp();
     }
+    ClearTable();
+    ClearBoard();
+    MyTxt(2, L7e02[Lang]);
+    const Result walk = ExerR6(ExSer7B, ScoreTot7b, ScoreLost7b, ScorePerCent7b, 10, L7WhoMovesB,
+                               L7HelpB, rules::WhyLoses);
+    ClearTable();
+    ClearBoard();
+    if (MenuOr(walk) == Result::Menu) return Result::Menu;
+    present();
+    LessonComplete(ScoreTot7b, ScorePerCent7b);
+    const Result r = getContinueSosp();
+    ResetL7();
+    return r;
 }
 
 // ---- In the menu ---------------------------------------------------------------------------

@@ -22,7 +22,7 @@ extern Score Score7b;
 extern int16_t &ScoreTot7b, &ScoreLost7b, &ScorePerCent7b;
 
 // The lesson, from menu entry 7.
-void L7();
+Result L7();
 // The three ways out of check.
 void PresentL7();
 // Back to the start: every exercise worth 2, the counters of both series at 0.

@@ -119,10 +119,10 @@ const ExRec ExL8C[8] = {exercise(ExCnf8C1, ExSol8C1), exercise(ExCnf8C2, ExSol8C
                         exercise(ExCnf8C5, ExSol8C5), exercise(ExCnf8C6, ExSol8C6),
                         exercise(ExCnf8C7, ExSol8C7), exercise(ExCnf8C8, ExSol8C8)};
 
-// The closing score of a series: the lesson's totals so far.
-void score() {
+// The closing score of a series: the lesson's totals so far, until a key (its outcome).
+Result score() {
     WriteScoreEnd(ScoreTot8, ScorePerCent8);
-    getContinueSosp();
+    return getContinueSosp();
 }
 
 }  // namespace
@@ -174,54 +174,51 @@ void ResetL8() {
     ResetLesson(Lesson8Entry);
 }
 
-void L8() {
+Result L8() {
     FreshIfFinished(Lesson8Entry);
     TitleScreen(L8000[Lang], L8001[Lang]);
-    getContinueSosp();
-    if (MenuR()) return;
-    PresEx(L8000[Lang]);
-    if (MenuR()) return;
+    if (MenuOr(getContinueSosp()) == Result::Menu) return Result::Menu;
+    if (MenuOr(PresEx(L8000[Lang])) == Result::Menu) return Result::Menu;
 
     if (SelNumRx(ExSer8A, 0, 10) != -1) {
         ClearTable();
         ClearBoard();
         MyTxt(2, L8e0[Lang]);
-        ExerR6(ExSer8A, ScoreTot8, ScoreLost8, ScorePerCent8, 10, L8WhoMovesA, L8HelpA,
-               rules::WhyNotMate);
+        const Result walk = ExerR6(ExSer8A, ScoreTot8, ScoreLost8, ScorePerCent8, 10, L8WhoMovesA,
+                                   L8HelpA, rules::WhyNotMate);
         ClearTable();
         ClearBoard();
-        if (MenuR()) return;
+        if (MenuOr(walk) == Result::Menu) return Result::Menu;
         present();
-        score();
-        if (MenuR()) return;
+        if (MenuOr(score()) == Result::Menu) return Result::Menu;
     }
     if (SelNumRx(ExSer8B, 0, 6) != -1) {
         ClearTable();
         ClearBoard();
         MyTxt(1, L8e02[Lang]);
-        ExerR8(ExSer8B, ScoreTot8, ScoreLost8, ScorePerCent8, 6, L8HelpB);
+        const Result walk = ExerR8(ExSer8B, ScoreTot8, ScoreLost8, ScorePerCent8, 6, L8HelpB);
         ClearTable();
-        if (MenuR()) return;
-        score();
-        if (MenuR()) return;
+        if (MenuOr(walk) == Result::Menu) return Result::Menu;
+        if (MenuOr(score()) == Result::Menu) return Result::Menu;
     }
-    if (SelNumRx(ExSer8C, 0, 8) != -1) {
+    if (SelNumRx(ExSer8C, 0, 8) == -1) {
+        if (MenuR()) return Result::Menu;
         ClearTable();
-        ClearBoard();
-        MyTxt(2, L8e0[Lang]);
-        ExerR6(ExSer8C, ScoreTot8, ScoreLost8, ScorePerCent8, 8, L8WhoMovesC, L8HelpC,
-               rules::WhyNotMate);
-        if (MenuR()) return;
-        ClearTable();
+
         LessonComplete(ScoreTot8, ScorePerCent8);
-        getContinueSosp();
-        ResetL8();
-        return;
+        return getContinueSosp();
     }
-    if (MenuR()) return;
+    ClearTable();
+    ClearBoard();
+    MyTxt(2, L8e0[Lang]);
+    const Result walk = ExerR6(ExSer8C, ScoreTot8, ScoreLost8, ScorePerCent8, 8, L8WhoMovesC,
+                               L8HelpC, rules::WhyNotMate);
+    if (MenuOr(walk) == Result::Menu) return Result::Menu;
     ClearTable();
     LessonComplete(ScoreTot8, ScorePerCent8);
-    getContinueSosp();
+    const Result r = getContinueSosp();
+    ResetL8();
+    return r;
 }
 
 // ---- In the menu ---------------------------------------------------------------------------

@@ -25,6 +25,6 @@ extern Score Score8;
 extern int16_t &ScoreTot8, &ScoreLost8, &ScorePerCent8;
 
 // The lesson, from menu entry 8.
-void L8();
+Result L8();
 // Back to the start: every exercise worth 2, the totals at 0.
 void ResetL8();

@@ -83,19 +83,20 @@ class Series9 : public SeriesRunner {
 
     Result make(int16_t i) override { return MakeExL9(&series[i]); }
 
-    void showHelp(int16_t i) override {
+    Result showHelp(int16_t i) override {
         drawPosition(rec(i));
         SaveTable();
         _ClearTable();
         _MyTxt(1, (*helps[i])[Lang]);
         present();
-        getContinueSosp();
+        const Result r = getContinueSosp();
         RestoreTable();
         ScoreWrong(series[i].points, lost);
         score(i);
+        return r;
     }
 
-    void showAnswer(int16_t i) override {
+    Result showAnswer(int16_t i) override {
         const ExAttackRec& ex = rec(i);
         SaveBoard();
         SaveTable();
@@ -105,11 +106,12 @@ class Series9 : public SeriesRunner {
         present();
         platform::delayMs(300);
         MovePiece(sq(ex.first), sq(ex.target));
-        getContinueSosp();
+        const Result r = getContinueSosp();
         _RestoreBoard();
         RestoreTable();
         ScoreShown(series[i].points, lost);
         score(i);
+        return r;
     }
 
     const LangText* const* helps;
@@ -159,8 +161,7 @@ bool slides(std::initializer_list<const char*> moves) {
 
 // Lesson 10's pause: only the menu request ends the presentation early.
 bool menuAfterPause() {
-    getContinueSosp();
-    return MenuR() != 0;
+    return MenuOr(getContinueSosp()) == Result::Menu;
 }
 
 // Lesson 10's page: the text written, the panel shown at once.
@@ -236,49 +237,51 @@ void PresentL9() {
     position(bishop);
     if (!pages({&L905, &L906}) || !slides({"d5b3", "b1b3"})) return;
     play("b7b3", true);
-    getContinueSosp();
+    PresentationEnds();
 }
 
-void L9() {
+Result L9() {
     FreshIfFinished(Lesson9Entry);
     TitleScreen(L9000[Lang], L9001[Lang]);
-    if (!Presentation(getContinueSosp(), PresentL9)) return;
-    PresEx(L9000[Lang]);
-    if (MenuR()) return;
+    if (Presentation(getContinueSosp(), PresentL9) == Result::Menu) return Result::Menu;
+    if (MenuOr(PresEx(L9000[Lang])) == Result::Menu) return Result::Menu;
     ClearTable();
-    ExerR9(ExSer9, ScoreTot9, ScoreLost9, ScorePerCent9, 8, L9Helps, L9WhoMoves);
-    if (MenuR()) return;
+    const Result walk =
+        ExerR9(ExSer9, ScoreTot9, ScoreLost9, ScorePerCent9, 8, L9Helps, L9WhoMoves);
+    if (MenuOr(walk) == Result::Menu) return Result::Menu;
     ClearTable();
     ClearBoard();
     present();
     LessonComplete(ScoreTot9, ScorePerCent9);
-    getContinueSosp();
+    const Result r = getContinueSosp();
     ResetL9();
+    return r;
 }
 
-void PresentL10() {
+Result PresentL10() {
     // Stalemate: the queen takes the king's last squares without giving check.
     static const ExCnfItem stalemate[] = {{bK, "d8"}, {wK, "c6"}, {wQ, "f7"}};
     if (!scene(stalemate,
                {{&L10_12, "f7f6"}, {&L10_13, "d8c8"}, {&L10_21, "f6d6"}, {&L10_22, nullptr}}))
-        return;
+        return Result::Menu;
     // Perpetual check: the queen checks from b6 and a6 for ever.
     static const ExCnfItem perpetual[] = {
         {bK, "b8"}, {wK, "d2"}, {wQ, "e3"}, {bR, "c8"}, {bQ, "h4"}};
     if (!scene(perpetual,
                {{&L10_12, "e3b6"}, {&L10_13, "b8a8"}, {&L10_14, "b6a6"}, {&L10_13, "a8b8"}}))
-        return;
+        return Result::Menu;
     shownPage(L10_15);
     for (const char* m : {"a6b6", "b8a8", "b6a6", "a8b8", "a6b6", "b8a8"}) play(m);
-    getContinueSosp();
+    return getContinueSosp();
 }
 
-void L10() {
+Result L10() {
     TitleScreen(L10_00[Lang], L10_01[Lang]);
-    getContinueSosp();
-    if (MenuR()) return;
-    PresentL10();
-    if (!MenuR()) LessonFinished();
+    if (MenuOr(getContinueSosp()) == Result::Menu) return Result::Menu;
+    if (MenuOr(PresentL10()) == Result::Menu) return Result::Menu;
+
+    LessonFinished();
+    return Result::Done;
 }
 
 // ---- In the menu ---------------------------------------------------------------------------

@@ -19,10 +19,11 @@ extern Score Score9;
 extern int16_t &ScoreTot9, &ScoreLost9, &ScorePerCent9;
 
 // The lessons, from menu entries 9 and 10.
-void L9();
-void L10();
+Result L9();
+Result L10();
 void PresentL9();
-void PresentL10();
+// Lesson 10 is its presentation: Menu when the learner leaves it for the menu.
+Result PresentL10();
 // The series: -1 when no exercise is left open, 110 on the menu request.
 Result ExerR9(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
               const LangText* const* helps, const LangText* const* whoMoves);

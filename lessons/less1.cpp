@@ -149,7 +149,7 @@ void Less1Present() {
     NPlotBlob(134, 10, kNamedBoard);
     RestoreTable();
     load(kL1File, kL1Pointer);
-    getContinueSosp();
+    PresentationEnds();
     NPlotBlob(0, 0, kLessonScreen);
     present();
     ClearTable();
@@ -162,20 +162,21 @@ int16_t SelectNumEx(const ExNameItem* series) {
     return NumEx;
 }
 
-void ViewHelpLess1() {
+Result ViewHelpLess1() {
     load(kNamesFile, MSi);
     SaveTable();
     _ClearTable();
     _MyTxt(5, t01009[Lang]);
     NPlotBlob(134, 10, kNamedBoard);
     present();
-    getContinueSosp();
+    const Result r = getContinueSosp();
     ClearBoard();
     RestoreTable();
     load(kL1File, kL1Pointer);
+    return r;
 }
 
-void DrawRipEsattaLess1(int16_t square) {
+Result DrawRipEsattaLess1(int16_t square) {
     const int16_t file = square % 8, rank = square / 8;
     SaveTable();
     _ClearTable();
@@ -198,22 +199,25 @@ void DrawRipEsattaLess1(int16_t square) {
     _textvga(1, kFieldX, kFieldY, letter);
     settextcolorvga(1, 0, 0);
     present();
-    getContinueSosp();
+    Result r = getContinueSosp();
 
-    // ...then along the rank from the numbers to the square left of it.
-    for (int16_t s = rank * 8; s <= square - 2; ++s) NPlotBlob(getX(s), getY(s), kShaftRight);
-    NPlotBlob(getX(square - 1), getY(square - 1), kHeadRight);
-    _MyTxt(3, t01012[Lang]);
-    settextcolorvga(1, kFieldColor, kFieldBack);
-    _textvga(1, kFieldX, kFieldY, name);
-    settextcolorvga(1, 0, 0);
-    present();
-    getContinueSosp();
+    if (r != Result::Menu) {
+        // ...then along the rank from the numbers to the square left of it.
+        for (int16_t s = rank * 8; s <= square - 2; ++s) NPlotBlob(getX(s), getY(s), kShaftRight);
+        NPlotBlob(getX(square - 1), getY(square - 1), kHeadRight);
+        _MyTxt(3, t01012[Lang]);
+        settextcolorvga(1, kFieldColor, kFieldBack);
+        _textvga(1, kFieldX, kFieldY, name);
+        settextcolorvga(1, 0, 0);
+        present();
+        r = getContinueSosp();
+    }
 
     for (int16_t s = 0; s < 64; ++s) _RestoreBackGrd(s);
     _RestoreTable();
     _RestoreBoard();
     present();
+    return r;
 }
 
 namespace {
@@ -244,17 +248,19 @@ class Naming final : public SeriesWalk {
         rules::SayReason(kReasonLine);
         if (series[i].points > 0) Riprova();
     }
-    void showHelp(int16_t i) override {
+    Result showHelp(int16_t i) override {
         SMarkSquare(series[i].square);
-        ViewHelpLess1();
+        const Result r = ViewHelpLess1();
         MarkSquare(series[i].square);
         ScoreWrong(series[i].points, lost);
         score(i);
+        return r;
     }
-    void showAnswer(int16_t i) override {
-        DrawRipEsattaLess1(series[i].square);
+    Result showAnswer(int16_t i) override {
+        const Result r = DrawRipEsattaLess1(series[i].square);
         ScoreShown(series[i].points, lost);
         score(i);
+        return r;
     }
     void leave(int16_t i) override { SMarkSquare(series[i].square); }
 
@@ -268,8 +274,7 @@ Result ExerciseLess1(ExNameItem* series, int16_t& won, int16_t& lost, int16_t& p
     _WrTitle(1, L_ESERCIZI[Lang]);
     _WrTitle(3, t01000[Lang]);
     MyRefTable();
-    getContinueSosp();
-    if (MenuR()) return Result::Menu;
+    if (MenuOr(getContinueSosp()) == Result::Menu) return Result::Menu;
     _MyTxt(3, t01010[Lang]);
     MyRefTable();
     return Naming(series, won, lost, percent).run();
@@ -290,12 +295,12 @@ Result Less1() {
     _ClearTable();
     _ClearBoard();
     present();
-    if (MenuR()) return Result::Menu;
+    if (MenuR()) return Result::Menu;  // asked for during the presentation
 
     Result follow = Result::Back;
     if (SelectNumEx(ex11) != -1) {
-        ExerciseLess1(ex11, ScoreTot1, ScoreLost1, ScorePerCent1);
-        if (MenuR()) return Result::Menu;
+        if (MenuOr(ExerciseLess1(ex11, ScoreTot1, ScoreLost1, ScorePerCent1)) == Result::Menu)
+            return Result::Menu;
         ClearTable();
         if (ScorePerCent1 >= 60) {
             LessonComplete(ScoreTot1, ScorePerCent1);
@@ -303,18 +308,16 @@ Result Less1() {
         }
         WrRepEx();
         WriteScoreEnd(ScoreTot1, ScorePerCent1);
-        getContinueSosp();
-        // A menu request at this pause would otherwise wait behind the next question.
-        if (MenuR()) return Result::Menu;
-        follow = SeconSerie();
-        if (MenuR()) return Result::Menu;
+        if (MenuOr(getContinueSosp()) == Result::Menu) return Result::Menu;
+        follow = MenuOr(SeconSerie());
     }
 
     if (follow != Result::Back) return follow;
     if (SelectNumEx(ex12) == -1) return Result::Done;
     NumEx = 0;
-    ExerciseLess1(ex12, ScoreTot2, ScoreLost2, ScorePerCent2);
-    if (MenuR()) return Result::Menu;
+    if (MenuOr(ExerciseLess1(ex12, ScoreTot2, ScoreLost2, ScorePerCent2)) == Result::Menu)
+        return Result::Menu;
+
     ClearTable();
     if (ScorePerCent2 < 60) WrRepLess();
     LessonComplete(ScoreTot2, ScorePerCent2);
@@ -331,9 +334,5 @@ namespace {
 KeptValue NumExKept{"NumEx", NumEx, -1, 4, 0};
 }  // namespace
 Kept* const kept[] = {&ex11, &ex12, &NumExKept, &Score1, &Score2};
-extern const LessonEntry Lesson1Entry = {.slot = 0,
-                                         .number = "1.",
-                                         .title = &tm1000,
-                                         .run = [] { Less1(); },
-                                         .dump = DumpLess1,
-                                         .kept = kept};
+extern const LessonEntry Lesson1Entry = {
+    .slot = 0, .number = "1.", .title = &tm1000, .run = Less1, .dump = DumpLess1, .kept = kept};

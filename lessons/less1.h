@@ -34,7 +34,7 @@ Result ExerciseLess1(ExNameItem* series, int16_t& won, int16_t& lost, int16_t& p
 // The next open exercise from NumEx on, wrapping; NumEx becomes it, or -1.
 int16_t SelectNumEx(const ExNameItem* series);
 // The board with every square's name.
-void ViewHelpLess1();
+Result ViewHelpLess1();
 // The answer: arrows up the square's file to it and along its rank to it, with the letter and
 // then the whole name written into the field.
-void DrawRipEsattaLess1(int16_t square);
+Result DrawRipEsattaLess1(int16_t square);

@@ -51,16 +51,17 @@ void moveHeading(const LangText& title, bool buffered) {
 }
 
 // The answer of a move exercise: "right" on line, the move played after a pause.
-void showMove(const ExRec& ex, int16_t line) {
+Result showMove(const ExRec& ex, int16_t line) {
     SaveBoard();
     SaveTable();
     _ClearInstruction();
     WrTxt(line, LRispEs[Lang]);
     platform::delayMs(500);
     MovePiece(firstSquare(ex), firstSolution(ex));
-    getContinueSosp();
+    Result r = getContinueSosp();
     _RestoreBoard();
     RestoreTable();
+    return r;
 }
 
 // Move exercises under their titles; help plays the help entry's move (one point), a right
@@ -75,14 +76,15 @@ class MoveRunner : public SeriesRunner {
     const ExRec& rec(int16_t i) const { return series[i].rec<const ExRec>(); }
     void heading(int16_t i) override { moveHeading(*titles[i], false); }
     Result make(int16_t i) override { return MakeExLx(&series[i], why); }
-    void right(int16_t i) override {
+    Result right(int16_t i) override {
         RispOk();
         ScoreRight(series[i].points, won);
         MovePiece(firstSquare(rec(i)), firstSolution(rec(i)));
         score(i);
         platform::delayMs(1000);
+        return Result::Done;
     }
-    void showHelp(int16_t i) override {
+    Result showHelp(int16_t i) override {
         const ExRec& ex = help->rec<const ExRec>();
         SaveBoard();
         SaveTable();
@@ -93,17 +95,19 @@ class MoveRunner : public SeriesRunner {
         present();
         platform::delayMs(500);
         MovePiece(firstSquare(ex), firstSolution(ex));
-        getContinueSosp();
+        Result r = getContinueSosp();
         _RestoreBoard();
         RestoreTable();
         ScoreWrong(series[i].points, lost);
         score(i);
+        return r;
     }
-    void showAnswer(int16_t i) override { answer(i, 2); }
-    void answer(int16_t i, int16_t line) {
-        showMove(rec(i), line);
+    Result showAnswer(int16_t i) override { return answer(i, 2); }
+    Result answer(int16_t i, int16_t line) {
+        Result r = showMove(rec(i), line);
         ScoreShown(series[i].points, lost);
         score(i);
+        return r;
     }
 
     const ExSerItem* help;
@@ -113,13 +117,14 @@ class MoveRunner : public SeriesRunner {
 
 // A help text of its own for each exercise (one point), on the cleared panel from line, under
 // the exercise's title when it has one.
-void helpText(const LangText* title, const LangText& help, int16_t line) {
+Result helpText(const LangText* title, const LangText& help, int16_t line) {
     SaveTable();
     _ClearTable();
     if (title) _WrTitleLine(1, (*title)[Lang]);
     MyTxt(line, help[Lang]);
-    getContinueSosp();
+    Result r = getContinueSosp();
     RestoreTable();
+    return r;
 }
 
 // Move exercises with a help text each; a right move is played and waits for a key.
@@ -131,19 +136,20 @@ class MoveHelpRunner final : public MoveRunner {
 
   private:
     void heading(int16_t i) override { moveHeading(*titles[i], true); }
-    void right(int16_t i) override {
+    Result right(int16_t i) override {
         MovePiece(firstSquare(rec(i)), firstSolution(rec(i)));
         RispOk();
         ScoreRight(series[i].points, won);
         score(i);
-        getContinueSosp();
+        return getContinueSosp();
     }
-    void showHelp(int16_t i) override {
-        helpText(titles[i], *helps[i], 3);
+    Result showHelp(int16_t i) override {
+        Result r = helpText(titles[i], *helps[i], 3);
         ScoreWrong(series[i].points, lost);
         score(i);
+        return r;
     }
-    void showAnswer(int16_t i) override { answer(i, 1); }
+    Result showAnswer(int16_t i) override { return answer(i, 1); }
 
     const LangText* const* helps;
 };
@@ -160,29 +166,31 @@ class QueenRunner final : public SeriesRunner {
     const ExRec& rec(int16_t i) const { return series[i].rec<const ExRec>(); }
     void heading(int16_t) override { ClearBoard(); }
     Result make(int16_t i) override { return MakeExL8(&series[i]); }
-    void right(int16_t i) override {
+    Result right(int16_t i) override {
         PrintPiece(kWhiteQueen, firstSolution(rec(i)));
         RispOk();
         ScoreRight(series[i].points, won);
         score(i);
-        getContinueSosp();
+        return getContinueSosp();
     }
-    void showHelp(int16_t i) override {
-        helpText(nullptr, *helps[i], 1);
+    Result showHelp(int16_t i) override {
+        Result r = helpText(nullptr, *helps[i], 1);
         ScoreWrong(series[i].points, lost);
         score(i);
+        return r;
     }
-    void showAnswer(int16_t i) override {
+    Result showAnswer(int16_t i) override {
         SaveBoard();
         SaveTable();
         _ClearInstruction();
         WrTxt(1, LRispEs[Lang]);
         PrintPiece(kWhiteQueen, firstSolution(rec(i)));
-        getContinueSosp();
+        Result r = getContinueSosp();
         _RestoreBoard();
         RestoreTable();
         ScoreShown(series[i].points, lost);
         score(i);
+        return r;
     }
 
     const LangText* const* helps;
@@ -299,7 +307,7 @@ void PrintConf(const ExCnfItem* cnf, int16_t n) {
     for (int16_t k = 0; k < n; ++k) _PrintPiece(cnf[k].piece, NameToSquare(cnf[k].square));
 }
 
-void HelpL2(const ExSerItem* help, const char* title) {
+Result HelpL2(const ExSerItem* help, const char* title) {
     const ExRec& ex = help->rec<ExMarkRec>();
     SaveTable();
     SaveBoard();
@@ -312,11 +320,12 @@ void HelpL2(const ExSerItem* help, const char* title) {
     PrintConf(ex.cnf, ex.nCnf);
     for (int16_t k = 0; k < ex.nSol; ++k) _MarkSquare(NameToSquare(ex.sol[k]));
     present();
-    getContinueSosp();
+    Result r = getContinueSosp();
     _ClearBoard();
     _RestoreTable();
     _RestoreBoard();
     present();
+    return r;
 }
 
 Result PresEx(const char* title) {
@@ -359,19 +368,22 @@ void ReviewTitleScreen(const char* title, const char* subtitle) {
     titleScreen(1, title, subtitle, nullptr);
 }
 
-bool Presentation(Result code, void (*show)()) {
-    if (MenuR()) return false;
-    if (code == Result::Forward) return true;
-    do {
-        if (MenuR()) return false;
+Result Presentation(Result code, void (*show)()) {
+    if (MenuOr(code) == Result::Menu) return Result::Menu;
+    if (code == Result::Forward) return Result::Done;
+    for (;;) {
+        if (MenuR()) return Result::Menu;
         show();
         ClearBoard();
-        if (MenuR()) return false;
-    } while (OkContinue() != Result::Forward);
-    return !MenuR();
+        if (MenuR()) return Result::Menu;
+        const Result r = OkContinue();
+        if (r == Result::Back) continue;
+        return MenuOr(r) == Result::Menu ? Result::Menu : Result::Done;
+    }
 }
 
 namespace {
+
 void wrTesto(const char* title, const LangText& instruction) {
     _ClearTable();
     _WrTitleLine(1, title);
@@ -389,6 +401,10 @@ void WrTesto2(const char* title) {
 
 bool PresentationStops() {
     return getContinueSosp() == Result::Forward || MenuR();
+}
+
+void PresentationEnds() {
+    static_cast<void>(getContinueSosp());  // read by the caller's MenuR
 }
 
 // ---- Makers --------------------------------------------------------------------------------
@@ -426,7 +442,7 @@ Result MakeExL2(ExSerItem* entry, bool captures) {
             ProgressChanged();
             continue;
         }
-        if (MenuR()) {
+        if (MenuOr(r) == Result::Menu) {
             DLightSq();
             return Result::Menu;
         }
@@ -460,7 +476,7 @@ Result MakeExLx(ExSerItem* entry, WhyWrong why) {
             rules::NoteReason(why(ExPosition(ex.cnf, ex.nCnf), from, to));
             return Result::Wrong;
         }
-        if (MenuR()) return Result::Menu;
+        if (MenuOr(r) == Result::Menu) return Result::Menu;
         if (IsArrowOrHelp(r)) return r;
     }
 }
@@ -479,7 +495,7 @@ Result MakeExL8(ExSerItem* entry) {
                 rules::WhyNotMateWith(ExPosition(ex.cnf, ex.nCnf), kWhiteQueen, SquareOf(r)));
             return Result::Wrong;
         }
-        if (MenuR()) return Result::Menu;
+        if (MenuOr(r) == Result::Menu) return Result::Menu;
         if (IsArrowOrHelp(r)) return r;
     }
 }
@@ -501,7 +517,7 @@ Result MakeExL9(ExSerItem* entry) {
         int16_t from = 0, to = 0;
         Result r = getMove(from, to);
         if (r != Result::Move) {
-            if (MenuR()) return Result::Menu;
+            if (MenuOr(r) == Result::Menu) return Result::Menu;
             if (IsArrowOrHelp(r)) return r;
             continue;  // OK: the first capture is still awaited
         }
@@ -533,7 +549,7 @@ Result MakeExL9(ExSerItem* entry) {
                 MovePiece(from, to);
                 return Result::Ok;
             }
-            if (MenuR()) return Result::Menu;
+            if (MenuOr(r) == Result::Menu) return Result::Menu;
             if (IsArrowOrHelp(r)) return r;
         }
     }
@@ -541,7 +557,7 @@ Result MakeExL9(ExSerItem* entry) {
 
 // ---- Runners -------------------------------------------------------------------------------
 
-void SeriesWalk::right(int16_t i) {
+void SeriesWalk::sayRight(int16_t i) {
     RispOk();
     ScoreRight(points(i), won);
     score(i);
@@ -568,10 +584,11 @@ Result SeriesWalk::run() {
         Entry operator[](int16_t n) const { return {walk.points(n)}; }
     } const open{*this};
     rules::ForgetReason();
+    Result ended = Result::Done;  // how the last right answer ended (some wait for a key)
     for (;;) {
         rules::ClearReason();
         DelLine(9);
-        if (MenuR()) return Result::Menu;
+        if (MenuOr(ended) == Result::Menu) return Result::Menu;
         i = SelOpen(open, i, count);
         if (i == -1) return Result::Done;
         heading(i);
@@ -584,7 +601,7 @@ Result SeriesWalk::run() {
             switch (r) {
                 case Result::Ok:
                     rules::ClearReason();
-                    right(i);
+                    ended = right(i);
                     next = true;
                     break;
                 case Result::Wrong:
@@ -600,17 +617,13 @@ Result SeriesWalk::run() {
                     next = true;
                     break;
                 case Result::Help:
-                    showHelp(i);
-                    // A menu request made at the help's pause is not lost to the next
-                    // square pick, which reads the keyboard afresh.
-                    if (MenuR()) return Result::Menu;
+                    if (MenuOr(showHelp(i)) == Result::Menu) return Result::Menu;
                     break;
                 case Result::Answer:
-                    showAnswer(i);
-                    if (MenuR()) return Result::Menu;
+                    if (MenuOr(showAnswer(i)) == Result::Menu) return Result::Menu;
                     break;
-                default:
-                    if (MenuR()) return Result::Menu;
+                default:  // the menu request, or anything else: the same exercise again
+                    if (MenuOr(r) == Result::Menu) return Result::Menu;
                     break;
             }
         }
@@ -631,33 +644,33 @@ Result MarkRunner::make(int16_t i) {
     return MakeExL2(&series[i]);
 }
 
-void MarkRunner::showHelp(int16_t i) {
-    if (!helps) {
-        HelpL2(help, title);  // free of charge
-        return;
-    }
-    HelpL2(helps[i], nullptr);  // the exercise's own example, without a word
+Result MarkRunner::showHelp(int16_t i) {
+    if (!helps) return HelpL2(help, title);  // free of charge
+    Result r = HelpL2(helps[i], nullptr);    // the exercise's own example, without a word
     ScoreWrong(series[i].points, lost);
     score(i);
+    return r;
 }
 
-void MarkRunner::showAnswer(int16_t i) {
-    showSolution(i);
+Result MarkRunner::showAnswer(int16_t i) {
+    Result r = showSolution(i);
     ScoreShown(series[i].points, lost);
     score(i);
+    return r;
 }
 
-void MarkRunner::showSolution(int16_t i) {
+Result MarkRunner::showSolution(int16_t i) {
     const ExRec& ex = series[i].rec<const ExRec>();
     SaveBoard();
     SaveTable();
     ClearTable();
     WrTxt(2, LRispEs[Lang]);
     for (int16_t k = 0; k < ex.nSol; ++k) MarkSquare(NameToSquare(ex.sol[k]));
-    getContinueSosp();
+    Result r = getContinueSosp();
     for (int16_t k = 0; k < ex.nSol; ++k) _SMarkSquare(NameToSquare(ex.sol[k]));
     _RestoreBoard();
     RestoreTable();
+    return r;
 }
 
 Result ExerR(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, const char* title,

@@ -178,8 +178,8 @@ int16_t _TestInSol(int16_t square, const SquareName* sol, int16_t nSol);
 void PrintConf(const ExCnfItem* cnf, int16_t n);
 // The help of a marking series: its example with every solution square marked, under the
 // lesson title and "possible solution" (no words without a title); waits, then puts panel and
-// board back.
-void HelpL2(const ExSerItem* help, const char* title);
+// board back. Answers the wait's outcome.
+Result HelpL2(const ExSerItem* help, const char* title);
 // The exercise heading screen: "EXERCISES" and the title; returns the code that ended the wait.
 Result PresEx(const char* title);
 // The heading of a marking exercise: the title, then the instruction (without or with captures).
@@ -194,11 +194,14 @@ void TitleScreen(const char* title, const char* subtitle, const char* line6 = nu
 void ReviewTitleScreen(const char* title, const char* subtitle);
 // After the pause that ended with code: the presentation, shown again for as long as the learner
 // answers the closing question with the left arrow; none at all when the pause ended with the
-// right arrow. False as soon as the menu was asked for.
-bool Presentation(Result code, void (*show)());
+// right arrow. Menu as soon as the menu was asked for, else Done.
+Result Presentation(Result code, void (*show)());
 // The continue pause of a presentation: true when it must stop there (the right arrow, or the
-// menu request).
+// menu request, also an Escape typed after the pause).
 bool PresentationStops();
+// The last pause of a presentation: the presentation's caller reads a menu request made there
+// (Presentation does).
+void PresentationEnds();
 
 // ---- Small helpers of the lessons' scripts ------------------------------------------------
 
@@ -235,7 +238,7 @@ Result MakeExL8(ExSerItem* entry);
 Result MakeExL9(ExSerItem* entry);
 
 // ---- Runners: a whole series ---------------------------------------------------------------
-// Each returns -1 when no open exercise is left, or 110 as soon as the menu was asked for;
+// Each returns Done when no open exercise is left, or Menu as soon as the menu was asked for;
 // points, found squares and counters then stay as they are.
 
 // The walk every exercise series takes: the next open exercise, its heading, counter and
@@ -253,17 +256,24 @@ class SeriesWalk {
     virtual int16_t& points(int16_t i) = 0;
     virtual void heading(int16_t i) = 0;
     virtual Result make(int16_t i) = 0;
-    // A right answer: "RIGHT !", the points won, the score (a kind may show more).
-    virtual void right(int16_t i);
+    // A right answer: sayRight (a kind may show more). The steps that wait answer with their
+    // wait's outcome (Menu ends the walk), the others with Done.
+    virtual Result right(int16_t i) {
+        sayRight(i);
+        return Result::Done;
+    }
     // After "WRONG !" and its point: the reason on the panel's reason lines, "Try again".
     virtual void wrong(int16_t i);
     // The help and answer icons, with what each costs.
-    virtual void showHelp(int16_t i) = 0;
-    virtual void showAnswer(int16_t i) = 0;
+    virtual Result showHelp(int16_t i) = 0;
+    virtual Result showAnswer(int16_t i) = 0;
+
     // The learner moves on from entry i (solved, or an arrow).
     virtual void leave(int16_t) {}
     // Recomputes the percentage and writes the score lines for entry i.
     void score(int16_t i);
+    // "RIGHT !", the points won, the score.
+    void sayRight(int16_t i);
 
     int16_t& won;
     int16_t& lost;
@@ -304,10 +314,10 @@ class MarkRunner : public SeriesRunner {
   protected:
     void heading(int16_t i) override;
     Result make(int16_t i) override;
-    void showHelp(int16_t i) override;
-    void showAnswer(int16_t i) override;
-    // The answer's board: every square marked under "right", until a key.
-    void showSolution(int16_t i);
+    Result showHelp(int16_t i) override;
+    Result showAnswer(int16_t i) override;
+    // The answer's board: every square marked under "right", until a key (its outcome).
+    Result showSolution(int16_t i);
 
     const char* title = nullptr;
     const ExSerItem* help = nullptr;

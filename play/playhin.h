@@ -62,7 +62,7 @@ int16_t _getMouseSquare(uint8_t* level);
 int16_t getPlayerMove(int16_t turned, char* buffer, uint8_t* level, const uint8_t* input,
                       int16_t plies, int16_t wait = 1);
 // The lesson-12 question whether to start again: Yes, No, or Menu for the menu request.
-[[nodiscard]] Result ReqLess12Repeat();
+Result ReqLess12Repeat();
 
 // Panel writers; a line outside 1..13 is not shown.
 void CheckWarn(int16_t line, const char* text);

@@ -209,7 +209,7 @@ class PieceLessons : public Shell {
     void visit(int entry) {
         MenuReq = 0;
         hl::clearDrawnTexts();
-        LessonAt(entry)->run();
+        static_cast<void>(LessonAt(entry)->run());
         ExitLess();
     }
     Result visit(const PieceLesson& l) {

@@ -55,7 +55,7 @@ class Lesson3 : public Shell {
     void visit(Lesson lesson) {
         MenuReq = 0;
         hl::clearDrawnTexts();
-        lesson();
+        static_cast<void>(lesson());
         ExitLess();
     }
     // Exercise n (1..10) is the first still open.

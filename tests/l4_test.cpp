@@ -83,7 +83,7 @@ class Lesson4 : public Shell {
     void visit(Lesson lesson) {
         MenuReq = 0;
         hl::clearDrawnTexts();
-        lesson();
+        static_cast<void>(lesson());
         ExitLess();
     }
     Result checks() { return ExerR3(ExSer4a, ScoreTot4a, ScoreLost4a, ScorePerCent4a, 10); }

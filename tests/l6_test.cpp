@@ -117,7 +117,7 @@ TEST_F(Lesson6, EachLessonEnteredWithEverythingDoneStartsAfresh) {
     };
     struct Lesson {
         const char* name;
-        void (*run)();
+        Result (*run)();
         std::vector<Series> series;
     } lessons[] = {
         {"5", L5, {{ExSer5A, 5}, {ExSer5B, 8}}},

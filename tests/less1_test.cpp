@@ -210,7 +210,7 @@ TEST_F(Lesson1, TheAnswerDrawsArrowsUpTheFileAndAlongTheRank) {
         settle();
         hl::checkpoint([&] { name = screen(); });
         anyKey();
-        DrawRipEsattaLess1(s);
+        EXPECT_NE(DrawRipEsattaLess1(s), Result::Menu);
         EXPECT_EQ(screen(), before) << c.square;
         EXPECT_EQ(IsPiece(NameToSquare("E1")), kWhiteKing);
         EXPECT_EQ(BuffTable, nullptr);
@@ -234,6 +234,23 @@ TEST_F(Lesson1, TheAnswerDrawsArrowsUpTheFileAndAlongTheRank) {
         EXPECT_TRUE(wrote(firstLine[1]));
         ClearBoard();
     }
+}
+
+// The menu asked for at the answer's first pause is obeyed there: the name step is not shown,
+// and the board and panel are back.
+TEST_F(Lesson1, AMenuRequestAtTheAnswersFirstPauseEndsIt) {
+    const std::string letterLine = firstLineOf(t01011[Lang]), nameLine = firstLineOf(t01012[Lang]);
+    lessonScreen();
+    const int16_t s = NameToSquare("D8");
+    MarkSquare(s);
+    const std::vector<uint8_t> before = screen();
+    menuKey();
+    EXPECT_EQ(DrawRipEsattaLess1(s), Result::Menu);
+    EXPECT_EQ(screen(), before);
+    EXPECT_TRUE(wrote(letterLine));
+    EXPECT_FALSE(wrote(nameLine));
+
+    ClearBoard();
 }
 
 TEST_F(Lesson1, TheArrowsMoveThroughTheSeriesAndWrapAround) {

@@ -145,7 +145,7 @@ TEST_F(Panel, ContinuePauseResults) {
 TEST_F(Panel, ContinuePromptBlinksEveryFifteenTicks) {
     hl::wait(3000);  // about 55 ticks: the prompt is written at 0, 30 and 60 ticks... and hidden between
     hl::key('a');
-    getContinueSosp();
+    EXPECT_EQ(getContinueSosp(), Result::Nothing);
     auto n = std::count_if(hl::drawnTexts().begin(), hl::drawnTexts().end(),
                            [](const hl::DrawnText& t) { return t.text == "press any key" && t.y == 178; });
     EXPECT_EQ(n, 2);
@@ -165,8 +165,7 @@ TEST_F(Panel, RepeatOrContinueIgnoresTheOtherIcons) {
     hl::key(10);
     hl::wait(400);
     hl::extended(platform::key::AltM);
-    EXPECT_EQ(OkContinue(), Result::Forward);
-    EXPECT_EQ(MenuReq, 1);
+    EXPECT_EQ(OkContinue(), Result::Menu);
 }
 
 TEST_F(Panel, SecondSeriesIsOfferedWithOkOnly) {
@@ -175,7 +174,7 @@ TEST_F(Panel, SecondSeriesIsOfferedWithOkOnly) {
         {"click on OK", [] { testsupport::clickHot(20, 50); }, Result::Back},
         {"a key", [] { hl::key('x'); }, Result::Forward},
         {"help", [] { hl::key('?'); }, Result::Forward},
-        {"Alt+M", [] { hl::extended(platform::key::AltM); }, Result::Forward},
+        {"Alt+M", [] { hl::extended(platform::key::AltM); }, Result::Menu},
     };
     for (const PauseCase& c : cases) {
         hl::wait(100);

@@ -133,10 +133,11 @@ class PlayLoop : public testsupport::Shell {
     }
     static void leave() { later(key::AltM); }
     // A lesson run from the menu: it loads its picture file itself and the menu frees it after.
-    static void visit(void (*lesson)()) {
+    static void visit(Result (*lesson)()) {
         NUMyLoadGraph();
-        lesson();
+        static_cast<void>(lesson());
     }
+
     static uint8_t freePlay(uint8_t level = 2, int16_t newgame = 1) {
         return MainPlay(level, 0, 1, L13Pos.data(), newgame, kAllEnabled, L13Output, 0);
     }
@@ -379,7 +380,7 @@ TEST_F(PlayLoop, LessonThirteenResumesUntilALessonTwelveGame) {
     MenuReq = 0;
     later(key::CtrlRight, kSettleMs);  // the instruction's pause
     later(key::AltM, kSettleMs);
-    L12Exer1();
+    EXPECT_EQ(L12Exer1(), Result::Menu);
     EXPECT_EQ(Less12, 0);
     MenuReq = 0;
     later(key::AltM, kSettleMs);

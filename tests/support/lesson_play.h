@@ -43,11 +43,11 @@ class Lesson : public Shell {
         NoInitDrawBoard();
         Shell::TearDown();
     }
-    // One visit: the lesson, then the way out of it.
-    static void visit(void (*lesson)()) {
+    // One visit: the lesson, then the way out of it (the tests read what it showed).
+    static void visit(Result (*lesson)()) {
         MenuReq = 0;
         hl::clearDrawnTexts();
-        lesson();
+        static_cast<void>(lesson());
         ExitLess();
     }
 };
