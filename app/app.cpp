@@ -58,7 +58,6 @@ void VeldaroMain() {
             const Result end = lesson->run();
             ProgressChanged();
             if (end != Result::Menu) SoundCue(platform::Cue::LessonEnd);  // it ran to its end
-
             ExitLess();
         }
         if (NLess >= 0 && NLess < kLessonSlots) {

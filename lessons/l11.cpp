@@ -202,10 +202,6 @@ const char L11StepFrom[3] = "d7", L11StepTo[3] = "d5";
 Score Score11{"Score11"};
 int16_t &ScoreTot11 = Score11.won, &ScoreLost11 = Score11.lost, &ScorePerCent11 = Score11.percent;
 
-void ResetL11() {
-    ResetLesson(Lesson11Entry);
-}
-
 int16_t SelNumR11(int16_t start, int16_t count) {
     return SelOpen(ExSer11, start, count);
 }

@@ -49,5 +49,3 @@ Result ExPassant11(int16_t target, int16_t from, int16_t captured);
 // The first exercise with points left from start on, wrapping around; -1 when none is left.
 int16_t SelNumR11(int16_t start, int16_t count);
 void ScoreUtil11();
-// Every exercise worth 2, the counters at 0.
-void ResetL11();

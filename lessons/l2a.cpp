@@ -297,10 +297,6 @@ Result ExerLess2_a(PosExItem* series, int16_t& won, int16_t& lost, int16_t& perc
     return Placing(series, won, lost, percent).run();
 }
 
-void ResetLess2_a() {
-    ResetLesson(Lesson2aEntry);
-}
-
 // ---- The lesson ----------------------------------------------------------------------------
 
 Result Less2_a() {
@@ -353,14 +349,9 @@ Result Less2_a() {
     ClearTable();
     ClearBoard();
     if (MenuOr(walk) == Result::Menu) return Result::Menu;
-
     present();
-
     if (ScorePerCent2_aa < 60) WrRepLess();
-    LessonComplete(ScoreTot2_aa, ScorePerCent2_aa);
-    Result r = getContinueSosp();
-    ResetLess2_a();
-    return r;
+    return EndLesson(Lesson2aEntry, Score2_aa);
 }
 
 // ---- In the menu ---------------------------------------------------------------------------

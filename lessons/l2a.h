@@ -64,5 +64,3 @@ Result Pos(PosExItem& ex);
 std::unique_ptr<uint8_t[]> PosPiece(int16_t piece);
 // 1 when the piece may go on the square: a starting square of that piece not yet taken.
 int16_t TestPos(int16_t square, int16_t piece, const PosExItem& ex);
-// Back to the start: nothing placed, every exercise worth 2, the counters at 0.
-void ResetLess2_a();

@@ -76,10 +76,6 @@ void PresentMoveBishop() {
     PresentGlides(Script);
 }
 
-void ResestBhp() {
-    ResetLesson(Lesson2dEntry);
-}
-
 const PieceLesson BishopLesson = {
     .picture = ".\\spr\\_bish.spr",
     .number = tb2000a,

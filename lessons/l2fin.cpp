@@ -178,7 +178,6 @@ Result L2fin() {
     ClearTable();
     ClearBoard();
     if (MenuOr(walk) == Result::Menu) return Result::Menu;
-
     present();
     LessonComplete(ScoreTotFin, ScorePerCentFin);
     if (getContinueSosp() == Result::Menu) {  // left before the grade: the review still ends

@@ -114,10 +114,6 @@ void PresentMoveKing() {
     DelLine(10);
 }
 
-void ResetKing() {
-    ResetLesson(Lesson2bEntry);
-}
-
 const PieceLesson KingLesson = {
     .picture = ".\\spr\\_king.spr",
     .number = tb2000king,

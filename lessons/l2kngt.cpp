@@ -78,10 +78,6 @@ void PresentMoveKnight() {
     PresentGlides(Script);
 }
 
-void ResetKngt() {
-    ResetLesson(Lesson2fEntry);
-}
-
 const PieceLesson KnightLesson = {
     .picture = ".\\spr\\_knig.spr",
     .number = tb2000kn,

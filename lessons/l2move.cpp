@@ -112,12 +112,7 @@ Result RunPieceLesson(const PieceLesson& l) {
     ClearTable();
     ClearBoard();
     if (MenuOr(walk) == Result::Menu) return Result::Menu;
-
     present();
-
     if (l.score2.percent < 60) WrRepLess();
-    LessonComplete(l.score2.won, l.score2.percent);
-    Result r = getContinueSosp();
-    ResetLesson(l.entry);
-    return r;
+    return EndLesson(l.entry, l.score2);
 }

@@ -77,7 +77,6 @@ extern const PieceLesson KingLesson, RookLesson, BishopLesson, QueenLesson, Knig
 
 Result L2King();
 void PresentMoveKing();
-void ResetKing();
 extern MarkSeries<8> ExSer1K, ExSer2K;
 extern ExSerItem HelpKing;
 extern Score Score1K, Score2K;
@@ -86,7 +85,6 @@ extern int16_t &ScoreTot2K, &ScoreLost2K, &ScorePerCent2K;
 
 Result L2Rook();
 void PresentMoveRook();
-void ResetRook();
 extern MarkSeries<5> ExSer1T, ExSer2T;
 extern ExSerItem HelpRook;
 extern Score Score1T, Score2T;
@@ -95,7 +93,6 @@ extern int16_t &ScoreTot2T, &ScoreLost2T, &ScorePerCent2T;
 
 Result L2Bishop();
 void PresentMoveBishop();
-void ResestBhp();
 extern MarkSeries<5> ExSer1A, ExSer2A;
 extern ExSerItem HelpBish;
 extern Score Score1A, Score2A;
@@ -104,7 +101,6 @@ extern int16_t &ScoreTot2A, &ScoreLost2A, &ScorePerCent2A;
 
 Result L2Queen();
 void PresentMoveQueen();
-void ResetQuen();
 extern MarkSeries<5> ExSer1D, ExSer2D;
 extern ExSerItem HelpQueen;
 extern Score Score1D, Score2D;
@@ -113,7 +109,6 @@ extern int16_t &ScoreTot2D, &ScoreLost2D, &ScorePerCent2D;
 
 Result L2Knight();
 void PresentMoveKnight();
-void ResetKngt();
 extern MarkSeries<5> ExSer1C, ExSer2C;
 extern ExSerItem HelpKnight;
 extern Score Score1C, Score2C;
@@ -122,7 +117,6 @@ extern int16_t &ScoreTot2C, &ScoreLost2C, &ScorePerCent2C;
 
 Result L2Pawn();
 void PresentMovePawn();
-void ResetPawn();
 extern MarkSeries<5> ExSer1P, ExSer2P;
 extern ExSerItem HelpPawn;
 extern Score Score1P, Score2P;

@@ -136,10 +136,6 @@ void PresentMovePawn() {
     DelLine(10);
 }
 
-void ResetPawn() {
-    ResetLesson(Lesson2gEntry);
-}
-
 const PieceLesson PawnLesson = {
     .picture = ".\\spr\\_pawn.spr",
     .number = tb2000w,

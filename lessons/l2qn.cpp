@@ -86,10 +86,6 @@ void PresentMoveQueen() {
     PresentGlides(Script);
 }
 
-void ResetQuen() {
-    ResetLesson(Lesson2eEntry);
-}
-
 const PieceLesson QueenLesson = {
     .picture = ".\\spr\\_quen.spr",
     .number = tb2000q,

@@ -79,10 +79,6 @@ void PresentMoveRook() {
     PresentGlides(Script);
 }
 
-void ResetRook() {
-    ResetLesson(Lesson2cEntry);
-}
-
 const PieceLesson RookLesson = {
     .picture = ".\\spr\\_rook.spr",
     .number = tb2000r,

@@ -107,10 +107,6 @@ Result Exer3_a(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent,
     return Capture(series, won, lost, percent, count).run();
 }
 
-void ResetL3a() {
-    ResetLesson(Lesson3aEntry);
-}
-
 Result L3a() {
     TitleScreen(t3000[Lang], t3001[Lang]);
     if (MenuOr(getContinueSosp()) == Result::Menu) return Result::Menu;
@@ -122,12 +118,8 @@ Result L3a() {
     ClearTable();
     ClearBoard();
     if (MenuOr(walk) == Result::Menu) return Result::Menu;
-
     present();
-    LessonComplete(ScoreTot3a, ScorePerCent3a);
-    const Result r = getContinueSosp();
-    ResetL3a();
-    return r;
+    return EndLesson(Lesson3aEntry, Score3a);
 }
 
 // ---- In the menu ---------------------------------------------------------------------------

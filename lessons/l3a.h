@@ -26,5 +26,3 @@ extern int16_t &ScoreTot3a, &ScoreLost3a, &ScorePerCent3a;
 Result L3a();
 // The exercises; returns -1 when none is left open, 110 on the menu request.
 Result Exer3_a(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count);
-// Every exercise open again, every mark gone, the totals at 0.
-void ResetL3a();

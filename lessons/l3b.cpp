@@ -154,7 +154,6 @@ Result L3b() {
     ClearTable();
     ClearBoard();
     if (MenuOr(walk) == Result::Menu) return Result::Menu;
-
     present();
     if (NCorr < 2) {
         settextcolorvga(1, 1, 0);

@@ -288,7 +288,6 @@ Result L4a() {
     ClearTable();
     ClearBoard();
     if (MenuOr(walk) == Result::Menu) return Result::Menu;
-
     present();
     LessonComplete(ScoreTot4a, ScorePerCent4a);
     Result r = getContinueSosp();

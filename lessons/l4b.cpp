@@ -277,7 +277,6 @@ Result L4b() {
     ClearTable();
     ClearBoard();
     if (MenuOr(walk) == Result::Menu) return Result::Menu;
-
     present();
     LessonFinished();
     return Result::Done;

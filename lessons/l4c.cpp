@@ -117,10 +117,6 @@ void PresentScaccoMatto() {
     PresentationStops();
 }
 
-void ResetL4c() {
-    ResetLesson(Lesson4cEntry);
-}
-
 Result L4c() {
     FreshIfFinished(Lesson4cEntry);
     TitleScreen(t4c00[Lang], t4c01[Lang]);
@@ -134,13 +130,9 @@ Result L4c() {
     ClearTable();
     ClearBoard();
     if (MenuOr(walk) == Result::Menu) return Result::Menu;
-
     present();
     if (ScorePerCent4c < 60) WrRepLess();
-    LessonComplete(ScoreTot4c, ScorePerCent4c);
-    const Result r = getContinueSosp();
-    ResetL4c();
-    return r;
+    return EndLesson(Lesson4cEntry, Score4c);
 }
 
 // ---- In the menu ---------------------------------------------------------------------------

@@ -19,4 +19,3 @@ extern int16_t &ScoreTot4c, &ScoreLost4c, &ScorePerCent4c;
 // The lesson, from the menu.
 Result L4c();
 void PresentScaccoMatto();
-void ResetL4c();

@@ -294,10 +294,6 @@ Result ExerR52(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent,
     return s.run();
 }
 
-void ResetL5() {
-    ResetLesson(Lesson5Entry);
-}
-
 // ---- The lesson ----------------------------------------------------------------------------
 
 Result L5() {
@@ -326,7 +322,6 @@ Result L5() {
     if (SelNumRx(ExSer5B, 0, 8) == -1) {
         if (MenuR()) return Result::Menu;
         LessonComplete(ScoreTot5b, ScorePerCent5b);
-
         return getContinueSosp();
     }
     ClearBoard();
@@ -337,10 +332,7 @@ Result L5() {
     ClearBoard();
     if (MenuOr(walk) == Result::Menu) return Result::Menu;
     present();
-    LessonComplete(ScoreTot5b, ScorePerCent5b);
-    const Result r = getContinueSosp();
-    ResetL5();
-    return r;
+    return EndLesson(Lesson5Entry, Score5b);
 }
 
 // ---- In the menu ---------------------------------------------------------------------------

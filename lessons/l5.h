@@ -44,6 +44,3 @@ Result ExerR52(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent,
                const LangText* const* whoMoves, const L5HelpItem* helps);
 // One move: 64 right (and played), 100 wrong, 65..68, 110. OK does nothing.
 Result MakeExL52(ExSerItem* entry);
-
-// Back to the start: every exercise worth 2, the counters of both series at 0.
-void ResetL5();

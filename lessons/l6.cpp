@@ -115,10 +115,6 @@ int16_t &ScoreTot6a = Score6a.won, &ScoreLost6a = Score6a.lost, &ScorePerCent6a 
 Score Score6b{"Score6b"};
 int16_t &ScoreTot6b = Score6b.won, &ScoreLost6b = Score6b.lost, &ScorePerCent6b = Score6b.percent;
 
-void ResetL6() {
-    ResetLesson(Lesson6Entry);
-}
-
 Result L6() {
     FreshIfFinished(Lesson6Entry);
     TitleScreen(L6000[Lang], L6001[Lang]);
@@ -154,10 +150,7 @@ Result L6() {
     ClearBoard();
     if (MenuOr(walk) == Result::Menu) return Result::Menu;
     present();
-    LessonComplete(ScoreTot6b, ScorePerCent6b);
-    const Result r = getContinueSosp();
-    ResetL6();
-    return r;
+    return EndLesson(Lesson6Entry, Score6b);
 }
 
 // ---- In the menu ---------------------------------------------------------------------------

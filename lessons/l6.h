@@ -23,5 +23,3 @@ extern int16_t &ScoreTot6b, &ScoreLost6b, &ScorePerCent6b;
 
 // The lesson, from menu entry 6.
 Result L6();
-// Back to the start: every exercise worth 2, the counters of both series at 0.
-void ResetL6();

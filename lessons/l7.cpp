@@ -146,10 +146,6 @@ int16_t &ScoreTot7a = Score7a.won, &ScoreLost7a = Score7a.lost, &ScorePerCent7a 
 Score Score7b{"Score7b"};
 int16_t &ScoreTot7b = Score7b.won, &ScoreLost7b = Score7b.lost, &ScorePerCent7b = Score7b.percent;
 
-void ResetL7() {
-    ResetLesson(Lesson7Entry);
-}
-
 void PresentL7() {
     // A rook's check: the king escapes, or a piece comes between.
     _ClearBoard();
@@ -265,7 +261,6 @@ Result L7() {
     if (SelNumRx(ExSer7B, 0, 10) == -1) {
         if (MenuR()) return Result::Menu;
         ClearTable();
-
         LessonComplete(ScoreTot7b, ScorePerCent7b);
         return getContinueSosp();
     }
@@ -278,10 +273,7 @@ Result L7() {
     ClearBoard();
     if (MenuOr(walk) == Result::Menu) return Result::Menu;
     present();
-    LessonComplete(ScoreTot7b, ScorePerCent7b);
-    const Result r = getContinueSosp();
-    ResetL7();
-    return r;
+    return EndLesson(Lesson7Entry, Score7b);
 }
 
 // ---- In the menu ---------------------------------------------------------------------------

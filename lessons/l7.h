@@ -25,5 +25,3 @@ extern int16_t &ScoreTot7b, &ScoreLost7b, &ScorePerCent7b;
 Result L7();
 // The three ways out of check.
 void PresentL7();
-// Back to the start: every exercise worth 2, the counters of both series at 0.
-void ResetL7();

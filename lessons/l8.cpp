@@ -170,10 +170,6 @@ const LangText* const L8HelpC[8] = {&L8h_31, &L8h_32, &L8h_33, &L8h_33,
 Score Score8{"Score8"};
 int16_t &ScoreTot8 = Score8.won, &ScoreLost8 = Score8.lost, &ScorePerCent8 = Score8.percent;
 
-void ResetL8() {
-    ResetLesson(Lesson8Entry);
-}
-
 Result L8() {
     FreshIfFinished(Lesson8Entry);
     TitleScreen(L8000[Lang], L8001[Lang]);
@@ -204,7 +200,6 @@ Result L8() {
     if (SelNumRx(ExSer8C, 0, 8) == -1) {
         if (MenuR()) return Result::Menu;
         ClearTable();
-
         LessonComplete(ScoreTot8, ScorePerCent8);
         return getContinueSosp();
     }
@@ -215,10 +210,7 @@ Result L8() {
                                L8HelpC, rules::WhyNotMate);
     if (MenuOr(walk) == Result::Menu) return Result::Menu;
     ClearTable();
-    LessonComplete(ScoreTot8, ScorePerCent8);
-    const Result r = getContinueSosp();
-    ResetL8();
-    return r;
+    return EndLesson(Lesson8Entry, Score8);
 }
 
 // ---- In the menu ---------------------------------------------------------------------------

@@ -26,5 +26,3 @@ extern int16_t &ScoreTot8, &ScoreLost8, &ScorePerCent8;
 
 // The lesson, from menu entry 8.
 Result L8();
-// Back to the start: every exercise worth 2, the totals at 0.
-void ResetL8();

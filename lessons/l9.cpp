@@ -210,10 +210,6 @@ const LangText* const L9Helps[8] = {&L9h_1, &L9h_2, &L9h_3, &L9h_4, &L9h_5, &L9h
 Score Score9{"Score9"};
 int16_t &ScoreTot9 = Score9.won, &ScoreLost9 = Score9.lost, &ScorePerCent9 = Score9.percent;
 
-void ResetL9() {
-    ResetLesson(Lesson9Entry);
-}
-
 int16_t SelNumR9(const ExSerItem* series, int16_t start, int16_t count) {
     return SelOpen(series, start, count);
 }
@@ -252,10 +248,7 @@ Result L9() {
     ClearTable();
     ClearBoard();
     present();
-    LessonComplete(ScoreTot9, ScorePerCent9);
-    const Result r = getContinueSosp();
-    ResetL9();
-    return r;
+    return EndLesson(Lesson9Entry, Score9);
 }
 
 Result PresentL10() {
@@ -279,7 +272,6 @@ Result L10() {
     TitleScreen(L10_00[Lang], L10_01[Lang]);
     if (MenuOr(getContinueSosp()) == Result::Menu) return Result::Menu;
     if (MenuOr(PresentL10()) == Result::Menu) return Result::Menu;
-
     LessonFinished();
     return Result::Done;
 }

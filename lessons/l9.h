@@ -28,5 +28,3 @@ Result PresentL10();
 Result ExerR9(ExSerItem* series, int16_t& won, int16_t& lost, int16_t& percent, int16_t count,
               const LangText* const* helps, const LangText* const* whoMoves);
 int16_t SelNumR9(const ExSerItem* series, int16_t start, int16_t count);
-// Back to the start: every exercise worth 2, the counters at 0.
-void ResetL9();

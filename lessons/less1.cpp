@@ -317,13 +317,9 @@ Result Less1() {
     NumEx = 0;
     if (MenuOr(ExerciseLess1(ex12, ScoreTot2, ScoreLost2, ScorePerCent2)) == Result::Menu)
         return Result::Menu;
-
     ClearTable();
     if (ScorePerCent2 < 60) WrRepLess();
-    LessonComplete(ScoreTot2, ScorePerCent2);
-    Result r = getContinueSosp();
-    ResetLesson(Lesson1Entry);
-    return r;
+    return EndLesson(Lesson1Entry, Score2);
 }
 
 // ---- In the menu ---------------------------------------------------------------------------

@@ -279,6 +279,13 @@ void LessonComplete(int16_t won, int16_t percent) {
     ProgressChanged();
 }
 
+Result EndLesson(const LessonEntry& lesson, const Score& score) {
+    LessonComplete(score.won, score.percent);
+    const Result r = getContinueSosp();
+    ResetLesson(lesson);
+    return r;
+}
+
 void _WrMarkOk(int16_t last) {
     if (last < 8) _WrTxt(8, tuMarkOk[Lang]);
 }

@@ -159,6 +159,10 @@ void ScoreShown(int16_t& points, int16_t& lost);  // lost += p, p = 0
 // 30, "EXCELLENT" above 60, "OUTSTANDING!" above 80); the menu then ticks the lesson with
 // its percentage. Writes the panel to the screen.
 void LessonComplete(int16_t won, int16_t percent);
+// The end of a lesson's last series: LessonComplete with its score until a key, and the lesson
+// afresh for the next visit. Answers the key's outcome.
+Result EndLesson(const LessonEntry& lesson, const Score& score);
+
 // The end of a lesson without a score: the menu ticks it.
 void LessonFinished();
 // The line of a marking exercise that says OK ends it, on panel line 8 under its instruction

@@ -207,7 +207,7 @@ TEST_F(Lesson3, ArrowsSearchFromTheLastAndFromTheFirst) {
         EXPECT_EQ(names[1].text, c.next);
     }
     // Forward from the last goes round to the first.
-    ResetL3a();
+    ResetAllLessons();
     lessonScreen();
     anyKey();
     leftArrow();  // to the last

@@ -249,7 +249,6 @@ TEST_F(Lesson1, AMenuRequestAtTheAnswersFirstPauseEndsIt) {
     EXPECT_EQ(screen(), before);
     EXPECT_TRUE(wrote(letterLine));
     EXPECT_FALSE(wrote(nameLine));
-
     ClearBoard();
 }
 

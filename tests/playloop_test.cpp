@@ -137,7 +137,6 @@ class PlayLoop : public testsupport::Shell {
         NUMyLoadGraph();
         static_cast<void>(lesson());
     }
-
     static uint8_t freePlay(uint8_t level = 2, int16_t newgame = 1) {
         return MainPlay(level, 0, 1, L13Pos.data(), newgame, kAllEnabled, L13Output, 0);
     }
