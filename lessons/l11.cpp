@@ -185,18 +185,9 @@ class Series11 : public SeriesRunner {
 
 }  // namespace
 
-SeriesOf<ExSerItem, 10> ExSer11{"ExSer11",
-                                Score11,
-                                {{{&ExL11_0, 0},
-                                  {&ExL11_1, 0},
-                                  {&ExL11_2, 0},
-                                  {&ExL11_3, 0},
-                                  {&ExL11_4, 0},
-                                  {&ExL11_5, 0},
-                                  {&ExL11_6, 0},
-                                  {&ExL11_7, 0},
-                                  {&ExL11_8, 0},
-                                  {&ExL11_9, 0}}}};
+SeriesOf<ExSerItem, 10> ExSer11{"ExSer11", Score11,
+                                Entries(0, &ExL11_0, &ExL11_1, &ExL11_2, &ExL11_3, &ExL11_4,
+                                        &ExL11_5, &ExL11_6, &ExL11_7, &ExL11_8, &ExL11_9)};
 const char L11StepFrom[3] = "d7", L11StepTo[3] = "d5";
 
 Score Score11{"Score11"};

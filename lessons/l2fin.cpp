@@ -85,19 +85,9 @@ Result promote(int16_t exercise) {
 
 }  // namespace
 
-MarkSeries<10> ExSer1B{"ExSer1B",
-                       "ExSer1B.found",
-                       ScoreFin,
-                       {{{&Ex1B, 2},
-                         {&Ex2B, 2},
-                         {&Ex3B, 2},
-                         {&Ex4B, 2},
-                         {&Ex5B, 2},
-                         {&_2Ex1B, 2},
-                         {&_2Ex2B, 2},
-                         {&_2Ex3B, 2},
-                         {&_2Ex4B, 2},
-                         {&_2Ex5B, 2}}}};
+MarkSeries<10> ExSer1B{
+    "ExSer1B", "ExSer1B.found", ScoreFin,
+    Entries(2, &Ex1B, &Ex2B, &Ex3B, &Ex4B, &Ex5B, &_2Ex1B, &_2Ex2B, &_2Ex3B, &_2Ex4B, &_2Ex5B)};
 const LangText* const TitlesFin[10] = {&tb2015f, &tb2010f, &tb2011f, &tb2012f, &tb2013f,
                                        &tb2014f, &tb2012f, &tb2013f, &tb2015f, &tb2012f};
 const ExSerItem* const HelpFin[10] = {&HelpBish, &HelpKing, &HelpQueen,  &HelpPawn, &HelpKnight,

@@ -60,28 +60,8 @@ ExMarkRec HelpExK = Mark(ExCnfHK, ExSolHK);
 
 }  // namespace
 
-MarkSeries<8> ExSer1K{"ExSer1K",
-                      "ExSer1K.found",
-                      Score1K,
-                      {{{&Ex1K[0], 2},
-                        {&Ex1K[1], 2},
-                        {&Ex1K[2], 2},
-                        {&Ex1K[3], 2},
-                        {&Ex1K[4], 2},
-                        {&Ex1K[5], 2},
-                        {&Ex1K[6], 2},
-                        {&Ex1K[7], 2}}}};
-MarkSeries<8> ExSer2K{"ExSer2K",
-                      "ExSer2K.found",
-                      Score2K,
-                      {{{&Ex2K[0], 2},
-                        {&Ex2K[1], 2},
-                        {&Ex2K[2], 2},
-                        {&Ex2K[3], 2},
-                        {&Ex2K[4], 2},
-                        {&Ex2K[5], 2},
-                        {&Ex2K[6], 2},
-                        {&Ex2K[7], 2}}}};
+MarkSeries<8> ExSer1K{"ExSer1K", "ExSer1K.found", Score1K, Entries(2, Ex1K)};
+MarkSeries<8> ExSer2K{"ExSer2K", "ExSer2K.found", Score2K, Entries(2, Ex2K)};
 ExSerItem HelpKing = {&HelpExK, 2};
 Score Score1K{"Score1K"};
 int16_t &ScoreTot1K = Score1K.won, &ScoreLost1K = Score1K.lost, &ScorePerCent1K = Score1K.percent;

@@ -68,16 +68,8 @@ void blinkCapturing() {
 
 }  // namespace
 
-MarkSeries<5> ExSer1P{
-    "ExSer1P",
-    "ExSer1P.found",
-    Score1P,
-    {{{&Ex1P[0], 2}, {&Ex1P[1], 2}, {&Ex1P[2], 2}, {&Ex1P[3], 2}, {&Ex1P[4], 2}}}};
-MarkSeries<5> ExSer2P{
-    "ExSer2P",
-    "ExSer2P.found",
-    Score2P,
-    {{{&Ex2P[0], 2}, {&Ex2P[1], 2}, {&Ex2P[2], 2}, {&Ex2P[3], 2}, {&Ex2P[4], 2}}}};
+MarkSeries<5> ExSer1P{"ExSer1P", "ExSer1P.found", Score1P, Entries(2, Ex1P)};
+MarkSeries<5> ExSer2P{"ExSer2P", "ExSer2P.found", Score2P, Entries(2, Ex2P)};
 ExSerItem HelpPawn = {&HelpExP, 2};
 Score Score1P{"Score1P"};
 int16_t &ScoreTot1P = Score1P.won, &ScoreLost1P = Score1P.lost, &ScorePerCent1P = Score1P.percent;

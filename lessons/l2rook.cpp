@@ -59,16 +59,8 @@ const GlideScript Script = {
 
 }  // namespace
 
-MarkSeries<5> ExSer1T{
-    "ExSer1T",
-    "ExSer1T.found",
-    Score1T,
-    {{{&Ex1T[0], 2}, {&Ex1T[1], 2}, {&Ex1T[2], 2}, {&Ex1T[3], 2}, {&Ex1T[4], 2}}}};
-MarkSeries<5> ExSer2T{
-    "ExSer2T",
-    "ExSer2T.found",
-    Score2T,
-    {{{&Ex2T[0], 2}, {&Ex2T[1], 2}, {&Ex2T[2], 2}, {&Ex2T[3], 2}, {&Ex2T[4], 2}}}};
+MarkSeries<5> ExSer1T{"ExSer1T", "ExSer1T.found", Score1T, Entries(2, Ex1T)};
+MarkSeries<5> ExSer2T{"ExSer2T", "ExSer2T.found", Score2T, Entries(2, Ex2T)};
 ExSerItem HelpRook = {&HelpExT, 2};
 Score Score1T{"Score1T"};
 int16_t &ScoreTot1T = Score1T.won, &ScoreLost1T = Score1T.lost, &ScorePerCent1T = Score1T.percent;

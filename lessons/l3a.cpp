@@ -46,19 +46,9 @@ ExMarkRec ES3_1B = {exercise(E3_1, ES3_1), {}}, ES3_2B = {exercise(E3_2, ES3_2),
           ES3_7B = {exercise(E3_7, ES3_7), {}}, ES3_8B = {exercise(E3_8, ES3_8), {}},
           ES3_9B = {exercise(E3_9, ES3_9), {}}, ES3_10B = {exercise(E3_10, ES3_10), {}};
 
-MarkSeries<10> ExSer3b{"ExSer3b",
-                       "ExSer3b.found",
-                       Score3a,
-                       {{{&ES3_1B, 2},
-                         {&ES3_2B, 2},
-                         {&ES3_3B, 2},
-                         {&ES3_4B, 2},
-                         {&ES3_5B, 2},
-                         {&ES3_6B, 2},
-                         {&ES3_7B, 2},
-                         {&ES3_8B, 2},
-                         {&ES3_9B, 2},
-                         {&ES3_10B, 2}}}};
+MarkSeries<10> ExSer3b{"ExSer3b", "ExSer3b.found", Score3a,
+                       Entries(2, &ES3_1B, &ES3_2B, &ES3_3B, &ES3_4B, &ES3_5B, &ES3_6B, &ES3_7B,
+                               &ES3_8B, &ES3_9B, &ES3_10B)};
 
 const LangText* const L3aPieces[10] = {&LNPab, &LNPcn, &LNPtn, &LNPdb, &LNPrn,
                                        &LNPcb, &LNPpb, &LNPan, &LNPdn, &LNPpn};

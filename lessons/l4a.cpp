@@ -59,18 +59,9 @@ const ExRec ES4_1B = exercise(E4_1, ES4_1), ES4_2B = exercise(E4_2, ES4_2),
             ES4_9B = exercise(E4_9, ES4_9), ES4_10B = exercise(E4_10, ES4_10);
 }  // namespace
 
-SeriesOf<ExSerItem, 10> ExSer4a{"ExSer4a",
-                                Score4a,
-                                {{{&ES4_1B, 2},
-                                  {&ES4_2B, 2},
-                                  {&ES4_3B, 2},
-                                  {&ES4_4B, 2},
-                                  {&ES4_5B, 2},
-                                  {&ES4_6B, 2},
-                                  {&ES4_7B, 2},
-                                  {&ES4_8B, 2},
-                                  {&ES4_9B, 2},
-                                  {&ES4_10B, 2}}}};
+SeriesOf<ExSerItem, 10> ExSer4a{"ExSer4a", Score4a,
+                                Entries(2, &ES4_1B, &ES4_2B, &ES4_3B, &ES4_4B, &ES4_5B, &ES4_6B,
+                                        &ES4_7B, &ES4_8B, &ES4_9B, &ES4_10B)};
 
 const LangText* const L4aPieces[10] = {&LNPtb, &LNPcn, &LNPan, &LNPpb, &LNPdn,
                                        &LNPcb, &LNPpn, &LNPtn, &LNPcb, &LNPdb};

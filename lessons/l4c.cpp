@@ -48,18 +48,9 @@ const SquareName kHelpSol[] = {"g7"};
 const ExRec kHelpEx = exercise(kHelpCnf, kHelpSol);
 }  // namespace
 
-SeriesOf<ExSerItem, 10> ExSer4c{"ExSer4c",
-                                Score4c,
-                                {{{&ES4c_1B, 2},
-                                  {&ES4c_2B, 2},
-                                  {&ES4c_3B, 2},
-                                  {&ES4c_4B, 2},
-                                  {&ES4c_5B, 2},
-                                  {&ES4c_6B, 2},
-                                  {&ES4c_7B, 2},
-                                  {&ES4c_8B, 2},
-                                  {&ES4c_9B, 2},
-                                  {&ES4c_10B, 2}}}};
+SeriesOf<ExSerItem, 10> ExSer4c{"ExSer4c", Score4c,
+                                Entries(2, &ES4c_1B, &ES4c_2B, &ES4c_3B, &ES4c_4B, &ES4c_5B,
+                                        &ES4c_6B, &ES4c_7B, &ES4c_8B, &ES4c_9B, &ES4c_10B)};
 const LangText* const L4cMoves[10] = {&Lmn, &Lmb, &Lmb, &Lmn, &Lmb, &Lmb, &Lmn, &Lmb, &Lmn, &Lmn};
 const ExSerItem Help4c = {&kHelpEx, 2};
 

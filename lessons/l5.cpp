@@ -165,18 +165,11 @@ class Series5 : public SeriesRunner {
 
 }  // namespace
 
-SeriesOf<ExSerItem, 5> ExSer5A{
-    "ExSer5A", Score5a, {{{&ExL5A1, 2}, {&ExL5A2, 2}, {&ExL5A3, 2}, {&ExL5A4, 2}, {&ExL5A5, 2}}}};
-SeriesOf<ExSerItem, 8> ExSer5B{"ExSer5B",
-                               Score5b,
-                               {{{&ExL5B1, 2},
-                                 {&ExL5B2, 2},
-                                 {&ExL5B3, 2},
-                                 {&ExL5B4, 2},
-                                 {&ExL5B5, 2},
-                                 {&ExL5B6, 2},
-                                 {&ExL5B7, 2},
-                                 {&ExL5B8, 2}}}};
+SeriesOf<ExSerItem, 5> ExSer5A{"ExSer5A", Score5a,
+                               Entries(2, &ExL5A1, &ExL5A2, &ExL5A3, &ExL5A4, &ExL5A5)};
+SeriesOf<ExSerItem, 8> ExSer5B{
+    "ExSer5B", Score5b,
+    Entries(2, &ExL5B1, &ExL5B2, &ExL5B3, &ExL5B4, &ExL5B5, &ExL5B6, &ExL5B7, &ExL5B8)};
 
 const LangText* const L5PieceNames[5] = {&LNPab, &LNPcn, &LNPdb, &LNPtb, &LNPpn};
 const LangText* const L5Explain[5] = {&L5es1, &L5es2, &L5es3, &L5es4, &L5es5};

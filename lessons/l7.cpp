@@ -117,22 +117,8 @@ void glide(const char* from, const char* to) {
 
 }  // namespace
 
-SeriesOf<ExSerItem, 5> ExSer7A{
-    "ExSer7A",
-    Score7a,
-    {{{&ExL7A[0], 2}, {&ExL7A[1], 2}, {&ExL7A[2], 2}, {&ExL7A[3], 2}, {&ExL7A[4], 2}}}};
-SeriesOf<ExSerItem, 10> ExSer7B{"ExSer7B",
-                                Score7b,
-                                {{{&ExL7B[0], 2},
-                                  {&ExL7B[1], 2},
-                                  {&ExL7B[2], 2},
-                                  {&ExL7B[3], 2},
-                                  {&ExL7B[4], 2},
-                                  {&ExL7B[5], 2},
-                                  {&ExL7B[6], 2},
-                                  {&ExL7B[7], 2},
-                                  {&ExL7B[8], 2},
-                                  {&ExL7B[9], 2}}}};
+SeriesOf<ExSerItem, 5> ExSer7A{"ExSer7A", Score7a, Entries(2, ExL7A)};
+SeriesOf<ExSerItem, 10> ExSer7B{"ExSer7B", Score7b, Entries(2, ExL7B)};
 
 const LangText* const L7WhoMovesA[5] = {&Lmn, &Lmn, &Lmb, &Lmb, &Lmn};
 const LangText* const L7HelpA[5] = {&L7h_1, &L7h_1, &L7h_3, &L7h_4, &L7h_5};

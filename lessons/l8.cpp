@@ -127,36 +127,9 @@ Result score() {
 
 }  // namespace
 
-SeriesOf<ExSerItem, 10> ExSer8A{"ExSer8A",
-                                Score8,
-                                {{{&ExL8A[0], 2},
-                                  {&ExL8A[1], 2},
-                                  {&ExL8A[2], 2},
-                                  {&ExL8A[3], 2},
-                                  {&ExL8A[4], 2},
-                                  {&ExL8A[5], 2},
-                                  {&ExL8A[6], 2},
-                                  {&ExL8A[7], 2},
-                                  {&ExL8A[8], 2},
-                                  {&ExL8A[9], 2}}}};
-SeriesOf<ExSerItem, 6> ExSer8B{"ExSer8B",
-                               Score8,
-                               {{{&ExL8B[0], 2},
-                                 {&ExL8B[1], 2},
-                                 {&ExL8B[2], 2},
-                                 {&ExL8B[3], 2},
-                                 {&ExL8B[4], 2},
-                                 {&ExL8B[5], 2}}}};
-SeriesOf<ExSerItem, 8> ExSer8C{"ExSer8C",
-                               Score8,
-                               {{{&ExL8C[0], 2},
-                                 {&ExL8C[1], 2},
-                                 {&ExL8C[2], 2},
-                                 {&ExL8C[3], 2},
-                                 {&ExL8C[4], 2},
-                                 {&ExL8C[5], 2},
-                                 {&ExL8C[6], 2},
-                                 {&ExL8C[7], 2}}}};
+SeriesOf<ExSerItem, 10> ExSer8A{"ExSer8A", Score8, Entries(2, ExL8A)};
+SeriesOf<ExSerItem, 6> ExSer8B{"ExSer8B", Score8, Entries(2, ExL8B)};
+SeriesOf<ExSerItem, 8> ExSer8C{"ExSer8C", Score8, Entries(2, ExL8C)};
 
 const LangText* const L8WhoMovesA[10] = {&Lmb, &Lmn, &Lmb, &Lmn, &Lmb,
                                          &Lmb, &Lmn, &Lmb, &Lmb, &Lmn};

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "app/testi.h"
@@ -83,6 +84,20 @@ struct ExSerItem {
                           ex);
     }
 };
+
+// A series' entries, each worth points: the records given one by one (of any kinds), or every
+// record of an array in its order.
+template <typename... Rec>
+constexpr std::array<ExSerItem, sizeof...(Rec)> Entries(int16_t points, Rec*... records) {
+    return {ExSerItem{records, points}...};
+}
+template <typename Rec, size_t N>
+constexpr std::array<ExSerItem, N> Entries(int16_t points, Rec (&records)[N]) {
+    return [&]<size_t... I>(std::index_sequence<I...>) {
+        return std::array<ExSerItem, N>{ExSerItem{&records[I], points}...};
+    }
+    (std::make_index_sequence<N>{});
+}
 
 // A series of marking exercises: each entry's ExMarkRec keeps its found squares, a table of
 // their own in the progress file (foundName, "ExSer1A.found"), cleared by the reset.
