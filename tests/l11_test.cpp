@@ -29,14 +29,6 @@ void no() {
 
 class Lesson11 : public Lesson {
   protected:
-    void SetUp() override {
-        Lesson::SetUp();
-        ResetAllLessons();
-    }
-    void TearDown() override {
-        ResetAllLessons();
-        Lesson::TearDown();
-    }
     // Only exercise n (from 1) left open.
     static void onlyExercise(int n) {
         for (ExSerItem& e : ExSer11) e.points = 0;

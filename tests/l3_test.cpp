@@ -18,7 +18,7 @@
 #include "lessons/testi_shared.h"
 #include "platform/platform.h"
 #include "support/learner.h"
-#include "support/shell.h"
+#include "support/lesson_play.h"
 
 namespace hl = platform::headless;
 using namespace testsupport;
@@ -29,35 +29,10 @@ bool marked(const char* square) {
     return BrdCnf[NameToSquare(square)].mark != kNoMark;
 }
 
-class Lesson3 : public Shell {
+class Lesson3 : public lessonplay::Lesson {
   protected:
-    void SetUp() override {
-        Shell::SetUp();
-        InitDrawBoard();
-        ResetAllLessons();
-        MenuReq = 0;
-    }
-    void TearDown() override {
-        ResetAllLessons();
-        for (int16_t s = 0; s < 64; ++s) DHotSq(s);
-        NoInitDrawBoard();
-        Shell::TearDown();
-    }
-    void lessonScreen() {
-        MenuReq = 0;
-        NUMyLoadGraph();  // a screen of the test before
-        TitleScreen("", "");
-        hl::clearDrawnTexts();
-    }
     // The 3a exercises from their instruction on, left through the menu at the end.
     Result exercises() { return Exer3_a(ExSer3b, ScoreTot3a, ScoreLost3a, ScorePerCent3a, 10); }
-    template <typename Lesson>
-    void visit(Lesson lesson) {
-        MenuReq = 0;
-        hl::clearDrawnTexts();
-        static_cast<void>(lesson());
-        ExitLess();
-    }
     // Exercise n (1..10) is the first still open.
     static void openFrom(int n) {
         for (int k = 0; k < n - 1; ++k) ExSer3b[k].points = 0;

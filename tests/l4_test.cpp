@@ -21,7 +21,7 @@
 #include "lessons/testi_shared.h"
 #include "platform/platform.h"
 #include "support/learner.h"
-#include "support/shell.h"
+#include "support/lesson_play.h"
 #include "textvga/textvga.h"
 
 namespace hl = platform::headless;
@@ -56,35 +56,11 @@ void played() {
     hl::wait(10000);
 }
 
-class Lesson4 : public Shell {
+class Lesson4 : public lessonplay::Lesson {
   protected:
     void SetUp() override {
-        Shell::SetUp();
-        InitDrawBoard();
-        ResetAllLessons();
-        ResetAllLessons();
+        Lesson::SetUp();
         l4b::err = 0;
-        MenuReq = 0;
-    }
-    void TearDown() override {
-        ResetAllLessons();
-        ResetAllLessons();
-        for (int16_t s = 0; s < 64; ++s) DHotSq(s);
-        NoInitDrawBoard();
-        Shell::TearDown();
-    }
-    void lessonScreen() {
-        MenuReq = 0;
-        NUMyLoadGraph();  // a screen of the test before
-        TitleScreen("", "");
-        hl::clearDrawnTexts();
-    }
-    template <typename Lesson>
-    void visit(Lesson lesson) {
-        MenuReq = 0;
-        hl::clearDrawnTexts();
-        static_cast<void>(lesson());
-        ExitLess();
     }
     Result checks() { return ExerR3(ExSer4a, ScoreTot4a, ScoreLost4a, ScorePerCent4a, 10); }
     Result mates() {

@@ -16,14 +16,6 @@ namespace {
 
 class Lesson5 : public Lesson {
   protected:
-    void SetUp() override {
-        Lesson::SetUp();
-        ResetAllLessons();
-    }
-    void TearDown() override {
-        ResetAllLessons();
-        Lesson::TearDown();
-    }
     // From the title to the first exercise of the first series with exercises left.
     static void toExercises() {
         skipPresentation();

@@ -19,14 +19,6 @@ namespace {
 
 class Lesson6 : public Lesson {
   protected:
-    void SetUp() override {
-        Lesson::SetUp();
-        ResetAllLessons();
-    }
-    void TearDown() override {
-        ResetAllLessons();
-        Lesson::TearDown();
-    }
     static void toExercises() {
         anyKey();  // the title
         anyKey();             // "EXERCISES"

@@ -14,14 +14,6 @@ namespace {
 
 class Lesson7 : public Lesson {
   protected:
-    void SetUp() override {
-        Lesson::SetUp();
-        ResetAllLessons();
-    }
-    void TearDown() override {
-        ResetAllLessons();
-        Lesson::TearDown();
-    }
     static int16_t at(const char* name) { return IsPiece(NameToSquare(name)); }
 };
 

@@ -14,14 +14,6 @@ namespace {
 
 class Lesson8 : public Lesson {
   protected:
-    void SetUp() override {
-        Lesson::SetUp();
-        ResetAllLessons();
-    }
-    void TearDown() override {
-        ResetAllLessons();
-        Lesson::TearDown();
-    }
     static void toExercises() {
         anyKey();  // the title
         anyKey();             // "EXERCISES"

@@ -34,14 +34,6 @@ void captureAndAnswer(const char* from, const char* to) {
 
 class Lesson9 : public Lesson {
   protected:
-    void SetUp() override {
-        Lesson::SetUp();
-        ResetAllLessons();
-    }
-    void TearDown() override {
-        ResetAllLessons();
-        Lesson::TearDown();
-    }
     // From the title, without the presentation, to the first open exercise.
     static void toExercises() {
         skipPresentation();

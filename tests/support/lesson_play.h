@@ -3,8 +3,10 @@
 #pragma once
 
 #include "app/app.h"
+#include "app/lessons.h"
 #include "board/board.h"
 #include "input/input.h"
+#include "lessons/lutil.h"
 #include "platform/headless/headless.h"
 #include "support/learner.h"
 #include "support/shell.h"
@@ -30,18 +32,28 @@ inline void skipPresentation() {
     rightArrow();
 }
 
+// A lesson's test: every lesson fresh before and after it.
 class Lesson : public Shell {
   protected:
     void SetUp() override {
         Shell::SetUp();
         InitDrawBoard();
+        ResetAllLessons();
         MenuReq = 0;
     }
     void TearDown() override {
+        ResetAllLessons();
         _DLightSq();
         for (int16_t s = 0; s < 64; ++s) DHotSq(s);
         NoInitDrawBoard();
         Shell::TearDown();
+    }
+    // The lesson screen, empty, in place of the screen of the test before.
+    static void lessonScreen() {
+        MenuReq = 0;
+        NUMyLoadGraph();
+        TitleScreen("", "");
+        hl::clearDrawnTexts();
     }
     // One visit: the lesson, then the way out of it (the tests read what it showed).
     static void visit(Result (*lesson)()) {
