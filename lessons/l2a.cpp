@@ -301,18 +301,7 @@ Result ExerLess2_a(PosExItem* series, int16_t& won, int16_t& lost, int16_t& perc
 
 Result Less2_a() {
     FreshIfFinished(Lesson2aEntry);
-    MSi = 20;
-    LoadGraphOrExit(".\\spr\\_board.spr");
-    NBlackPalette();
-    NFillWind(0, 0, 319, 199, 0);
-    _ClearTable();
-    NPlotBlob(0, 0, 1);
-    _WrTitle(3, ta2000[Lang]);
-    _WrTitle(5, ta2001[Lang]);
-    present();
-    NFadePaletteIn(0, 255, 6);
-    NSetPalette();
-
+    TitleScreen(ta2000[Lang], ta2001[Lang]);
     Result code = getContinueSosp();
     if (code != Result::Forward) {
         do {  // the presentation, again on the left arrow

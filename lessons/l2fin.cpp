@@ -146,17 +146,7 @@ void Reset2fin() {
 
 Result L2fin() {
     FreshIfFinished(Lesson2hEntry);
-    MSi = 20;
-    LoadGraphOrExit(".\\spr\\_board.spr");
-    NBlackPalette();
-    NFillWind(0, 0, 319, 199, 0);
-    NPlotBlob(0, 0, 1);
-    _ClearTable();
-    title(1, tb2000fin);
-    title(3, tb2001fin);
-    present();
-    NFadePaletteIn(0, 255, 6);
-    NSetPalette();
+    ReviewTitleScreen(tb2000fin[Lang], tb2001fin[Lang]);
     if (MenuOr(getContinueSosp()) == Result::Menu) return Result::Menu;
 
     // The entry guard leaves an open exercise: a series finished on an earlier visit, whose

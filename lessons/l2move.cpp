@@ -56,18 +56,7 @@ void PresentGlides(const GlideScript& s) {
 Result RunPieceLesson(const PieceLesson& l) {
     FreshIfFinished(l.entry);
     Present(l.picture, l.name[Lang]);
-    MSi = 20;
-    LoadGraphOrExit(".\\spr\\_board.spr");
-    NBlackPalette();
-    NFillWind(0, 0, 319, 199, 0);
-    NPlotBlob(0, 0, 1);
-    _ClearTable();
-    _WrTitle(3, l.number[Lang]);
-    _WrTitle(5, l.subtitle[Lang]);
-    present();
-    NFadePaletteIn(0, 255, 6);
-    NSetPalette();
-
+    TitleScreen(l.number[Lang], l.subtitle[Lang]);
     Result code = getContinueSosp();
     if (code != Result::Forward) {
         do {  // the presentation, again on the left arrow
