@@ -210,13 +210,9 @@ Result MakeExL3(ExSerItem* entry) {
             ViewSol3(from, to, king);
             return Result::Ok;
         }
-        if (MenuOr(r) == Result::Menu) {
+        if (const Result out = Leaving(r); out != Result::Nothing) {
             DLightSq();
-            return Result::Menu;
-        }
-        if (IsArrowOrHelp(r)) {
-            DLightSq();
-            return r;
+            return out;
         }
     }
 }

@@ -241,13 +241,9 @@ Result MakeExL5(ExSerItem* entry) {
             rules::NoteReason(rules::CaptureReason(ExPosition(ex.cnf, ex.nCnf), firstSquare(ex)));
             return Result::Wrong;
         }
-        if (MenuOr(r) == Result::Menu) {
+        if (const Result out = Leaving(r); out != Result::Nothing) {
             DLightSq();
-            return Result::Menu;
-        }
-        if (IsArrowOrHelp(r)) {
-            DLightSq();
-            return r;
+            return out;
         }
     }
 }
@@ -268,8 +264,7 @@ Result MakeExL52(ExSerItem* entry) {
             MovePiece(from, to);
             return Result::Ok;
         }
-        if (MenuOr(r) == Result::Menu) return Result::Menu;
-        if (IsArrowOrHelp(r)) return r;
+        if (const Result out = Leaving(r); out != Result::Nothing) return out;
     }
 }
 

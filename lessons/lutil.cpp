@@ -423,6 +423,11 @@ rules::Position ExPosition(const ExCnfItem* cnf, int16_t n) {
     return pos;
 }
 
+Result Leaving(Result r) {
+    if (MenuOr(r) == Result::Menu) return Result::Menu;
+    return IsArrowOrHelp(r) ? r : Result::Nothing;
+}
+
 Result MakeExL2(ExSerItem* entry, bool captures) {
     auto& ex = entry->rec<ExMarkRec>();
     _ClearBoard();
@@ -449,13 +454,9 @@ Result MakeExL2(ExSerItem* entry, bool captures) {
             ProgressChanged();
             continue;
         }
-        if (MenuOr(r) == Result::Menu) {
+        if (const Result out = Leaving(r); out != Result::Nothing) {
             DLightSq();
-            return Result::Menu;
-        }
-        if (IsArrowOrHelp(r)) {
-            DLightSq();
-            return r;
+            return out;
         }
         if (r == Result::Ok) {
             rules::Reason left;
@@ -483,8 +484,7 @@ Result MakeExLx(ExSerItem* entry, WhyWrong why) {
             rules::NoteReason(why(ExPosition(ex.cnf, ex.nCnf), from, to));
             return Result::Wrong;
         }
-        if (MenuOr(r) == Result::Menu) return Result::Menu;
-        if (IsArrowOrHelp(r)) return r;
+        if (const Result out = Leaving(r); out != Result::Nothing) return out;
     }
 }
 
@@ -502,8 +502,7 @@ Result MakeExL8(ExSerItem* entry) {
                 rules::WhyNotMateWith(ExPosition(ex.cnf, ex.nCnf), kWhiteQueen, SquareOf(r)));
             return Result::Wrong;
         }
-        if (MenuOr(r) == Result::Menu) return Result::Menu;
-        if (IsArrowOrHelp(r)) return r;
+        if (const Result out = Leaving(r); out != Result::Nothing) return out;
     }
 }
 
@@ -524,8 +523,7 @@ Result MakeExL9(ExSerItem* entry) {
         int16_t from = 0, to = 0;
         Result r = getMove(from, to);
         if (r != Result::Move) {
-            if (MenuOr(r) == Result::Menu) return Result::Menu;
-            if (IsArrowOrHelp(r)) return r;
+            if (const Result out = Leaving(r); out != Result::Nothing) return out;
             continue;  // OK: the first capture is still awaited
         }
         rules::ClearReason();  // the learner's next answer
@@ -556,8 +554,7 @@ Result MakeExL9(ExSerItem* entry) {
                 MovePiece(from, to);
                 return Result::Ok;
             }
-            if (MenuOr(r) == Result::Menu) return Result::Menu;
-            if (IsArrowOrHelp(r)) return r;
+            if (const Result out = Leaving(r); out != Result::Nothing) return out;
         }
     }
 }

@@ -244,6 +244,9 @@ using WhyWrong = rules::Reason (*)(const rules::Position&, int16_t from, int16_t
 // A maker that returns 100 has noted why the answer is wrong (rules::NoteReason), for the
 // verdict to say.
 
+// A maker's way out besides an answer: Menu for the menu request (MenuOr), the arrow, help or
+// answer icon r is, or Nothing while the maker waits on.
+Result Leaving(Result r);
 // Mark every square the first piece can reach, then OK: 64 all found, 100 a wrong square or OK
 // too early (found squares stay found), 65..68, 110. With captures, the squares are those of
 // the pieces it can capture.
