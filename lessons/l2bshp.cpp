@@ -56,8 +56,8 @@ const GlideScript Script = {
 
 }  // namespace
 
-MarkSeries<5> ExSer1A{"ExSer1A", "ExSer1A.found", Score1A, Entries(2, Ex1A)};
-MarkSeries<5> ExSer2A{"ExSer2A", "ExSer2A.found", Score2A, Entries(2, Ex2A)};
+MarkSeries<5> ExSer1A{"ExSer1A", "ExSer1A.found", Score1A, EntriesOf(2, Ex1A)};
+MarkSeries<5> ExSer2A{"ExSer2A", "ExSer2A.found", Score2A, EntriesOf(2, Ex2A)};
 ExSerItem HelpBish = {&HelpExA, 2};
 Score Score1A{"Score1A"};
 int16_t &ScoreTot1A = Score1A.won, &ScoreLost1A = Score1A.lost, &ScorePerCent1A = Score1A.percent;

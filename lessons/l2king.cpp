@@ -60,8 +60,8 @@ ExMarkRec HelpExK = Mark(ExCnfHK, ExSolHK);
 
 }  // namespace
 
-MarkSeries<8> ExSer1K{"ExSer1K", "ExSer1K.found", Score1K, Entries(2, Ex1K)};
-MarkSeries<8> ExSer2K{"ExSer2K", "ExSer2K.found", Score2K, Entries(2, Ex2K)};
+MarkSeries<8> ExSer1K{"ExSer1K", "ExSer1K.found", Score1K, EntriesOf(2, Ex1K)};
+MarkSeries<8> ExSer2K{"ExSer2K", "ExSer2K.found", Score2K, EntriesOf(2, Ex2K)};
 ExSerItem HelpKing = {&HelpExK, 2};
 Score Score1K{"Score1K"};
 int16_t &ScoreTot1K = Score1K.won, &ScoreLost1K = Score1K.lost, &ScorePerCent1K = Score1K.percent;

@@ -58,8 +58,8 @@ const GlideScript Script = {
 
 }  // namespace
 
-MarkSeries<5> ExSer1C{"ExSer1C", "ExSer1C.found", Score1C, Entries(2, Ex1C)};
-MarkSeries<5> ExSer2C{"ExSer2C", "ExSer2C.found", Score2C, Entries(2, Ex2C)};
+MarkSeries<5> ExSer1C{"ExSer1C", "ExSer1C.found", Score1C, EntriesOf(2, Ex1C)};
+MarkSeries<5> ExSer2C{"ExSer2C", "ExSer2C.found", Score2C, EntriesOf(2, Ex2C)};
 ExSerItem HelpKnight = {&HelpExC, 2};
 Score Score1C{"Score1C"};
 int16_t &ScoreTot1C = Score1C.won, &ScoreLost1C = Score1C.lost, &ScorePerCent1C = Score1C.percent;

@@ -68,8 +68,8 @@ void blinkCapturing() {
 
 }  // namespace
 
-MarkSeries<5> ExSer1P{"ExSer1P", "ExSer1P.found", Score1P, Entries(2, Ex1P)};
-MarkSeries<5> ExSer2P{"ExSer2P", "ExSer2P.found", Score2P, Entries(2, Ex2P)};
+MarkSeries<5> ExSer1P{"ExSer1P", "ExSer1P.found", Score1P, EntriesOf(2, Ex1P)};
+MarkSeries<5> ExSer2P{"ExSer2P", "ExSer2P.found", Score2P, EntriesOf(2, Ex2P)};
 ExSerItem HelpPawn = {&HelpExP, 2};
 Score Score1P{"Score1P"};
 int16_t &ScoreTot1P = Score1P.won, &ScoreLost1P = Score1P.lost, &ScorePerCent1P = Score1P.percent;

@@ -66,8 +66,8 @@ const GlideScript Script = {
 
 }  // namespace
 
-MarkSeries<5> ExSer1D{"ExSer1D", "ExSer1D.found", Score1D, Entries(2, Ex1D)};
-MarkSeries<5> ExSer2D{"ExSer2D", "ExSer2D.found", Score2D, Entries(2, Ex2D)};
+MarkSeries<5> ExSer1D{"ExSer1D", "ExSer1D.found", Score1D, EntriesOf(2, Ex1D)};
+MarkSeries<5> ExSer2D{"ExSer2D", "ExSer2D.found", Score2D, EntriesOf(2, Ex2D)};
 ExSerItem HelpQueen = {&HelpExD, 2};
 Score Score1D{"Score1D"};
 int16_t &ScoreTot1D = Score1D.won, &ScoreLost1D = Score1D.lost, &ScorePerCent1D = Score1D.percent;

@@ -59,8 +59,8 @@ const GlideScript Script = {
 
 }  // namespace
 
-MarkSeries<5> ExSer1T{"ExSer1T", "ExSer1T.found", Score1T, Entries(2, Ex1T)};
-MarkSeries<5> ExSer2T{"ExSer2T", "ExSer2T.found", Score2T, Entries(2, Ex2T)};
+MarkSeries<5> ExSer1T{"ExSer1T", "ExSer1T.found", Score1T, EntriesOf(2, Ex1T)};
+MarkSeries<5> ExSer2T{"ExSer2T", "ExSer2T.found", Score2T, EntriesOf(2, Ex2T)};
 ExSerItem HelpRook = {&HelpExT, 2};
 Score Score1T{"Score1T"};
 int16_t &ScoreTot1T = Score1T.won, &ScoreLost1T = Score1T.lost, &ScorePerCent1T = Score1T.percent;

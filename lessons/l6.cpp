@@ -86,8 +86,8 @@ const ExRec ExL6B[6] = {exercise(ExCnf6B1, ExSol6B1), exercise(ExCnf6B2, ExSol6B
 
 }  // namespace
 
-SeriesOf<ExSerItem, 8> ExSer6A{"ExSer6A", Score6a, Entries(2, ExL6A)};
-SeriesOf<ExSerItem, 6> ExSer6B{"ExSer6B", Score6b, Entries(2, ExL6B)};
+SeriesOf<ExSerItem, 8> ExSer6A{"ExSer6A", Score6a, EntriesOf(2, ExL6A)};
+SeriesOf<ExSerItem, 6> ExSer6B{"ExSer6B", Score6b, EntriesOf(2, ExL6B)};
 
 const LangText* const L6WhoMovesA[8] = {&Lmb, &Lmb, &Lmn, &Lmb, &Lmn, &Lmn, &Lmb, &Lmn};
 const LangText* const L6HelpA[8] = {&L6h_1, &L6h_2, &L6h_3, &L6h_4, &L6h_5, &L6h_6, &L6h_7, &L6h_8};

@@ -117,8 +117,8 @@ void glide(const char* from, const char* to) {
 
 }  // namespace
 
-SeriesOf<ExSerItem, 5> ExSer7A{"ExSer7A", Score7a, Entries(2, ExL7A)};
-SeriesOf<ExSerItem, 10> ExSer7B{"ExSer7B", Score7b, Entries(2, ExL7B)};
+SeriesOf<ExSerItem, 5> ExSer7A{"ExSer7A", Score7a, EntriesOf(2, ExL7A)};
+SeriesOf<ExSerItem, 10> ExSer7B{"ExSer7B", Score7b, EntriesOf(2, ExL7B)};
 
 const LangText* const L7WhoMovesA[5] = {&Lmn, &Lmn, &Lmb, &Lmb, &Lmn};
 const LangText* const L7HelpA[5] = {&L7h_1, &L7h_1, &L7h_3, &L7h_4, &L7h_5};

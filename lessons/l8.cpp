@@ -127,9 +127,9 @@ Result score() {
 
 }  // namespace
 
-SeriesOf<ExSerItem, 10> ExSer8A{"ExSer8A", Score8, Entries(2, ExL8A)};
-SeriesOf<ExSerItem, 6> ExSer8B{"ExSer8B", Score8, Entries(2, ExL8B)};
-SeriesOf<ExSerItem, 8> ExSer8C{"ExSer8C", Score8, Entries(2, ExL8C)};
+SeriesOf<ExSerItem, 10> ExSer8A{"ExSer8A", Score8, EntriesOf(2, ExL8A)};
+SeriesOf<ExSerItem, 6> ExSer8B{"ExSer8B", Score8, EntriesOf(2, ExL8B)};
+SeriesOf<ExSerItem, 8> ExSer8C{"ExSer8C", Score8, EntriesOf(2, ExL8C)};
 
 const LangText* const L8WhoMovesA[10] = {&Lmb, &Lmn, &Lmb, &Lmn, &Lmb,
                                          &Lmb, &Lmn, &Lmb, &Lmb, &Lmn};

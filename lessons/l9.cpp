@@ -194,7 +194,7 @@ bool scene(const ExCnfItem (&pieces)[N], std::initializer_list<Step> steps) {
 
 }  // namespace
 
-SeriesOf<ExSerItem, 8> ExSer9{"ExSer9", Score9, Entries(2, ExL9)};
+SeriesOf<ExSerItem, 8> ExSer9{"ExSer9", Score9, EntriesOf(2, ExL9)};
 const LangText* const L9WhoMoves[8] = {&Lmb, &Lmb, &Lmn, &Lmn, &Lmb, &Lmb, &Lmn, &Lmb};
 const LangText* const L9Helps[8] = {&L9h_1, &L9h_2, &L9h_3, &L9h_4, &L9h_5, &L9h_6, &L9h_4, &L9h_8};
 

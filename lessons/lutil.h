@@ -85,14 +85,14 @@ struct ExSerItem {
     }
 };
 
-// A series' entries, each worth points: the records given one by one (of any kinds), or every
-// record of an array in its order.
+// A series' entries, each worth points: the records given one by one (of any kinds), or
+// (EntriesOf) every record of an array in its order.
 template <typename... Rec>
 constexpr std::array<ExSerItem, sizeof...(Rec)> Entries(int16_t points, Rec*... records) {
     return {ExSerItem{records, points}...};
 }
 template <typename Rec, size_t N>
-constexpr std::array<ExSerItem, N> Entries(int16_t points, Rec (&records)[N]) {
+constexpr std::array<ExSerItem, N> EntriesOf(int16_t points, Rec (&records)[N]) {
     return [&]<size_t... I>(std::index_sequence<I...>) {
         return std::array<ExSerItem, N>{ExSerItem{&records[I], points}...};
     }

@@ -207,7 +207,6 @@ void slowly() {
 const ExCnfItem kRookA1[] = {{kWhiteRook, "A1"}, {kBlackPawn, "C3"}};
 const SquareName kA2B1[] = {"a2", "B1"};
 const SquareName kA4[] = {"A4"};
-const SquareName kB1[] = {"b1"};
 const ExCnfItem kBishopC1[] = {{kWhiteBishop, "C1"}};
 const SquareName kE3[] = {"E3"};
 
