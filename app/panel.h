@@ -38,7 +38,7 @@ void RispOk();
 void RispWrong();
 void Riprova();
 // The continue pause: "continue" blinks on line 13 until an icon is clicked or its key typed;
-// answers the icon (110 for the menu request), or Nothing for a click or key that is none.
+// answers the icon (Menu for the menu request), or Nothing for a click or key that is none.
 Result getContinueSosp();
 // The closing question of a presentation: Back to see it again, Forward to go on, or Menu.
 Result OkContinue();

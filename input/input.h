@@ -76,8 +76,8 @@ int16_t PauseOrInput(unsigned ms);
 // Reads one waiting key if no menu request is pending (a key other than Alt+M or Escape is
 // lost); returns MenuReq.
 int16_t MenuR();
-// The menu request as a step's outcome, for a step whose pauses answer with none (an
-// animation that a key cuts short): Menu when MenuR says the menu was asked for, else r.
+// The menu request after a step that answered r: Menu when r is Menu or an Escape waits
+// after it (MenuR reads one waiting key, as the lessons always have there), else r.
 Result MenuOr(Result r = Result::Done);
 
 // True for the icons 64..68 and the menu request 110.
